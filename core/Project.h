@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Clock.h"
+#include "FileSystem.h"
+#include "MessageSink.h"
+#include "Moment.h"
+#include "Status.h"
+
+#include <cstdint>
+#include <string>
+
+namespace hourglen {
+
+// One tracked project and its file of records, one line per finished period:
+// the moment the period began and its length in whole minutes.
+class Project {
+public:
+    explicit Project(FileSystem& fileSystem);
+
+    const std::string& title() const { return title_; }
+    void setTitle(const std::string& vTitle) { title_ = vTitle; }
+    Moment dateStarted() const { return dateStarted_; }
+    void setDateStarted(Moment vDate) { dateStarted_ = vDate; }
+    Moment lastActive() const { return lastActive_; }
+    void setLastActive(Moment vDate) { lastActive_ = vDate; }
+    const std::string& fileName() const { return fileName_; }
+
+    std::int32_t getTime() const { return totalMinutes_; }
+    // Minutes of the records that began in a later clock minute than `from`.
+    // On failure `sum` is left alone.
+    Status getTimeSince(Moment from, std::int32_t& sum) const;
+    // Writes one record durably; the total counts the minutes only once they
+    // are on disk.
+    Status addTime(std::int32_t mins);
+    void active(const Clock& clock);
+    // `projectsDir` ends with the path separator.
+    Status create(const std::string& projectsDir, const std::string& title);
+    // Reads the records; a file that cannot be read or parsed is reported
+    // through `messages` and the project keeps what was read before.
+    void load(const std::string& projectsDir, const std::string& projFile, MessageSink& messages);
+    // Removes the project's file (the project's delete).
+    Status remove();
+
+private:
+    FileSystem* fileSystem_;
+    std::string fileName_;
+    std::string title_;
+    Moment dateStarted_;
+    Moment lastActive_;
+    std::int32_t totalMinutes_ = 0;
+};
+
+// True when `path` names an existing ordinary file.
+bool fileExists(FileSystem& fileSystem, const std::string& path);
+
+} // namespace hourglen

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <cstdint>
+
+namespace hourglen {
+
+// The idle-pause switch and the idle timeout, one copy for the program.
+class TimingSettings {
+public:
+    std::int32_t timeoutMs = 0;
+    bool enableTimeout = false;
+
+    void loadSettings(SettingsStore& store);
+    // False, with `error` in plain words, when the store could not be written.
+    bool saveSettings(SettingsStore& store, QString& error) const;
+};
+
+} // namespace hourglen

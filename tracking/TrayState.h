@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hourglen {
+
+enum class TrayState { trayIdle, trayActive, trayPaused };
+
+} // namespace hourglen
