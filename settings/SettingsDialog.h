@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SettingsStore.h"
+#include "TimingSettings.h"
+
+#include <QDialog>
+
+namespace hourglen {
+
+// The modal dialog for the idle-pause switch and the idle timeout in minutes.
+// Each opening reloads the values from the store; OK stores them.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `idleAvailable` false shows that idle detection does not work on this desktop.
+    SettingsDialog(TimingSettings& settings, SettingsStore& store, bool idleAvailable,
+                   QWidget* parent = nullptr);
+};
+
+} // namespace hourglen
