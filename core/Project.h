@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace hourglen {
 
@@ -42,6 +43,10 @@ public:
     Status remove();
 
 private:
+    // Puts `content` in place of the file's whole content, atomically.
+    Status writeAfresh(std::string_view content);
+    Status append(std::string_view lineEnd, std::string_view record);
+
     FileSystem* fileSystem_;
     std::string fileName_;
     std::string title_;

@@ -2,6 +2,7 @@
 
 #include "MainView.h"
 #include "TrayView.h"
+#include "ViewMessageSink.h"
 #include "core/Clock.h"
 #include "core/FileSystem.h"
 #include "core/Moment.h"
@@ -9,6 +10,7 @@
 #include "platform/IdleInput.h"
 #include "settings/TimingSettings.h"
 
+#include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,7 +60,37 @@ public:
     void datePickerChange();
 
 private:
-    // Defined by the implementation.
+    void addProjectRow(const Project& project);
+    void removeProjectRow(std::int16_t position);
+    // Why `name` cannot be a project's name, or empty when it can.
+    static QString nameProblem(const QString& name);
+    // Writes the stopped period's record, offering to try again while it fails.
+    void recordPeriod(Project& project, std::int32_t minutes);
+    QString formatDateText(Moment m) const;
+    QString formatClockText(std::int32_t seconds) const;
+
+    MainView& view_;
+    TrayView& tray_;
+    FileSystem& fileSystem_;
+    const Clock& clock_;
+    IdleInput& idle_;
+    const TimingSettings& settings_;
+    Separators separators_;
+    ViewMessageSink messages_;
+    std::string projectsDir_;
+
+    std::int16_t activeIndex_ = 0;
+    Moment activeSince_;
+    std::vector<Project> projects_;
+    std::uint32_t pauseTick_ = 0;
+    // Milliseconds, wide enough that no run of pauses can overflow it.
+    std::int64_t pausedMs_ = 0;
+    bool paused_ = false;
+    bool manualPause_ = false;
+    // A Stop Timing is under way; it may be waiting on the user to retry a
+    // failed write while the timer and the tray go on delivering events.
+    bool stopping_ = false;
+    bool unloaded_ = false;
 };
 
 } // namespace hourglen

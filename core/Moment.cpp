@@ -1,0 +1,164 @@
+#include "Moment.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace hourglen {
+
+namespace {
+
+constexpr std::int64_t secondsPerDay = 86400;
+// 1899-12-30 counted from 1970-01-01, the epoch of the day arithmetic below.
+constexpr std::int64_t zeroDayFromEpoch = -25569;
+constexpr std::int32_t firstSetDay = 36526; // 2000-01-01
+
+// Days from 1970-01-01 to the given date of the proleptic Gregorian calendar,
+// counted in 400-year eras of 146097 days each so that every year is exact.
+std::int64_t daysFromEpoch(std::int64_t year, int month, int day) {
+    year -= month <= 2 ? 1 : 0;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+void civilFromEpochDays(std::int64_t days, CivilTime& civil) {
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t dayOfEra = days - era * 146097;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    civil.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    civil.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    civil.year = static_cast<int>(yearOfEra + era * 400 + (civil.month <= 2 ? 1 : 0));
+}
+
+std::int32_t clampToInt32(std::int64_t value) {
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (value < std::numeric_limits<std::int32_t>::min()) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void appendTwoDigits(std::string& out, int value) {
+    out += static_cast<char>('0' + value / 10 % 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+} // namespace
+
+Moment Moment::fromCivil(const CivilTime& civil) {
+    const std::int64_t day = daysFromEpoch(civil.year, civil.month, civil.day) - zeroDayFromEpoch;
+    const double timeOfDay =
+        static_cast<double>(civil.hour * 3600 + civil.minute * 60 + civil.second) /
+        static_cast<double>(secondsPerDay);
+    // Before the zero day the time of day runs away from zero as well.
+    const double whole = static_cast<double>(day);
+    return Moment(day < 0 ? whole - timeOfDay : whole + timeOfDay);
+}
+
+CivilTime Moment::toCivil() const {
+    CivilTime civil;
+    civilFromEpochDays(static_cast<std::int64_t>(dayNumber()) + zeroDayFromEpoch, civil);
+    const std::int32_t second = secondOfDay();
+    civil.hour = second / 3600;
+    civil.minute = second % 3600 / 60;
+    civil.second = second % 60;
+    return civil;
+}
+
+std::int32_t Moment::dayNumber() const {
+    // Values that no calendar holds (not a number, or beyond the 32-bit day
+    // range) are held at the nearest end instead of overflowing.
+    if (std::isnan(days_)) {
+        return 0;
+    }
+    const double whole = std::trunc(days_);
+    if (whole >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (whole <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(whole);
+}
+
+std::int32_t Moment::secondOfDay() const {
+    if (!std::isfinite(days_)) {
+        return 0;
+    }
+    const double fraction = std::fabs(days_ - std::trunc(days_));
+    const auto second = static_cast<std::int32_t>(std::lround(fraction * secondsPerDay));
+    // A fraction within half a second of midnight stays in its own day.
+    return second < secondsPerDay ? second : static_cast<std::int32_t>(secondsPerDay - 1);
+}
+
+Moment now(const Clock& clock) { return Moment::fromCivil(clock.localNow()); }
+
+Moment today(const Clock& clock) {
+    CivilTime civil = clock.localNow();
+    civil.hour = 0;
+    civil.minute = 0;
+    civil.second = 0;
+    return Moment::fromCivil(civil);
+}
+
+std::int32_t unitsBetween(Unit unit, Moment from, Moment to) {
+    const std::int64_t days =
+        static_cast<std::int64_t>(to.dayNumber()) - static_cast<std::int64_t>(from.dayNumber());
+    switch (unit) {
+    case Unit::Day:
+        return clampToInt32(days);
+    case Unit::Minute:
+        return clampToInt32(days * 1440 + (to.secondOfDay() / 60 - from.secondOfDay() / 60));
+    case Unit::Second:
+        return clampToInt32(days * secondsPerDay + (to.secondOfDay() - from.secondOfDay()));
+    }
+    return 0;
+}
+
+bool isUnset(Moment m) { return unitsBetween(Unit::Day, Moment(firstSetDay), m) < 0; }
+
+std::string formatDate(Moment m, const Separators& separators) {
+    if (isUnset(m)) {
+        return "--/--/-- --:--";
+    }
+    const CivilTime civil = m.toCivil();
+    std::string text;
+    appendTwoDigits(text, civil.day);
+    text += separators.date;
+    appendTwoDigits(text, civil.month);
+    text += separators.date;
+    appendTwoDigits(text, civil.year % 100);
+    text += ' ';
+    appendTwoDigits(text, civil.hour);
+    text += separators.time;
+    appendTwoDigits(text, civil.minute);
+    return text;
+}
+
+std::string formatMinutes(std::int32_t minutes) {
+    const std::int32_t hours = minutes / 60;
+    const std::int32_t rest = minutes - 60 * hours;
+    return std::to_string(hours) + " hrs " + std::to_string(rest) + " mins";
+}
+
+std::string formatClock(std::int32_t seconds, const Separators& separators) {
+    const std::int64_t t = std::llabs(static_cast<std::int64_t>(seconds)) % secondsPerDay;
+    std::string text;
+    appendTwoDigits(text, static_cast<int>(t / 3600));
+    text += separators.time;
+    appendTwoDigits(text, static_cast<int>(t % 3600 / 60));
+    text += separators.time;
+    appendTwoDigits(text, static_cast<int>(t % 60));
+    return text;
+}
+
+} // namespace hourglen

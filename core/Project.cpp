@@ -1,0 +1,198 @@
+#include "Project.h"
+
+#include "RecordReader.h"
+#include "RecordWriter.h"
+
+#include <limits>
+#include <string_view>
+
+namespace hourglen {
+
+namespace {
+
+// Enough of a file's end to hold any form of the creation record with room to
+// spare: a tail shorter than this is the whole file.
+constexpr std::size_t probeBytes = 64;
+
+bool fitsInt32(std::int64_t value) {
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// True for a whole file that is empty or holds the creation record alone, in
+// any form the reader accepts.
+bool holdsOnlyCreationRecord(std::string_view content) {
+    if (content.size() >= probeBytes) {
+        return false;
+    }
+    RecordReader reader(content);
+    if (reader.atEnd()) {
+        return true;
+    }
+    Record record;
+    return reader.next(record) && reader.atEnd() && record.moment == Moment() &&
+           record.minutes == 0;
+}
+
+// What must come before a record appended to a file that ends with `tail`, so
+// that a last line left without its line end (torn by a crash, or written by
+// someone else) is ended and never runs into the new record.
+std::string_view lineEndBefore(std::string_view tail) {
+    if (tail.empty() || tail.back() == '\n') {
+        return {};
+    }
+    return tail.back() == '\r' ? std::string_view("\n") : std::string_view("\r\n");
+}
+
+} // namespace
+
+Project::Project(FileSystem& fileSystem) : fileSystem_(&fileSystem) {}
+
+Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
+    std::string content;
+    if (Status read = fileSystem_->readFile(fileName_, content); !read.ok()) {
+        return read;
+    }
+    RecordReader reader(content);
+    Record record;
+    std::int64_t total = 0;
+    while (!reader.atEnd()) {
+        if (!reader.next(record)) {
+            return Status::failure("The project file " + fileName_ + " is damaged at line " +
+                                   std::to_string(reader.line()) + ".");
+        }
+        if (unitsBetween(Unit::Minute, from, record.moment) > 0) {
+            total += record.minutes;
+            if (!fitsInt32(total)) {
+                return Status::failure("The time recorded in " + fileName_ +
+                                       " is too large to add up.");
+            }
+        }
+    }
+    sum = static_cast<std::int32_t>(total);
+    return Status::success();
+}
+
+Status Project::addTime(std::int32_t mins) {
+    const std::int64_t total = static_cast<std::int64_t>(totalMinutes_) + mins;
+    if (!fitsInt32(total)) {
+        return Status::failure("The total time of project " + title_ +
+                               " cannot grow any further; the period was not recorded.");
+    }
+    std::string record;
+    if (!RecordWriter::append(record, lastActive_, mins)) {
+        return Status::failure("The period of project " + title_ +
+                               " began on a date that cannot be recorded.");
+    }
+
+    // The file decides, not the two moments alone: they are also equal after a
+    // clock set back or a foreign file, and then the file holds real records.
+    std::string tail;
+    const Status probed = fileSystem_->readTail(fileName_, probeBytes, tail);
+    if (!probed.ok() && fileSystem_->isOrdinaryFile(fileName_)) {
+        return probed;
+    }
+    // A file that is missing gets created by the append below.
+    const bool afresh =
+        probed.ok() && dateStarted_ == lastActive_ && holdsOnlyCreationRecord(tail);
+    const Status written = afresh ? writeAfresh(record) : append(lineEndBefore(tail), record);
+    if (!written.ok()) {
+        return written;
+    }
+    totalMinutes_ = static_cast<std::int32_t>(total);
+    return Status::success();
+}
+
+void Project::active(const Clock& clock) {
+    lastActive_ = now(clock);
+    if (isUnset(dateStarted_)) {
+        dateStarted_ = lastActive_;
+    }
+}
+
+Status Project::create(const std::string& projectsDir, const std::string& title) {
+    fileName_ = projectsDir + title + ".csv";
+    if (fileExists(*fileSystem_, fileName_)) {
+        return Status::failure("A project file " + fileName_ + " already exists.");
+    }
+    title_ = title;
+    return writeAfresh(RecordWriter::creationRecord);
+}
+
+void Project::load(const std::string& projectsDir, const std::string& projFile,
+                   MessageSink& messages) {
+    fileName_ = projectsDir + projFile;
+    const auto fail = [&] {
+        messages.warn("Could not open project " + fileName_ + ". Project format invalid.");
+    };
+    if (projFile.size() < 4) {
+        fail();
+        return;
+    }
+    title_ = projFile.substr(0, projFile.size() - 4);
+
+    std::string content;
+    if (!fileSystem_->readFile(fileName_, content).ok()) {
+        fail();
+        return;
+    }
+    // A record takes effect whole or not at all: one that breaks off moves
+    // neither moment.
+    RecordReader reader(content);
+    Record record;
+    if (!reader.next(record)) {
+        fail();
+        return;
+    }
+    dateStarted_ = record.moment;
+    lastActive_ = record.moment;
+    std::int64_t total = record.minutes;
+    totalMinutes_ = record.minutes;
+    while (!reader.atEnd()) {
+        if (!reader.next(record)) {
+            fail();
+            return;
+        }
+        total += record.minutes;
+        if (!fitsInt32(total)) {
+            fail();
+            return;
+        }
+        lastActive_ = record.moment;
+        totalMinutes_ = static_cast<std::int32_t>(total);
+    }
+}
+
+Status Project::remove() { return fileSystem_->removeFile(fileName_); }
+
+Status Project::writeAfresh(std::string_view content) {
+    // A synced file beside the real one, renamed over it: a crash at any point
+    // leaves either the old file or the new one, whole.
+    const std::string temporary = fileName_ + ".tmp";
+    Status status = fileSystem_->writeFile(temporary, content, FileSystem::WriteMode::Truncate);
+    if (status.ok()) {
+        status = fileSystem_->replaceFile(temporary, fileName_);
+    }
+    if (!status.ok()) {
+        // Tidying up only; the failure that matters is the one returned.
+        fileSystem_->removeFile(temporary);
+    }
+    return status;
+}
+
+Status Project::append(std::string_view lineEnd, std::string_view record) {
+    std::string bytes;
+    bytes.reserve(lineEnd.size() + record.size());
+    bytes.append(lineEnd);
+    bytes.append(record);
+    return fileSystem_->writeFile(fileName_, bytes, FileSystem::WriteMode::Append);
+}
+
+bool fileExists(FileSystem& fileSystem, const std::string& path) {
+    if (path.empty() || path.back() == fileSystem.separator()) {
+        return false;
+    }
+    return fileSystem.isOrdinaryFile(path);
+}
+
+} // namespace hourglen

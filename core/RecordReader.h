@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Moment.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace hourglen {
+
+// One line of a project file: when a period began and its length in minutes.
+struct Record {
+    Moment moment;
+    std::int32_t minutes = 0;
+};
+
+// Reads the records of a project file held in memory, one by one, without
+// allocating. It accepts exactly what RecordWriter writes, plus LF line ends,
+// a last line without its line end, and the zero moment in both short forms
+// (#1899-12-30# and #00:00:00#). Anything else is not a record.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view text) : text_(text) {}
+
+    bool atEnd() const { return position_ == text_.size(); }
+    // Reads the record at the current position and moves past it. False when
+    // the text there is no whole record; the position then stays put.
+    bool next(Record& record);
+    // The line that the next record starts on, counted from 1.
+    std::size_t line() const { return line_; }
+
+private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+    std::size_t line_ = 1;
+};
+
+} // namespace hourglen

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ClockReading.h"
+
+namespace hourglen {
+
+// The system's boot-time and monotonic clocks.
+class BootClock {
+public:
+    static ClockReading now();
+};
+
+} // namespace hourglen

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ClockReading.h"
+#include "IdleClock.h"
+#include "IdleInput.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace hourglen {
+
+// An idle source that asks the desktop for its idle time at each query.
+class PolledIdleInput : public IdleInput {
+public:
+    using Clocks = std::function<ClockReading()>;
+    // The desktop's idle time in milliseconds, or nothing when it gave no answer.
+    using Query = std::function<std::optional<std::uint64_t>()>;
+
+    // Asks once: the source is available when the desktop answers.
+    PolledIdleInput(Clocks clocks, Query query);
+
+    std::uint32_t tickCount() override;
+    std::uint32_t lastInputTick() override;
+    bool available() const override;
+
+private:
+    Clocks clocks_;
+    Query query_;
+    IdleClock idleClock_;
+    bool available_ = false;
+};
+
+} // namespace hourglen

@@ -1,0 +1,76 @@
+#include "TimingSettings.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QString>
+#include <cmath>
+#include <limits>
+
+namespace hourglen {
+
+namespace {
+
+const QString section = QStringLiteral("Timing");
+const QString enableKey = QStringLiteral("EnableTimeout");
+const QString timeoutKey = QStringLiteral("Timeout");
+constexpr std::int32_t defaultTimeoutMs = 300000;
+
+// An optional sign, decimal digits with an optional decimal point, and an
+// optional exponent; ASCII digits only, nothing around them.
+bool parseNumber(const QString& text, double& value) {
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!number.match(text).hasMatch()) {
+        return false;
+    }
+    // The C locale, whatever the user's: the stored text always uses a point.
+    // A value beyond the double range comes back as an infinity, one too
+    // small for it as 0; both are still numbers here.
+    value = QLocale::c().toDouble(text);
+    return true;
+}
+
+// Nearest integer, halves to the even neighbour, held to the 32-bit range.
+std::int32_t toTimeout(double value) {
+    const double rounded = std::nearbyint(value);
+    if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+} // namespace
+
+void TimingSettings::loadSettings(SettingsStore& store) {
+    // Loading turns the switch on but never off.
+    if (store.read(section, enableKey) == QLatin1String("True")) {
+        enableTimeout = true;
+    }
+    double value = 0;
+    timeoutMs = parseNumber(store.read(section, timeoutKey), value) ? toTimeout(value)
+                                                                     : defaultTimeoutMs;
+}
+
+bool TimingSettings::saveSettings(SettingsStore& store, QString& error) const {
+    QString enableError;
+    const bool enableWritten = store.write(
+        section, enableKey, enableTimeout ? QStringLiteral("True") : QStringLiteral("False"),
+        enableError);
+    QString timeoutError;
+    const bool timeoutWritten =
+        store.write(section, timeoutKey, QString::number(timeoutMs), timeoutError);
+    if (!enableWritten) {
+        error = enableError;
+        return false;
+    }
+    if (!timeoutWritten) {
+        error = timeoutError;
+        return false;
+    }
+    return true;
+}
+
+} // namespace hourglen

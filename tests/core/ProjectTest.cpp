@@ -1,0 +1,546 @@
+#include "core/Project.h"
+#include "core/RecordWriter.h"
+#include "platform/LocalFileSystem.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hourglen {
+namespace {
+
+using Primitive = FaultyFileSystem::Primitive;
+
+Moment at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return Moment::fromCivil(CivilTime{year, month, day, hour, minute, second});
+}
+
+class ManualClock final : public Clock {
+public:
+    void set(CivilTime time) { time_ = time; }
+    CivilTime localNow() const override { return time_; }
+
+private:
+    CivilTime time_{2008, 8, 13, 10, 15, 0};
+};
+
+class CapturedMessages final : public MessageSink {
+public:
+    void warn(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+class ProjectFile : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return dir.path() + name; }
+
+    // Written and read with the standard library, apart from the code under test.
+    void writeRaw(const std::string& name, const std::string& bytes) const {
+        std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
+        out << bytes;
+        ASSERT_TRUE(out.good());
+    }
+    std::string readRaw(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    Project loaded(const std::string& name) {
+        Project project(faulty);
+        project.load(dir.path(), name, messages);
+        return project;
+    }
+
+    // Set Active at `start` and Stop with `mins`.
+    Status period(Project& project, CivilTime start, std::int32_t mins) {
+        clock.set(start);
+        project.active(clock);
+        return project.addTime(mins);
+    }
+
+    TempDir dir;
+    LocalFileSystem local;
+    FaultyFileSystem faulty{local};
+    CapturedMessages messages;
+    ManualClock clock;
+};
+
+std::string invalid(const std::string& fileName) {
+    return "Could not open project " + fileName + ". Project format invalid.";
+}
+
+TEST_F(ProjectFile, ANewProjectHoldsTheCreationRecordAlone) {
+    Project project(faulty);
+    ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
+    EXPECT_EQ(project.title(), "Alpha");
+    EXPECT_EQ(project.fileName(), path("Alpha.csv"));
+    EXPECT_EQ(readRaw("Alpha.csv"), "#00:00:00#,0\r\n");
+    EXPECT_FALSE(local.isOrdinaryFile(path("Alpha.csv.tmp")));
+
+    const Project again = loaded("Alpha.csv");
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(again.getTime(), 0);
+    EXPECT_EQ(again.dateStarted(), Moment());
+    EXPECT_EQ(again.lastActive(), Moment());
+    for (const Moment from : {Moment(), at(2008, 8, 13), at(100, 1, 1), Moment(-5.5)}) {
+        std::int32_t sum = -1;
+        ASSERT_TRUE(again.getTimeSince(from, sum).ok());
+        EXPECT_EQ(sum, 0);
+    }
+}
+
+TEST_F(ProjectFile, CreateRefusesAFileThatIsAlreadyThere) {
+    writeRaw("Alpha.csv", "#2008-08-13#,90\r\n");
+    Project project(faulty);
+    const Status status = project.create(dir.path(), "Alpha");
+    EXPECT_FALSE(status.ok());
+    EXPECT_NE(status.reason().find(path("Alpha.csv")), std::string::npos);
+    EXPECT_EQ(project.title(), "");
+    EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,90\r\n");
+    EXPECT_EQ(faulty.calls(Primitive::WriteFile), 0);
+}
+
+TEST_F(ProjectFile, CreateReportsAFailedWriteAndLeavesNoFile) {
+    faulty.failCall(Primitive::WriteFile, 1, "No space left on device", 5);
+    Project project(faulty);
+    const Status status = project.create(dir.path(), "Alpha");
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.reason(), "No space left on device");
+    EXPECT_FALSE(local.isOrdinaryFile(path("Alpha.csv")));
+    EXPECT_FALSE(local.isOrdinaryFile(path("Alpha.csv.tmp")));
+}
+
+TEST_F(ProjectFile, PeriodsReplaceTheCreationRecordThenAppend) {
+    Project project(faulty);
+    ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
+
+    ASSERT_TRUE(period(project, {2008, 8, 13, 10, 15, 0}, 25).ok());
+    EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13 10:15:00#,25\r\n");
+    EXPECT_EQ(project.dateStarted(), at(2008, 8, 13, 10, 15, 0));
+    EXPECT_EQ(project.lastActive(), at(2008, 8, 13, 10, 15, 0));
+    EXPECT_EQ(project.getTime(), 25);
+
+    ASSERT_TRUE(period(project, {2008, 8, 14, 0, 0, 0}, 90).ok());
+    ASSERT_TRUE(period(project, {2008, 8, 14, 9, 0, 0}, 0).ok());
+    ASSERT_TRUE(period(project, {2008, 8, 14, 9, 30, 0}, -1).ok());
+    EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13 10:15:00#,25\r\n"
+                                    "#2008-08-14#,90\r\n"
+                                    "#2008-08-14 09:00:00#,0\r\n"
+                                    "#2008-08-14 09:30:00#,-1\r\n");
+    EXPECT_EQ(project.getTime(), 114);
+    EXPECT_EQ(project.dateStarted(), at(2008, 8, 13, 10, 15, 0));
+
+    const Project again = loaded("Alpha.csv");
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(again.title(), "Alpha");
+    EXPECT_EQ(again.dateStarted(), at(2008, 8, 13, 10, 15, 0));
+    EXPECT_EQ(again.lastActive(), at(2008, 8, 14, 9, 30, 0));
+    EXPECT_EQ(again.getTime(), 114);
+}
+
+TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
+    struct Case {
+        const char* name;
+        const char* content;
+        Moment dateStarted;
+        Moment lastActive;
+        std::int32_t total;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"creation.csv", "#00:00:00#,0\r\n", Moment(), Moment(), 0, false},
+        {"dateform.csv", "#1899-12-30#,0\r\n", Moment(), Moment(), 0, false},
+        {"lf.csv", "#2008-08-13#,5\n#2008-08-12 23:00:00#,7\n", at(2008, 8, 13),
+         at(2008, 8, 12, 23), 12, false},
+        {"noend.csv", "#2008-08-13#,5\r\n#2008-08-14#,-7", at(2008, 8, 13), at(2008, 8, 14),
+         -2, false},
+        {"empty.csv", "", Moment(), Moment(), 0, true},
+        {"garbage.csv", "hello\r\n", Moment(), Moment(), 0, true},
+        {"torn.csv", "#2008-08-13#,5\r\n#2008-08-14 10:1", at(2008, 8, 13), at(2008, 8, 13), 5,
+         true},
+        {"badminutes.csv", "#2008-08-13#,5\r\n#2008-08-14#,x\r\n#2008-08-15#,1\r\n",
+         at(2008, 8, 13), at(2008, 8, 13), 5, true},
+        {"over.csv", "#2008-08-13#,2147483647\r\n#2008-08-14#,1\r\n", at(2008, 8, 13),
+         at(2008, 8, 13), 2147483647, true},
+        {"under.csv", "#2008-08-13#,-2147483648\r\n#2008-08-14#,-1\r\n", at(2008, 8, 13),
+         at(2008, 8, 13), -2147483647 - 1, true},
+        {"Upper.CSV", "#2008-08-13#,5\r\n", at(2008, 8, 13), at(2008, 8, 13), 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRaw(c.name, c.content);
+        messages.texts.clear();
+        const Project project = loaded(c.name);
+        EXPECT_EQ(project.fileName(), path(c.name));
+        EXPECT_EQ(project.title(), std::string(c.name).substr(0, std::string(c.name).size() - 4));
+        EXPECT_EQ(project.dateStarted(), c.dateStarted);
+        EXPECT_EQ(project.lastActive(), c.lastActive);
+        EXPECT_EQ(project.getTime(), c.total);
+        if (c.warned) {
+            EXPECT_EQ(messages.texts, std::vector<std::string>{invalid(path(c.name))});
+        } else {
+            EXPECT_TRUE(messages.texts.empty());
+        }
+    }
+}
+
+TEST_F(ProjectFile, LoadWarnsForAShortNameAndAFileThatCannotBeRead) {
+    writeRaw("csv", "#2008-08-13#,5\r\n");
+    Project shortName = loaded("csv");
+    EXPECT_EQ(shortName.title(), "");
+    EXPECT_EQ(shortName.getTime(), 0);
+
+    Project missing = loaded("Missing.csv");
+    EXPECT_EQ(missing.title(), "Missing");
+    EXPECT_EQ(missing.getTime(), 0);
+    EXPECT_EQ(missing.dateStarted(), Moment());
+
+    faulty.failCall(Primitive::ReadFile, 1, "Permission denied");
+    writeRaw("Locked.csv", "#2008-08-13#,5\r\n");
+    Project locked = loaded("Locked.csv");
+    EXPECT_EQ(locked.getTime(), 0);
+
+    // The failure of one file does not touch the next.
+    Project good = loaded("Locked.csv");
+    EXPECT_EQ(good.getTime(), 5);
+
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{invalid(path("csv")),
+                                                        invalid(path("Missing.csv")),
+                                                        invalid(path("Locked.csv"))}));
+}
+
+TEST_F(ProjectFile, ANameOfOnlyTheEndingIsAProjectWithAnEmptyTitle) {
+    writeRaw(".csv", "#2008-08-13#,5\r\n");
+    Project project = loaded(".csv");
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(project.title(), "");
+    EXPECT_EQ(project.getTime(), 5);
+}
+
+TEST_F(ProjectFile, AddTimeWritesToTheFileAsItWasFoundWhateverItsLetterCase) {
+    writeRaw("Notes.CSV", "#2008-08-13#,5\r\n");
+    Project project = loaded("Notes.CSV");
+    ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
+    EXPECT_EQ(readRaw("Notes.CSV"), "#2008-08-13#,5\r\n#2008-08-14 10:00:00#,3\r\n");
+    EXPECT_EQ(project.getTime(), 8);
+}
+
+TEST_F(ProjectFile, GetTimeSinceCountsRecordsOfALaterClockMinute) {
+    writeRaw("Alpha.csv", "#2008-08-12 23:59:59#,1\r\n"
+                          "#2008-08-13#,2\r\n"
+                          "#2008-08-13 00:00:59#,4\r\n"
+                          "#2008-08-13 00:01:00#,8\r\n"
+                          "#2008-08-20 10:00:00#,16\r\n"
+                          "#2008-08-01#,32\r\n");
+    const Project project = loaded("Alpha.csv");
+    struct Case {
+        Moment from;
+        std::int32_t sum;
+    };
+    const Case cases[] = {
+        {at(2008, 8, 13), 24},
+        {at(2008, 8, 13, 0, 0, 30), 24},
+        {at(2008, 8, 12, 23, 59, 0), 30},
+        {at(2008, 8, 20, 10, 0, 0), 0},
+        {Moment(), 63},
+        {at(100, 1, 1), 63},
+        {at(9999, 12, 31), 0},
+    };
+    for (const Case& c : cases) {
+        std::int32_t sum = -1;
+        ASSERT_TRUE(project.getTimeSince(c.from, sum).ok());
+        EXPECT_EQ(sum, c.sum) << c.from.days();
+    }
+}
+
+TEST_F(ProjectFile, GetTimeSinceReadsTheFileAsItNowIs) {
+    writeRaw("Alpha.csv", "#2008-08-13#,2\r\n");
+    const Project project = loaded("Alpha.csv");
+    writeRaw("Alpha.csv", "#2008-08-13#,2\r\n#2008-08-14#,3\r\n");
+    std::int32_t sum = 0;
+    ASSERT_TRUE(project.getTimeSince(Moment(), sum).ok());
+    EXPECT_EQ(sum, 5);
+    EXPECT_EQ(project.getTime(), 2);
+
+    // A record whose moment lies thousands of years after `from` still counts.
+    writeRaw("Alpha.csv", "#9999-12-31 23:59:59#,3\r\n");
+    ASSERT_TRUE(project.getTimeSince(at(100, 1, 1), sum).ok());
+    EXPECT_EQ(sum, 3);
+}
+
+TEST_F(ProjectFile, GetTimeSinceFailsAsAWhole) {
+    struct Case {
+        const char* content;
+        bool ok;
+        std::int32_t sum; // 7, the value before the call, when it fails
+    };
+    const Case cases[] = {
+        {"", true, 0},
+        {"#2008-08-13#,2\r\n#2008-08-14#,3\r\n#2008-08-1", false, 7},
+        {"#2008-08-13#,2\r\n\r\n", false, 7},
+        {"#2008-08-13#,2147483647\r\n#2008-08-14#,1\r\n", false, 7},
+        // Records before `from` are not added, so they cannot overflow the sum.
+        {"#2000-01-01#,2147483647\r\n#2008-08-13#,2147483647\r\n", true, 2147483647},
+    };
+    for (const Case& c : cases) {
+        writeRaw("Alpha.csv", c.content);
+        Project project = loaded("Alpha.csv");
+        std::int32_t sum = 7;
+        const Status status = project.getTimeSince(at(2001, 1, 1), sum);
+        EXPECT_EQ(status.ok(), c.ok) << c.content;
+        EXPECT_EQ(sum, c.sum) << c.content;
+        if (!c.ok) {
+            EXPECT_NE(status.reason().find(path("Alpha.csv")), std::string::npos);
+        }
+    }
+
+    Project gone = loaded("Alpha.csv");
+    ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
+    std::int32_t sum = 7;
+    const Status status = gone.getTimeSince(Moment(), sum);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.reason(), "Could not read " + path("Alpha.csv") + ": No such file or directory");
+    EXPECT_EQ(sum, 7);
+}
+
+TEST_F(ProjectFile, AddTimeBeyond32BitsChangesNeitherTotalNorFile) {
+    writeRaw("Alpha.csv", "#2008-08-13#,2147483000\r\n");
+    Project project = loaded("Alpha.csv");
+    clock.set({2008, 8, 14, 10, 0, 0});
+    project.active(clock);
+    const Status status = project.addTime(648);
+    EXPECT_FALSE(status.ok());
+    EXPECT_FALSE(status.reason().empty());
+    EXPECT_EQ(project.getTime(), 2147483000);
+    EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,2147483000\r\n");
+    EXPECT_EQ(faulty.calls(Primitive::ReadTail), 0);
+    EXPECT_EQ(faulty.calls(Primitive::WriteFile), 0);
+    EXPECT_TRUE(project.addTime(647).ok());
+    EXPECT_EQ(project.getTime(), 2147483647);
+}
+
+// Mend: the file is started afresh only while it holds nothing but the
+// creation record; equal moments alone never discard real records.
+TEST_F(ProjectFile, EqualMomentsDoNotDiscardRealRecords) {
+    // A clock before 2000: every Set Active finds dateStarted unset.
+    {
+        Project project(faulty);
+        ASSERT_TRUE(project.create(dir.path(), "OldClock").ok());
+        ASSERT_TRUE(period(project, {1999, 6, 1, 10, 0, 0}, 5).ok());
+        ASSERT_TRUE(period(project, {1999, 6, 1, 11, 0, 0}, 7).ok());
+        EXPECT_EQ(readRaw("OldClock.csv"), "#1999-06-01 10:00:00#,5\r\n"
+                                           "#1999-06-01 11:00:00#,7\r\n");
+        EXPECT_EQ(project.getTime(), 12);
+    }
+    // A foreign file whose only record lies before 2000.
+    {
+        writeRaw("Foreign.csv", "#1998-01-01#,30\r\n");
+        Project project = loaded("Foreign.csv");
+        ASSERT_TRUE(period(project, {2008, 8, 13, 10, 0, 0}, 5).ok());
+        EXPECT_EQ(readRaw("Foreign.csv"), "#1998-01-01#,30\r\n#2008-08-13 10:00:00#,5\r\n");
+        EXPECT_EQ(project.getTime(), 35);
+    }
+    // The clock set back to the very second of the last record (the repeated
+    // hour at the end of daylight-saving time).
+    {
+        writeRaw("SetBack.csv", "#2008-10-26 02:30:00#,20\r\n");
+        Project project = loaded("SetBack.csv");
+        ASSERT_TRUE(period(project, {2008, 10, 26, 2, 30, 0}, 15).ok());
+        EXPECT_EQ(readRaw("SetBack.csv"),
+                  "#2008-10-26 02:30:00#,20\r\n#2008-10-26 02:30:00#,15\r\n");
+    }
+    // Two Set Actives within one second of a new project.
+    {
+        Project project(faulty);
+        ASSERT_TRUE(project.create(dir.path(), "Quick").ok());
+        ASSERT_TRUE(period(project, {2008, 8, 13, 10, 0, 0}, 0).ok());
+        ASSERT_TRUE(period(project, {2008, 8, 13, 10, 0, 0}, 0).ok());
+        EXPECT_EQ(readRaw("Quick.csv"), "#2008-08-13 10:00:00#,0\r\n#2008-08-13 10:00:00#,0\r\n");
+    }
+}
+
+TEST_F(ProjectFile, TheFirstPeriodReplacesEveryFormOfTheCreationRecord) {
+    for (const char* creation :
+         {"#00:00:00#,0\r\n", "#1899-12-30#,0\r\n", "#00:00:00#,0\n", "#1899-12-30#,0", ""}) {
+        writeRaw("Alpha.csv", creation);
+        Project project = loaded("Alpha.csv");
+        ASSERT_TRUE(period(project, {2008, 8, 13, 10, 0, 0}, 5).ok());
+        EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13 10:00:00#,5\r\n") << creation;
+        EXPECT_EQ(project.getTime(), 5);
+    }
+}
+
+TEST_F(ProjectFile, AFileRemovedMeanwhileComesBackWithTheNewRecordAlone) {
+    writeRaw("Alpha.csv", "#2008-08-13#,5\r\n");
+    Project project = loaded("Alpha.csv");
+    ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
+    ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
+    EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-14 10:00:00#,3\r\n");
+}
+
+TEST_F(ProjectFile, AnAppendFirstEndsALastLineThatLacksItsLineEnd) {
+    struct Case {
+        const char* before;
+        const char* after;
+        std::int32_t total; // after loading the result
+        bool loads;
+    };
+    const Case cases[] = {
+        // A foreign last record without its line end.
+        {"#2008-08-13#,5", "#2008-08-13#,5\r\n#2008-08-14 10:00:00#,3\r\n", 8, true},
+        // A line end torn after its CR.
+        {"#2008-08-13#,5\r", "#2008-08-13#,5\r\n#2008-08-14 10:00:00#,3\r\n", 8, true},
+        // A record torn by a crash: it stays broken, the new one stands whole.
+        {"#2008-08-13#,5\r\n#2008-08-13 1",
+         "#2008-08-13#,5\r\n#2008-08-13 1\r\n#2008-08-14 10:00:00#,3\r\n", 5, false},
+        {"#2008-08-13#,5\n", "#2008-08-13#,5\n#2008-08-14 10:00:00#,3\r\n", 8, true},
+    };
+    for (const Case& c : cases) {
+        writeRaw("Alpha.csv", "#2008-08-12#,1\r\n");
+        Project project = loaded("Alpha.csv");
+        writeRaw("Alpha.csv", c.before);
+        ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
+        EXPECT_EQ(readRaw("Alpha.csv"), c.after);
+        messages.texts.clear();
+        const Project again = loaded("Alpha.csv");
+        EXPECT_EQ(again.getTime(), c.total) << c.before;
+        EXPECT_EQ(messages.texts.empty(), c.loads) << c.before;
+    }
+}
+
+// Mend: the total counts only minutes that reached the file.
+TEST_F(ProjectFile, AFailedAppendLeavesTheTotalAndReportsTheReason) {
+    writeRaw("Alpha.csv", "#2008-08-13#,5\r\n");
+    Project project = loaded("Alpha.csv");
+    faulty.failCall(Primitive::WriteFile, 1, "Could not write " + path("Alpha.csv") +
+                                                 ": No space left on device",
+                    10);
+    const Status status = period(project, {2008, 8, 14, 10, 0, 0}, 3);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.reason(), "Could not write " + path("Alpha.csv") + ": No space left on device");
+    EXPECT_EQ(project.getTime(), 5);
+    // The disk took part of the record before it filled up.
+    EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,5\r\n#2008-08-1");
+
+    // Space again: the next record stands on a line of its own.
+    ASSERT_TRUE(period(project, {2008, 8, 15, 10, 0, 0}, 4).ok());
+    EXPECT_EQ(project.getTime(), 9);
+    EXPECT_EQ(readRaw("Alpha.csv"),
+              "#2008-08-13#,5\r\n#2008-08-1\r\n#2008-08-15 10:00:00#,4\r\n");
+}
+
+TEST_F(ProjectFile, AFailedStartAfreshKeepsTheOldFile) {
+    for (const Primitive failing : {Primitive::WriteFile, Primitive::ReplaceFile}) {
+        Project project(local);
+        ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
+        Project viaFaulty = loaded("Alpha.csv");
+        faulty.failCall(failing, 1, "No space left on device", 7);
+        const Status status = period(viaFaulty, {2008, 8, 13, 10, 0, 0}, 5);
+        EXPECT_FALSE(status.ok());
+        EXPECT_EQ(status.reason(), "No space left on device");
+        EXPECT_EQ(viaFaulty.getTime(), 0);
+        EXPECT_EQ(readRaw("Alpha.csv"), RecordWriter::creationRecord);
+        EXPECT_FALSE(local.isOrdinaryFile(path("Alpha.csv.tmp")));
+        ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
+    }
+}
+
+TEST_F(ProjectFile, AnUnreadableFileFailsAddTimeWithoutWriting) {
+    writeRaw("Alpha.csv", "#2008-08-13#,5\r\n");
+    Project project = loaded("Alpha.csv");
+    faulty.failCall(Primitive::ReadTail, 1, "Permission denied");
+    const Status status = period(project, {2008, 8, 14, 10, 0, 0}, 3);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.reason(), "Permission denied");
+    EXPECT_EQ(project.getTime(), 5);
+    EXPECT_EQ(faulty.calls(Primitive::WriteFile), 0);
+}
+
+// Mend: a crash at any step while the file is started afresh leaves the old
+// file or the new one, whole, and the program after the crash goes on with it.
+TEST_F(ProjectFile, ACrashWhileStartingAfreshLeavesOneWholeFile) {
+    const std::string created(RecordWriter::creationRecord);
+    const std::string first = "#2008-08-13 10:00:00#,5\r\n";
+    std::size_t steps = 0;
+    bool sawOld = false;
+    for (;; ++steps) {
+        SCOPED_TRACE("crash after " + std::to_string(steps) + " steps");
+        faulty.clearFaults();
+        Project project(faulty);
+        ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
+        clock.set({2008, 8, 13, 10, 0, 0});
+        project.active(clock);
+        faulty.crashAfterSteps(steps);
+        const Status status = project.addTime(5);
+        if (!faulty.crashed()) {
+            ASSERT_TRUE(status.ok());
+            EXPECT_EQ(readRaw("Alpha.csv"), first);
+            break;
+        }
+        EXPECT_FALSE(status.ok());
+        const std::string content = readRaw("Alpha.csv");
+        EXPECT_TRUE(content == created || content == first) << content;
+        sawOld = sawOld || content == created;
+
+        // The next start finds a readable project, and its next period lands.
+        faulty.clearFaults();
+        messages.texts.clear();
+        Project restarted = loaded("Alpha.csv");
+        EXPECT_TRUE(messages.texts.empty());
+        ASSERT_TRUE(period(restarted, {2008, 8, 14, 9, 0, 0}, 2).ok());
+        EXPECT_EQ(readRaw("Alpha.csv"),
+                  content == created ? "#2008-08-14 09:00:00#,2\r\n"
+                                     : first + "#2008-08-14 09:00:00#,2\r\n");
+        for (const std::string& name : local.listOrdinaryFiles(dir.path())) {
+            ASSERT_TRUE(local.removeFile(path(name)).ok());
+        }
+    }
+    // The loop went through the write of the temporary file byte by byte.
+    EXPECT_GT(steps, first.size());
+    EXPECT_TRUE(sawOld);
+}
+
+// A crash during an append loses at most the record being written.
+TEST_F(ProjectFile, ACrashWhileAppendingKeepsEveryEarlierRecord) {
+    const std::string before = "#2008-08-13#,5\r\n#2008-08-14#,6\r\n";
+    const std::string record = "#2008-08-15 10:00:00#,7\r\n";
+    for (std::size_t steps = 0;; ++steps) {
+        SCOPED_TRACE("crash after " + std::to_string(steps) + " steps");
+        faulty.clearFaults();
+        writeRaw("Alpha.csv", before);
+        Project project = loaded("Alpha.csv");
+        clock.set({2008, 8, 15, 10, 0, 0});
+        project.active(clock);
+        faulty.crashAfterSteps(steps);
+        const Status status = project.addTime(7);
+        const std::string content = readRaw("Alpha.csv");
+        if (!faulty.crashed()) {
+            ASSERT_TRUE(status.ok());
+            EXPECT_EQ(content, before + record);
+            break;
+        }
+        EXPECT_EQ(project.getTime(), 11);
+        ASSERT_EQ(content.substr(0, before.size()), before);
+        EXPECT_EQ(record.substr(0, content.size() - before.size()), content.substr(before.size()));
+    }
+}
+
+TEST_F(ProjectFile, RemoveDeletesTheFileAndReportsFailure) {
+    Project project(faulty);
+    ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
+    ASSERT_TRUE(project.remove().ok());
+    EXPECT_FALSE(local.isOrdinaryFile(path("Alpha.csv")));
+    const Status again = project.remove();
+    EXPECT_FALSE(again.ok());
+    EXPECT_EQ(again.reason(), "Could not delete " + path("Alpha.csv") + ": No such file or directory");
+}
+
+} // namespace
+} // namespace hourglen

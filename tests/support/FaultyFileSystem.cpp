@@ -1,0 +1,160 @@
+#include "FaultyFileSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace hourglen {
+
+FaultyFileSystem::FaultyFileSystem(FileSystem& inner) : inner_(&inner) {}
+
+void FaultyFileSystem::failCall(Primitive primitive, int nth, std::string reason,
+                                std::size_t bytesWritten) {
+    const int callNumber = calls_[static_cast<std::size_t>(primitive)] + nth;
+    planned_.push_back({primitive, callNumber, std::move(reason), bytesWritten});
+}
+
+void FaultyFileSystem::failAlways(Primitive primitive, std::string reason) {
+    always_.push_back({primitive, 0, std::move(reason), 0});
+}
+
+void FaultyFileSystem::clearFaults() {
+    planned_.clear();
+    always_.clear();
+    stepsLeft_ = noCrash;
+    crashed_ = false;
+}
+
+void FaultyFileSystem::crashAfterSteps(std::size_t steps) { stepsLeft_ = steps; }
+
+int FaultyFileSystem::calls(Primitive primitive) const {
+    return calls_[static_cast<std::size_t>(primitive)];
+}
+
+const FaultyFileSystem::PlannedFailure* FaultyFileSystem::countCall(Primitive primitive) {
+    const int callNumber = ++calls_[static_cast<std::size_t>(primitive)];
+    for (const PlannedFailure& failure : planned_) {
+        if (failure.primitive == primitive && failure.callNumber == callNumber) {
+            return &failure;
+        }
+    }
+    for (const PlannedFailure& failure : always_) {
+        if (failure.primitive == primitive) {
+            return &failure;
+        }
+    }
+    return nullptr;
+}
+
+bool FaultyFileSystem::step() {
+    if (crashed_) {
+        return false;
+    }
+    if (stepsLeft_ == noCrash) {
+        return true;
+    }
+    if (stepsLeft_ == 0) {
+        crashed_ = true;
+        return false;
+    }
+    --stepsLeft_;
+    return true;
+}
+
+Status FaultyFileSystem::crashFailure() { return Status::failure(crashReason); }
+
+Status FaultyFileSystem::readFile(const std::string& path, std::string& content) {
+    const PlannedFailure* failure = countCall(Primitive::ReadFile);
+    if (!step()) {
+        return crashFailure();
+    }
+    if (failure != nullptr) {
+        return Status::failure(failure->reason);
+    }
+    return inner_->readFile(path, content);
+}
+
+Status FaultyFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
+    const PlannedFailure* failure = countCall(Primitive::ReadTail);
+    if (!step()) {
+        return crashFailure();
+    }
+    if (failure != nullptr) {
+        return Status::failure(failure->reason);
+    }
+    return inner_->readTail(path, count, tail);
+}
+
+Status FaultyFileSystem::writeFile(const std::string& path, std::string_view bytes,
+                                   WriteMode mode) {
+    const PlannedFailure* failure = countCall(Primitive::WriteFile);
+    if (!step()) {
+        return crashFailure();
+    }
+    // The file is open now: emptied or created as the mode says.
+    std::size_t written = 0;
+    while (written < bytes.size() && step()) {
+        ++written;
+    }
+    if (crashed_) {
+        inner_->writeFile(path, bytes.substr(0, written), mode);
+        return crashFailure();
+    }
+    if (failure != nullptr) {
+        const std::size_t partial =
+            std::min(failure->bytesWritten, bytes.empty() ? 0 : bytes.size() - 1);
+        if (partial > 0) {
+            inner_->writeFile(path, bytes.substr(0, partial), mode);
+        }
+        return Status::failure(failure->reason);
+    }
+    return inner_->writeFile(path, bytes, mode);
+}
+
+Status FaultyFileSystem::replaceFile(const std::string& from, const std::string& to) {
+    const PlannedFailure* failure = countCall(Primitive::ReplaceFile);
+    if (!step()) {
+        return crashFailure();
+    }
+    if (failure != nullptr) {
+        return Status::failure(failure->reason);
+    }
+    return inner_->replaceFile(from, to);
+}
+
+Status FaultyFileSystem::removeFile(const std::string& path) {
+    const PlannedFailure* failure = countCall(Primitive::RemoveFile);
+    if (!step()) {
+        return crashFailure();
+    }
+    if (failure != nullptr) {
+        return Status::failure(failure->reason);
+    }
+    return inner_->removeFile(path);
+}
+
+Status FaultyFileSystem::createDirectory(const std::string& path) {
+    const PlannedFailure* failure = countCall(Primitive::CreateDirectory);
+    if (!step()) {
+        return crashFailure();
+    }
+    if (failure != nullptr) {
+        return Status::failure(failure->reason);
+    }
+    return inner_->createDirectory(path);
+}
+
+bool FaultyFileSystem::directoryExists(const std::string& path) {
+    return inner_->directoryExists(path);
+}
+
+bool FaultyFileSystem::isOrdinaryFile(const std::string& path) {
+    return inner_->isOrdinaryFile(path);
+}
+
+std::vector<std::string> FaultyFileSystem::listOrdinaryFiles(const std::string& dir) {
+    return inner_->listOrdinaryFiles(dir);
+}
+
+char FaultyFileSystem::separator() const { return inner_->separator(); }
+
+} // namespace hourglen

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/FileSystem.h"
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hourglen {
+
+// A file system for tests that passes every call on to a real one (`inner`) and
+// can make chosen calls fail, or "crash" the program part-way through a write.
+//
+// Failing a call: failCall(primitive, nth, reason) makes the nth call of that
+// primitive, counted from now, return Status::failure(reason). A failing write
+// may first put some of its bytes on disk, as a disk that fills up does.
+//
+// Crashing: crashAfterSteps(n) lets the next n steps happen and then stops the
+// program dead. A write of k bytes takes 1 + k steps (opening the file, which
+// creates or empties it, then one byte per step); every other primitive that
+// changes or reads a file takes one step. Whatever the steps reached stays on
+// disk, partial writes included. From the crash on every primitive fails with
+// "Simulated crash" and changes nothing, as if the program had died; queries
+// (isOrdinaryFile, directoryExists, listOrdinaryFiles, separator) keep
+// answering from the disk so a test can look at what was left.
+class FaultyFileSystem final : public FileSystem {
+public:
+    enum class Primitive {
+        ReadFile,
+        ReadTail,
+        WriteFile,
+        ReplaceFile,
+        RemoveFile,
+        CreateDirectory,
+    };
+
+    static constexpr const char* crashReason = "Simulated crash";
+
+    explicit FaultyFileSystem(FileSystem& inner);
+
+    // The nth call of `primitive` from now on (1 = the very next) fails with
+    // `reason`. For WriteFile the first `bytesWritten` bytes (at most all but
+    // one) reach the file before the failure; other primitives change nothing.
+    void failCall(Primitive primitive, int nth, std::string reason, std::size_t bytesWritten = 0);
+    // Every call of `primitive` fails with `reason` until clearFaults().
+    void failAlways(Primitive primitive, std::string reason);
+    // Takes back every planned failure and crash and revives a crashed file
+    // system. Call counts stay.
+    void clearFaults();
+
+    void crashAfterSteps(std::size_t steps);
+    bool crashed() const { return crashed_; }
+
+    // Calls of `primitive` so far, failed ones included.
+    int calls(Primitive primitive) const;
+
+    Status readFile(const std::string& path, std::string& content) override;
+    Status readTail(const std::string& path, std::size_t count, std::string& tail) override;
+    Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override;
+    Status replaceFile(const std::string& from, const std::string& to) override;
+    Status removeFile(const std::string& path) override;
+    Status createDirectory(const std::string& path) override;
+    bool directoryExists(const std::string& path) override;
+    bool isOrdinaryFile(const std::string& path) override;
+    std::vector<std::string> listOrdinaryFiles(const std::string& dir) override;
+    char separator() const override;
+
+private:
+    struct PlannedFailure {
+        Primitive primitive;
+        int callNumber; // the call count of `primitive` at which it fails
+        std::string reason;
+        std::size_t bytesWritten;
+    };
+
+    static constexpr std::size_t noCrash = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t primitiveCount = 6;
+
+    // Counts the call and tells whether it must fail, and with what.
+    const PlannedFailure* countCall(Primitive primitive);
+    // Takes one step toward a planned crash; false once the program has died.
+    bool step();
+    Status crashFailure();
+
+    FileSystem* inner_;
+    std::array<int, primitiveCount> calls_{};
+    std::vector<PlannedFailure> planned_;
+    std::vector<PlannedFailure> always_;
+    std::size_t stepsLeft_ = noCrash;
+    bool crashed_ = false;
+};
+
+} // namespace hourglen

@@ -1,0 +1,504 @@
+#include "Tracker.h"
+
+#include <QChar>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace hourglen {
+
+namespace {
+
+// Positions and activeIndex are 16-bit, so the catalogue stops here.
+constexpr std::size_t maxProjects = std::numeric_limits<std::int16_t>::max();
+
+constexpr int activeTimeLeftWhileActive = 2880;
+constexpr int activeTimeLeftWhileIdle = 2520;
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Nearest integer, halves to the even neighbour (the default rounding mode),
+// held to the 32-bit range.
+std::int32_t roundToInt32(double value) {
+    const double rounded = std::nearbyint(value);
+    if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t clampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+// Milliseconds from tick `from` to the later tick `to`, across the wrap of
+// the 32-bit counter.
+std::int64_t ticksElapsed(std::uint32_t from, std::uint32_t to) {
+    return static_cast<std::int64_t>(static_cast<std::uint32_t>(to - from));
+}
+
+bool endsWithCsv(const std::string& name) {
+    if (name.size() < 4) {
+        return false;
+    }
+    std::string ending = name.substr(name.size() - 4);
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return ending == ".csv";
+}
+
+// The part of a name that Windows compares with its device names: up to the
+// first dot, less trailing spaces.
+QString deviceBase(const QString& name) {
+    QString base = name.section(QLatin1Char('.'), 0, 0);
+    while (base.endsWith(QLatin1Char(' '))) {
+        base.chop(1);
+    }
+    return base;
+}
+
+// Windows opens a device, not a file, for a name whose base is one of these.
+bool isDeviceName(const QString& name) {
+    const QString base = deviceBase(name).toUpper();
+    static const std::array<QString, 4> plain = {QStringLiteral("CON"), QStringLiteral("PRN"),
+                                                 QStringLiteral("AUX"), QStringLiteral("NUL")};
+    if (std::find(plain.begin(), plain.end(), base) != plain.end()) {
+        return true;
+    }
+    if (base.size() != 4 || !(base.startsWith(QLatin1String("COM")) ||
+                              base.startsWith(QLatin1String("LPT")))) {
+        return false;
+    }
+    const QChar digit = base.at(3);
+    // Windows counts the superscript digits one to three as port numbers too.
+    return (digit >= QLatin1Char('1') && digit <= QLatin1Char('9')) || digit == QChar(0x00B9) ||
+           digit == QChar(0x00B2) || digit == QChar(0x00B3);
+}
+
+} // namespace
+
+Tracker::Tracker(MainView& view, TrayView& tray, FileSystem& fileSystem, const Clock& clock,
+                 IdleInput& idle, const TimingSettings& settings, Separators separators)
+    : view_(view), tray_(tray), fileSystem_(fileSystem), clock_(clock), idle_(idle),
+      settings_(settings), separators_(std::move(separators)), messages_(view) {}
+
+void Tracker::setProjectsDir(const std::string& dir) { projectsDir_ = dir; }
+
+const std::string& Tracker::projectsDir() const { return projectsDir_; }
+
+const std::vector<Project>& Tracker::projects() const { return projects_; }
+
+std::int16_t Tracker::activeIndex() const { return activeIndex_; }
+
+bool Tracker::paused() const { return paused_; }
+
+QString Tracker::formatDateText(Moment m) const {
+    return fromUtf8(formatDate(m, separators_));
+}
+
+QString Tracker::formatClockText(std::int32_t seconds) const {
+    return fromUtf8(formatClock(seconds, separators_));
+}
+
+// ---- Catalogue ----
+
+void Tracker::loadProjects() {
+    std::size_t leftOut = 0;
+    for (const std::string& name : fileSystem_.listOrdinaryFiles(projectsDir_)) {
+        if (!endsWithCsv(name)) {
+            continue;
+        }
+        if (projects_.size() >= maxProjects) {
+            ++leftOut;
+            continue;
+        }
+        projects_.emplace_back(fileSystem_);
+        Project& project = projects_.back();
+        project.load(projectsDir_, name, messages_);
+        addProjectRow(project);
+        tray_.appendMenuEntry(fromUtf8(project.title()));
+        view_.setActiveEnabled(true);
+        view_.setDeleteEnabled(true);
+    }
+    if (!projects_.empty()) {
+        tray_.setMenuDashVisible(true);
+    }
+    if (leftOut > 0) {
+        view_.warn(QStringLiteral("Only the first %1 projects could be loaded; %2 more project "
+                                  "files in %3 were left out.")
+                       .arg(QString::number(maxProjects), QString::number(leftOut),
+                            fromUtf8(projectsDir_)));
+    }
+}
+
+void Tracker::addProjectRow(const Project& project) {
+    view_.appendRow({fromUtf8(project.title()), fromUtf8(formatMinutes(project.getTime())),
+                     formatDateText(project.dateStarted()), formatDateText(project.lastActive())});
+}
+
+void Tracker::removeProjectRow(std::int16_t position) { view_.removeRow(position); }
+
+QString Tracker::nameProblem(const QString& name) {
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (const QChar c : name) {
+        if (forbidden.contains(c)) {
+            return QStringLiteral("a file name cannot hold the character %1.").arg(c);
+        }
+    }
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control) {
+            return QStringLiteral("a file name cannot hold control characters.");
+        }
+    }
+    if (isDeviceName(name)) {
+        return QStringLiteral("Windows keeps the name %1 for a device.").arg(deviceBase(name));
+    }
+    return {};
+}
+
+void Tracker::newProject() {
+    const QString name = view_.promptProjectName(QStringLiteral("Enter the name of the project:"));
+    if (name.isEmpty()) {
+        return;
+    }
+    if (const QString problem = nameProblem(name); !problem.isEmpty()) {
+        view_.warn(QStringLiteral("Project %1 cannot be created: %2").arg(name, problem));
+        return;
+    }
+    const std::string title = name.toStdString();
+    if (fileExists(fileSystem_, projectsDir_ + title + ".csv")) {
+        view_.warn(QStringLiteral("Project ") + name + QStringLiteral(" already exists."));
+        return;
+    }
+    if (projects_.size() >= maxProjects) {
+        view_.warn(QStringLiteral("Project %1 cannot be created: the list already holds %2 "
+                                  "projects, the most it can hold.")
+                       .arg(name, QString::number(maxProjects)));
+        return;
+    }
+    if (!fileSystem_.directoryExists(projectsDir_)) {
+        if (const Status made = fileSystem_.createDirectory(projectsDir_); !made.ok()) {
+            view_.warn(QStringLiteral("Project %1 could not be created: %2")
+                           .arg(name, fromUtf8(made.reason())));
+            return;
+        }
+    }
+    Project project(fileSystem_);
+    if (const Status created = project.create(projectsDir_, title); !created.ok()) {
+        view_.warn(QStringLiteral("Project %1 could not be created: %2")
+                       .arg(name, fromUtf8(created.reason())));
+        return;
+    }
+    projects_.push_back(std::move(project));
+    addProjectRow(projects_.back());
+    const int position = static_cast<int>(projects_.size());
+    if (const int selected = view_.selectedRow(); selected != 0) {
+        view_.setRowSelected(selected, false);
+    }
+    view_.makeSelectedRow(position);
+    tray_.appendMenuEntry(fromUtf8(projects_.back().title()));
+    tray_.setMenuDashVisible(true);
+    view_.setActiveEnabled(true);
+    view_.setDeleteEnabled(true);
+}
+
+void Tracker::deleteProject() {
+    if (view_.rowCount() == 0) {
+        return;
+    }
+    const int selected = view_.selectedRow();
+    if (selected < 1 || selected > static_cast<int>(projects_.size())) {
+        return;
+    }
+    const auto p = static_cast<std::int16_t>(selected);
+    const QString activeText = QStringLiteral(
+        "The currently selected project is active. Stop the project before deleting it.");
+    if (p == activeIndex_) {
+        view_.warn(activeText);
+        return;
+    }
+    const QString title = fromUtf8(projects_[p - 1].title());
+    if (!view_.confirm(QStringLiteral("Are you sure you want to delete the project ") + title +
+                       QStringLiteral("? All time information for this project will be lost."))) {
+        return;
+    }
+    // The tray menu stays usable while the question is open and may have made
+    // this project active meanwhile.
+    if (p == activeIndex_) {
+        view_.warn(activeText);
+        return;
+    }
+    Project& project = projects_[p - 1];
+    if (const Status removed = project.remove();
+        !removed.ok() && fileExists(fileSystem_, project.fileName())) {
+        view_.warn(QStringLiteral("Project %1 could not be deleted: %2")
+                       .arg(title, fromUtf8(removed.reason())));
+        return;
+    }
+    // Deleted, or the file was already gone: either way the project goes.
+    removeProjectRow(p);
+    tray_.removeMenuEntry(p);
+    projects_.erase(projects_.begin() + (p - 1));
+    if (activeIndex_ > p) {
+        --activeIndex_;
+    }
+    if (projects_.empty()) {
+        view_.setActiveEnabled(false);
+        view_.setStopEnabled(false);
+        view_.setDeleteEnabled(false);
+        tray_.setMenuDashVisible(false);
+    }
+}
+
+// ---- Active timing ----
+
+void Tracker::setActive() {
+    if (stopping_ || unloaded_ || view_.rowCount() == 0) {
+        return;
+    }
+    const int selected = view_.selectedRow();
+    // Rows but no current row: there is no project to start.
+    if (selected < 1 || selected > static_cast<int>(projects_.size())) {
+        return;
+    }
+    const auto p = static_cast<std::int16_t>(selected);
+    markActiveRow(p);
+    if (activeIndex_ > 0) {
+        const std::int16_t previous = activeIndex_;
+        stopTiming();
+        if (p == previous) {
+            view_.setRowMarker(p, true);
+        }
+    }
+    activeIndex_ = p;
+    tray_.setMenuCheck(p, true);
+    Project& project = projects_[p - 1];
+    project.active(clock_);
+    view_.setRowText(p, MainView::Column::DateStarted, formatDateText(project.dateStarted()));
+    view_.setRowText(p, MainView::Column::LastActive, formatDateText(project.lastActive()));
+    tray_.updateTrayIcon(TrayState::trayActive, QStringLiteral("Project ") +
+                                                    fromUtf8(project.title()) +
+                                                    QStringLiteral(" currently active"));
+    view_.setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
+    view_.setActiveTimeLeft(activeTimeLeftWhileActive);
+    view_.setActiveTimeCaption(QStringLiteral("00:00:00"));
+    activeSince_ = now(clock_);
+    // An idle pause that comes before the first tick has followed the input
+    // counts from the start of this period, not from a tick of an earlier one.
+    pauseTick_ = idle_.tickCount();
+    view_.setTimerEnabled(true);
+    view_.setStopEnabled(true);
+    view_.setActiveEnabled(false);
+}
+
+void Tracker::markActiveRow(std::int16_t position) {
+    if (position < 1 || position > view_.rowCount()) {
+        return;
+    }
+    if (activeIndex_ > 0) {
+        view_.setRowMarker(activeIndex_, false);
+    }
+    view_.setRowMarker(position, true);
+    view_.redrawList();
+}
+
+void Tracker::stopTiming() {
+    if (activeIndex_ == 0 || stopping_) {
+        return;
+    }
+    stopping_ = true;
+    const std::int16_t index = activeIndex_;
+    view_.setRowMarker(index, false);
+    resumeTiming();
+    const std::int32_t boundaries = unitsBetween(Unit::Minute, activeSince_, now(clock_));
+    const std::int32_t minutes =
+        roundToInt32(static_cast<double>(boundaries) - static_cast<double>(pausedMs_) / 60000.0);
+    recordPeriod(projects_[index - 1], minutes);
+    view_.setRowText(index, MainView::Column::TimeSpent,
+                     fromUtf8(formatMinutes(projects_[index - 1].getTime())));
+    tray_.setMenuCheck(index, false);
+    activeIndex_ = 0;
+    updateTotal();
+    pausedMs_ = 0;
+    tray_.updateTrayIcon(TrayState::trayIdle, QStringLiteral("No project active"));
+    view_.setCurLastCaption(QStringLiteral("Time spent on last active project:"));
+    view_.setActiveTimeLeft(activeTimeLeftWhileIdle);
+    view_.setTimerEnabled(false);
+    view_.setStopEnabled(false);
+    view_.setActiveEnabled(true);
+    stopping_ = false;
+}
+
+void Tracker::recordPeriod(Project& project, std::int32_t minutes) {
+    Status written = project.addTime(minutes);
+    while (!written.ok()) {
+        const QString question =
+            QStringLiteral("The time of project %1 could not be recorded: %2\n\n"
+                           "Period started %3, %4.\n\n"
+                           "Try again? If you give up, this period's time is not recorded.")
+                .arg(fromUtf8(project.title()), fromUtf8(written.reason()),
+                     formatDateText(project.lastActive()), fromUtf8(formatMinutes(minutes)));
+        if (!view_.askRetry(question)) {
+            return;
+        }
+        written = project.addTime(minutes);
+    }
+}
+
+void Tracker::pauseTiming(bool manual) {
+    if (activeIndex_ <= 0) {
+        return;
+    }
+    if (!manual) {
+        const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, now(clock_));
+        const std::int32_t active =
+            roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
+        const std::int32_t steppedBack = roundToInt32(
+            static_cast<double>(active) - static_cast<double>(settings_.timeoutMs) / 1000.0);
+        view_.setActiveTimeCaption(formatClockText(steppedBack));
+    }
+    tray_.updateTrayIcon(TrayState::trayPaused, std::nullopt);
+    paused_ = true;
+    manualPause_ = manual;
+}
+
+void Tracker::resumeTiming() {
+    if (!paused_) {
+        return;
+    }
+    tray_.updateTrayIcon(TrayState::trayActive, std::nullopt);
+    pausedMs_ += ticksElapsed(pauseTick_, idle_.tickCount());
+    paused_ = false;
+    manualPause_ = false;
+}
+
+void Tracker::tick() {
+    if (activeIndex_ <= 0) {
+        view_.setTimerEnabled(false);
+        return;
+    }
+    if (stopping_) {
+        return;
+    }
+    if (!paused_) {
+        const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, now(clock_));
+        const std::int32_t active =
+            roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
+        view_.setActiveTimeCaption(formatClockText(active));
+    } else {
+        const std::int64_t idleMs = ticksElapsed(pauseTick_, idle_.tickCount()) + pausedMs_;
+        view_.setTimeIdleCaption(formatClockText(roundToInt32(static_cast<double>(idleMs) / 1000.0)));
+    }
+    if (manualPause_) {
+        return;
+    }
+    // Signed, so that an input landing between the two readings counts as
+    // fresh input rather than as a wrap of the counter.
+    const auto idleMs = static_cast<std::int32_t>(idle_.tickCount() - lastInputTick());
+    if (idleMs <= settings_.timeoutMs) {
+        if (paused_) {
+            resumeTiming();
+        }
+        pauseTick_ = lastInputTick();
+    } else if (!paused_ && settings_.enableTimeout && idle_.available()) {
+        pauseTiming(false);
+    }
+}
+
+std::uint32_t Tracker::lastInputTick() { return idle_.lastInputTick(); }
+
+void Tracker::toggleManualPause() {
+    if (stopping_) {
+        return;
+    }
+    if (paused_) {
+        resumeTiming();
+    } else {
+        pauseTick_ = idle_.tickCount();
+        pauseTiming(true);
+    }
+}
+
+void Tracker::menuProjectClick(int k) {
+    if (stopping_ || k < 1 || k > static_cast<int>(projects_.size())) {
+        return;
+    }
+    if (const int selected = view_.selectedRow(); selected != k && selected != 0) {
+        view_.setRowSelected(selected, false);
+    }
+    view_.makeSelectedRow(k);
+    if (k == activeIndex_) {
+        stopTiming();
+    } else {
+        setActive();
+    }
+}
+
+void Tracker::unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    stopTiming();
+}
+
+// ---- Selection totals ----
+
+void Tracker::updateTotal() {
+    std::int64_t total = 0;
+    QStringList unreadable;
+    const int rows = std::min(view_.rowCount(), static_cast<int>(projects_.size()));
+    for (int k = 1; k <= rows; ++k) {
+        if (!view_.isRowSelected(k)) {
+            continue;
+        }
+        const Project& project = projects_[k - 1];
+        if (view_.sinceOption() == 0) {
+            total += project.getTime();
+            continue;
+        }
+        std::int32_t since = 0;
+        if (project.getTimeSince(view_.datePickerValue(), since).ok()) {
+            total += since;
+        } else {
+            unreadable << fromUtf8(project.title());
+        }
+    }
+    QString caption = fromUtf8(formatMinutes(clampToInt32(total)));
+    if (unreadable.size() == 1) {
+        caption += QStringLiteral(" (%1 could not be read)").arg(unreadable.front());
+    } else if (unreadable.size() > 1) {
+        caption += QStringLiteral(" (%1 and %2 more could not be read)")
+                       .arg(unreadable.front(), QString::number(unreadable.size() - 1));
+    }
+    view_.setTotalCaption(caption);
+}
+
+void Tracker::listClick() {
+    const int p = view_.selectedRow();
+    if (p == 0) {
+        return;
+    }
+    view_.setStopEnabled(p == activeIndex_);
+    view_.setActiveEnabled(p != activeIndex_);
+    updateTotal();
+}
+
+void Tracker::listKeyUp() { updateTotal(); }
+
+void Tracker::optionClick(int index) {
+    view_.setDatePickerEnabled(index != 0);
+    updateTotal();
+}
+
+void Tracker::datePickerChange() { updateTotal(); }
+
+} // namespace hourglen

@@ -1,0 +1,145 @@
+#include "TrayIcon.h"
+
+#include <QAction>
+#include <QFont>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include <vector>
+
+namespace hourglen {
+
+namespace {
+
+// The notification area shows at most this many characters of a tip.
+constexpr qsizetype tipLength = 63;
+
+int pictureOf(TrayState state) {
+    switch (state) {
+    case TrayState::trayIdle:
+        return 2;
+    case TrayState::trayActive:
+        return 3;
+    case TrayState::trayPaused:
+        return 4;
+    }
+    return 2;
+}
+
+// A title is shown as the user wrote it: "&" would otherwise mark a mnemonic.
+QString menuText(const QString& title) {
+    QString text = title;
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+struct TrayIcon::State {
+    explicit State(const ImageList& pictures) : images(pictures) {}
+
+    const ImageList& images;
+    QSystemTrayIcon* icon = nullptr;
+    QMenu menu;
+    QAction* dash = nullptr;
+    std::vector<QAction*> projects;
+    QString tip = QStringLiteral("No project active");
+};
+
+TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
+    : QObject(parent), d_(new State(images)) {
+    d_->icon = new QSystemTrayIcon(this);
+
+    QAction* open = d_->menu.addAction(QStringLiteral("Open Hourglen"));
+    QFont bold = open->font();
+    bold.setBold(true);
+    open->setFont(bold);
+    d_->menu.setDefaultAction(open);
+    connect(open, &QAction::triggered, this, &TrayIcon::openRequested);
+
+    QAction* settings = d_->menu.addAction(QStringLiteral("Settings"));
+    connect(settings, &QAction::triggered, this, &TrayIcon::settingsRequested);
+
+    d_->menu.addSeparator();
+    // Project entries go between the two separators.
+    d_->dash = d_->menu.addSeparator();
+    d_->dash->setVisible(false);
+
+    QAction* exit = d_->menu.addAction(QStringLiteral("Exit"));
+    connect(exit, &QAction::triggered, this, &TrayIcon::exitRequested);
+
+    d_->icon->setContextMenu(&d_->menu);
+    connect(d_->icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick) {
+                    emit openRequested();
+                } else if (reason == QSystemTrayIcon::MiddleClick) {
+                    emit middleClicked();
+                }
+                // A single click does nothing; the right button's menu is
+                // shown by the platform itself.
+            });
+}
+
+TrayIcon::~TrayIcon() {
+    // The icon goes before the menu it points at.
+    delete d_->icon;
+    delete d_;
+}
+
+bool TrayIcon::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void TrayIcon::addTrayIcon() {
+    d_->tip = QStringLiteral("No project active");
+    d_->icon->setIcon(d_->images.picture(pictureOf(TrayState::trayIdle)));
+    d_->icon->setToolTip(d_->tip);
+    d_->icon->show();
+}
+
+void TrayIcon::removeTrayIcon() { d_->icon->hide(); }
+
+void TrayIcon::appendMenuEntry(const QString& caption) {
+    auto* action = new QAction(menuText(caption), &d_->menu);
+    action->setCheckable(true);
+    d_->menu.insertAction(d_->dash, action);
+    d_->projects.push_back(action);
+    connect(action, &QAction::triggered, this, [this, action](bool checked) {
+        // Check marks follow the active project only, through setMenuCheck;
+        // undo the toggle that the pick itself made.
+        action->setChecked(!checked);
+        for (std::size_t i = 0; i < d_->projects.size(); ++i) {
+            if (d_->projects[i] == action) {
+                emit projectPicked(static_cast<int>(i) + 1);
+                return;
+            }
+        }
+    });
+}
+
+void TrayIcon::removeMenuEntry(int position) {
+    if (position < 1 || position > static_cast<int>(d_->projects.size())) {
+        return;
+    }
+    QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
+    d_->projects.erase(d_->projects.begin() + (position - 1));
+    d_->menu.removeAction(action);
+    action->deleteLater();
+}
+
+void TrayIcon::setMenuCheck(int position, bool checked) {
+    if (position < 1 || position > static_cast<int>(d_->projects.size())) {
+        return;
+    }
+    d_->projects[static_cast<std::size_t>(position - 1)]->setChecked(checked);
+}
+
+void TrayIcon::setMenuDashVisible(bool visible) { d_->dash->setVisible(visible); }
+
+void TrayIcon::updateTrayIcon(TrayState state, const std::optional<QString>& tip) {
+    if (tip) {
+        d_->tip = tip->left(tipLength);
+    }
+    d_->icon->setIcon(d_->images.picture(pictureOf(state)));
+    d_->icon->setToolTip(d_->tip);
+}
+
+} // namespace hourglen
