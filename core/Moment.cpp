@@ -1,5 +1,7 @@
 #include "Moment.h"
 
+#include "Calendar.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -9,33 +11,7 @@ namespace hourglen {
 namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
-// 1899-12-30 counted from 1970-01-01, the epoch of the day arithmetic below.
-constexpr std::int64_t zeroDayFromEpoch = -25569;
 constexpr std::int32_t firstSetDay = 36526; // 2000-01-01
-
-// Days from 1970-01-01 to the given date of the proleptic Gregorian calendar,
-// counted in 400-year eras of 146097 days each so that every year is exact.
-std::int64_t daysFromEpoch(std::int64_t year, int month, int day) {
-    year -= month <= 2 ? 1 : 0;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-void civilFromEpochDays(std::int64_t days, CivilTime& civil) {
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t dayOfEra = days - era * 146097;
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
-    civil.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
-    civil.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-    civil.year = static_cast<int>(yearOfEra + era * 400 + (civil.month <= 2 ? 1 : 0));
-}
 
 std::int32_t clampToInt32(std::int64_t value) {
     if (value > std::numeric_limits<std::int32_t>::max()) {
@@ -55,18 +31,21 @@ void appendTwoDigits(std::string& out, int value) {
 } // namespace
 
 Moment Moment::fromCivil(const CivilTime& civil) {
-    const std::int64_t day = daysFromEpoch(civil.year, civil.month, civil.day) - zeroDayFromEpoch;
-    const double timeOfDay =
-        static_cast<double>(civil.hour * 3600 + civil.minute * 60 + civil.second) /
-        static_cast<double>(secondsPerDay);
+    return fromDayAndSecond(
+        static_cast<std::int32_t>(Calendar::dayNumber(civil.year, civil.month, civil.day)),
+        civil.hour * 3600 + civil.minute * 60 + civil.second);
+}
+
+Moment Moment::fromDayAndSecond(std::int32_t dayNumber, std::int32_t secondOfDay) {
+    const double timeOfDay = static_cast<double>(secondOfDay) / static_cast<double>(secondsPerDay);
     // Before the zero day the time of day runs away from zero as well.
-    const double whole = static_cast<double>(day);
-    return Moment(day < 0 ? whole - timeOfDay : whole + timeOfDay);
+    const double whole = static_cast<double>(dayNumber);
+    return Moment(dayNumber < 0 ? whole - timeOfDay : whole + timeOfDay);
 }
 
 CivilTime Moment::toCivil() const {
     CivilTime civil;
-    civilFromEpochDays(static_cast<std::int64_t>(dayNumber()) + zeroDayFromEpoch, civil);
+    Calendar::date(dayNumber(), civil);
     const std::int32_t second = secondOfDay();
     civil.hour = second / 3600;
     civil.minute = second % 3600 / 60;
@@ -100,7 +79,9 @@ std::int32_t Moment::secondOfDay() const {
     return second < secondsPerDay ? second : static_cast<std::int32_t>(secondsPerDay - 1);
 }
 
-Moment now(const Clock& clock) { return Moment::fromCivil(clock.localNow()); }
+Moment now(const Clock& clock) {
+    return Moment::fromCivil(clock.localNow());
+}
 
 Moment today(const Clock& clock) {
     CivilTime civil = clock.localNow();
@@ -124,7 +105,9 @@ std::int32_t unitsBetween(Unit unit, Moment from, Moment to) {
     return 0;
 }
 
-bool isUnset(Moment m) { return unitsBetween(Unit::Day, Moment(firstSetDay), m) < 0; }
+bool isUnset(Moment m) {
+    return unitsBetween(Unit::Day, Moment(firstSetDay), m) < 0;
+}
 
 std::string formatDate(Moment m, const Separators& separators) {
     if (isUnset(m)) {

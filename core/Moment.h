@@ -19,6 +19,8 @@ public:
 
     // Proleptic Gregorian calendar, any year the file format can hold.
     static Moment fromCivil(const CivilTime& civil);
+    // The moment of a day number and a time of day in seconds (0 to 86399).
+    static Moment fromDayAndSecond(std::int32_t dayNumber, std::int32_t secondOfDay);
     CivilTime toCivil() const;
 
     // Whole part cut toward zero; 0 is 1899-12-30.

@@ -14,6 +14,10 @@ namespace {
 // spare: a tail shorter than this is the whole file.
 constexpr std::size_t probeBytes = 64;
 
+std::int64_t minuteNumber(std::int32_t dayNumber, std::int32_t secondOfDay) {
+    return static_cast<std::int64_t>(dayNumber) * 1440 + secondOfDay / 60;
+}
+
 bool fitsInt32(std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
@@ -30,8 +34,8 @@ bool holdsOnlyCreationRecord(std::string_view content) {
         return true;
     }
     Record record;
-    return reader.next(record) && reader.atEnd() && record.moment == Moment() &&
-           record.minutes == 0;
+    return reader.next(record) && reader.atEnd() && record.dayNumber == 0 &&
+           record.secondOfDay == 0 && record.minutes == 0;
 }
 
 // What must come before a record appended to a file that ends with `tail`, so
@@ -53,6 +57,9 @@ Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
     if (Status read = fileSystem_->readFile(fileName_, content); !read.ok()) {
         return read;
     }
+    // unitsBetween("n", from, moment) > 0, worked out once for `from` and in
+    // 64 bits, so that a record thousands of years away keeps its sign.
+    const std::int64_t fromMinute = minuteNumber(from.dayNumber(), from.secondOfDay());
     RecordReader reader(content);
     Record record;
     std::int64_t total = 0;
@@ -61,7 +68,7 @@ Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
             return Status::failure("The project file " + fileName_ + " is damaged at line " +
                                    std::to_string(reader.line()) + ".");
         }
-        if (unitsBetween(Unit::Minute, from, record.moment) > 0) {
+        if (minuteNumber(record.dayNumber, record.secondOfDay) > fromMinute) {
             total += record.minutes;
             if (!fitsInt32(total)) {
                 return Status::failure("The time recorded in " + fileName_ +
@@ -93,8 +100,7 @@ Status Project::addTime(std::int32_t mins) {
         return probed;
     }
     // A file that is missing gets created by the append below.
-    const bool afresh =
-        probed.ok() && dateStarted_ == lastActive_ && holdsOnlyCreationRecord(tail);
+    const bool afresh = probed.ok() && dateStarted_ == lastActive_ && holdsOnlyCreationRecord(tail);
     const Status written = afresh ? writeAfresh(record) : append(lineEndBefore(tail), record);
     if (!written.ok()) {
         return written;
@@ -112,7 +118,10 @@ void Project::active(const Clock& clock) {
 
 Status Project::create(const std::string& projectsDir, const std::string& title) {
     fileName_ = projectsDir + title + ".csv";
-    if (fileExists(*fileSystem_, fileName_)) {
+    // Beyond the ordinary files that fileExists sees, a hidden or system file
+    // of that name is there too, and the new file must not take its place.
+    std::string nothing;
+    if (fileExists(*fileSystem_, fileName_) || fileSystem_->readTail(fileName_, 0, nothing).ok()) {
         return Status::failure("A project file " + fileName_ + " already exists.");
     }
     title_ = title;
@@ -144,26 +153,34 @@ void Project::load(const std::string& projectsDir, const std::string& projFile,
         fail();
         return;
     }
-    dateStarted_ = record.moment;
-    lastActive_ = record.moment;
+    dateStarted_ = record.moment();
+    Record last = record;
     std::int64_t total = record.minutes;
-    totalMinutes_ = record.minutes;
+    bool failed = false;
     while (!reader.atEnd()) {
         if (!reader.next(record)) {
-            fail();
-            return;
+            failed = true;
+            break;
         }
-        total += record.minutes;
-        if (!fitsInt32(total)) {
-            fail();
-            return;
+        const std::int64_t sum = total + record.minutes;
+        if (!fitsInt32(sum)) {
+            failed = true;
+            break;
         }
-        lastActive_ = record.moment;
-        totalMinutes_ = static_cast<std::int32_t>(total);
+        total = sum;
+        last = record;
+    }
+    // Only the last good record's moment is needed, so it is made once.
+    lastActive_ = last.moment();
+    totalMinutes_ = static_cast<std::int32_t>(total);
+    if (failed) {
+        fail();
     }
 }
 
-Status Project::remove() { return fileSystem_->removeFile(fileName_); }
+Status Project::remove() {
+    return fileSystem_->removeFile(fileName_);
+}
 
 Status Project::writeAfresh(std::string_view content) {
     // A synced file beside the real one, renamed over it: a crash at any point

@@ -1,5 +1,7 @@
 #include "RecordReader.h"
 
+#include "Calendar.h"
+
 namespace hourglen {
 
 namespace {
@@ -25,13 +27,6 @@ int number(const char* p, int count) {
     return value;
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
-}
-
 // yyyy-mm-dd, the year from 100 on.
 const char* parseDate(const char* p, const char* end, CivilTime& civil) {
     if (end - p < 10 || p[4] != '-' || p[7] != '-') {
@@ -41,7 +36,7 @@ const char* parseDate(const char* p, const char* end, CivilTime& civil) {
     civil.month = number(p + 5, 2);
     civil.day = number(p + 8, 2);
     if (civil.year < 100 || civil.month < 1 || civil.month > 12 || civil.day < 1 ||
-        civil.day > daysInMonth(civil.year, civil.month)) {
+        civil.day > Calendar::daysInMonth(civil.year, civil.month)) {
         return nullptr;
     }
     return p + 10;
@@ -73,7 +68,7 @@ bool isMidnight(const CivilTime& civil) {
 // #...# in one of the three forms, each only where the writer uses it: the
 // time alone on the zero day, the date alone at midnight, both otherwise. The
 // zero moment may also come as its date alone.
-const char* parseMoment(const char* p, const char* end, Moment& moment) {
+const char* parseMoment(const char* p, const char* end, Record& record) {
     if (p == end || *p != '#') {
         return nullptr;
     }
@@ -97,7 +92,9 @@ const char* parseMoment(const char* p, const char* end, Moment& moment) {
     if (p == nullptr || p == end || *p != '#') {
         return nullptr;
     }
-    moment = Moment::fromCivil(civil);
+    record.dayNumber =
+        static_cast<std::int32_t>(Calendar::dayNumber(civil.year, civil.month, civil.day));
+    record.secondOfDay = civil.hour * 3600 + civil.minute * 60 + civil.second;
     return p + 1;
 }
 
@@ -137,13 +134,12 @@ const char* parseMinutes(const char* p, const char* end, std::int32_t& minutes) 
 bool RecordReader::next(Record& record) {
     const char* const begin = text_.data() + position_;
     const char* const end = text_.data() + text_.size();
-    Moment moment;
-    const char* p = parseMoment(begin, end, moment);
+    Record read;
+    const char* p = parseMoment(begin, end, read);
     if (p == nullptr || p == end || *p != ',') {
         return false;
     }
-    std::int32_t minutes = 0;
-    p = parseMinutes(p + 1, end, minutes);
+    p = parseMinutes(p + 1, end, read.minutes);
     if (p == nullptr) {
         return false;
     }
@@ -156,8 +152,7 @@ bool RecordReader::next(Record& record) {
             return false;
         }
     }
-    record.moment = moment;
-    record.minutes = minutes;
+    record = read;
     position_ = static_cast<std::size_t>(p - text_.data());
     ++line_;
     return true;

@@ -10,8 +10,12 @@ namespace hourglen {
 
 // One line of a project file: when a period began and its length in minutes.
 struct Record {
-    Moment moment;
+    // The moment as the file gives it: a day number and a time of day.
+    std::int32_t dayNumber = 0;
+    std::int32_t secondOfDay = 0;
     std::int32_t minutes = 0;
+
+    Moment moment() const { return Moment::fromDayAndSecond(dayNumber, secondOfDay); }
 };
 
 // Reads the records of a project file held in memory, one by one, without

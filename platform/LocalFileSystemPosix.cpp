@@ -42,10 +42,12 @@ private:
     int fd_;
 };
 
+// Opens without blocking so that a named pipe in place of a file cannot stop
+// the program; on ordinary files and directories the flag changes nothing.
 int openRetrying(const char* path, int flags, mode_t mode = 0) {
     int fd;
     do {
-        fd = ::open(path, flags | O_CLOEXEC, mode);
+        fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -147,8 +149,7 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
     return Status::success();
 }
 
-Status LocalFileSystem::writeFile(const std::string& path, std::string_view bytes,
-                                  WriteMode mode) {
+Status LocalFileSystem::writeFile(const std::string& path, std::string_view bytes, WriteMode mode) {
     const int modeFlag = mode == WriteMode::Truncate ? O_TRUNC : O_APPEND;
     // Open an existing file first so that we know whether the file is new: a
     // new file's directory entry must be synced as well as its bytes.
@@ -255,6 +256,8 @@ std::vector<std::string> LocalFileSystem::listOrdinaryFiles(const std::string& d
     return names;
 }
 
-char LocalFileSystem::separator() const { return '/'; }
+char LocalFileSystem::separator() const {
+    return '/';
+}
 
 } // namespace hourglen

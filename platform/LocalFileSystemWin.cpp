@@ -19,8 +19,8 @@ std::wstring widen(const std::string& text) {
     if (text.empty()) {
         return {};
     }
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(),
-                                             static_cast<int>(text.size()), nullptr, 0);
+    const int length =
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
                           length);
@@ -31,8 +31,8 @@ std::string narrow(const wchar_t* text, std::size_t size) {
     if (size == 0) {
         return {};
     }
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(size), nullptr,
-                                             0, nullptr, nullptr);
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(size), nullptr, 0,
+                                             nullptr, nullptr);
     std::string out(static_cast<std::size_t>(length), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(size), out.data(), length, nullptr,
                           nullptr);
@@ -43,8 +43,7 @@ std::string narrow(const wchar_t* text, std::size_t size) {
 std::string describe(DWORD error) {
     wchar_t* buffer = nullptr;
     const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-            FORMAT_MESSAGE_IGNORE_INSERTS,
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     if (length == 0 || buffer == nullptr) {
         return "error " + std::to_string(error);
@@ -148,7 +147,9 @@ Status readPart(const std::string& path, std::size_t count, bool wholeFile, std:
     return Status::success();
 }
 
-bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+bool isSeparator(wchar_t c) {
+    return c == L'\\' || c == L'/';
+}
 
 } // namespace
 
@@ -160,8 +161,7 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
     return readPart(path, count, false, tail);
 }
 
-Status LocalFileSystem::writeFile(const std::string& path, std::string_view bytes,
-                                  WriteMode mode) {
+Status LocalFileSystem::writeFile(const std::string& path, std::string_view bytes, WriteMode mode) {
     const bool append = mode == WriteMode::Append;
     Handle file(::CreateFileW(widen(path).c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE,
                               FILE_SHARE_READ, nullptr, append ? OPEN_ALWAYS : CREATE_ALWAYS,
@@ -228,8 +228,8 @@ bool LocalFileSystem::isOrdinaryFile(const std::string& path) {
     }
     const DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
-                          FILE_ATTRIBUTE_SYSTEM)) == 0;
+           (attributes &
+            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
 std::vector<std::string> LocalFileSystem::listOrdinaryFiles(const std::string& dir) {
@@ -254,6 +254,8 @@ std::vector<std::string> LocalFileSystem::listOrdinaryFiles(const std::string& d
     return names;
 }
 
-char LocalFileSystem::separator() const { return '\\'; }
+char LocalFileSystem::separator() const {
+    return '\\';
+}
 
 } // namespace hourglen

@@ -4,6 +4,8 @@
 
 #include "ext-idle-notify-v1-client-protocol.h"
 
+#include <QtGlobal>
+
 #include <cstring>
 #include <poll.h>
 #include <utility>
@@ -39,6 +41,12 @@ WaylandIdleNotify::WaylandIdleNotify(wl_display* display, std::function<ClockRea
     : display_(display), clocks_(std::move(clocks)) {}
 
 std::unique_ptr<WaylandIdleNotify> WaylandIdleNotify::open(std::function<ClockReading()> clocks) {
+    // Without a named display the library would try a default socket and
+    // complain on stderr in every X11 session.
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
+        return nullptr;
+    }
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr) {
         return nullptr;

@@ -5,6 +5,10 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
 namespace hourglen {
 
 // The modal dialog for the idle-pause switch and the idle timeout in minutes.
@@ -15,6 +19,21 @@ public:
     // `idleAvailable` false shows that idle detection does not work on this desktop.
     SettingsDialog(TimingSettings& settings, SettingsStore& store, bool idleAvailable,
                    QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void load();
+    void applyEnabling();
+    void storeAndClose();
+
+    TimingSettings& settings_;
+    SettingsStore& store_;
+    QCheckBox* chkIdleTimeout_;
+    QLabel* lblIdle_;
+    QLineEdit* txtIdleMin_;
+    QLabel* lblMins_;
 };
 
 } // namespace hourglen

@@ -2,7 +2,9 @@
 
 namespace hourglen {
 
-QSettings::Format SettingsLocation::format() { return QSettings::IniFormat; }
+QSettings::Format SettingsLocation::format() {
+    return QSettings::IniFormat;
+}
 
 // Hourglen/Hourglen.ini in the user's configuration folder.
 QString SettingsLocation::path() {

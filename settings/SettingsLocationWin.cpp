@@ -2,8 +2,12 @@
 
 namespace hourglen {
 
-QSettings::Format SettingsLocation::format() { return QSettings::NativeFormat; }
+QSettings::Format SettingsLocation::format() {
+    return QSettings::NativeFormat;
+}
 
-QString SettingsLocation::path() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\Hourglen"); }
+QString SettingsLocation::path() {
+    return QStringLiteral("HKEY_CURRENT_USER\\Software\\Hourglen");
+}
 
 } // namespace hourglen

@@ -50,15 +50,15 @@ void TimingSettings::loadSettings(SettingsStore& store) {
         enableTimeout = true;
     }
     double value = 0;
-    timeoutMs = parseNumber(store.read(section, timeoutKey), value) ? toTimeout(value)
-                                                                     : defaultTimeoutMs;
+    timeoutMs =
+        parseNumber(store.read(section, timeoutKey), value) ? toTimeout(value) : defaultTimeoutMs;
 }
 
 bool TimingSettings::saveSettings(SettingsStore& store, QString& error) const {
     QString enableError;
-    const bool enableWritten = store.write(
-        section, enableKey, enableTimeout ? QStringLiteral("True") : QStringLiteral("False"),
-        enableError);
+    const bool enableWritten =
+        store.write(section, enableKey,
+                    enableTimeout ? QStringLiteral("True") : QStringLiteral("False"), enableError);
     QString timeoutError;
     const bool timeoutWritten =
         store.write(section, timeoutKey, QString::number(timeoutMs), timeoutError);

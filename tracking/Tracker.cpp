@@ -17,7 +17,9 @@ constexpr std::size_t maxProjects = std::numeric_limits<std::int16_t>::max();
 constexpr int activeTimeLeftWhileActive = 2880;
 constexpr int activeTimeLeftWhileIdle = 2520;
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // Nearest integer, halves to the even neighbour (the default rounding mode),
 // held to the 32-bit range.
@@ -33,9 +35,8 @@ std::int32_t roundToInt32(double value) {
 }
 
 std::int32_t clampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // Milliseconds from tick `from` to the later tick `to`, across the wrap of
@@ -73,8 +74,8 @@ bool isDeviceName(const QString& name) {
     if (std::find(plain.begin(), plain.end(), base) != plain.end()) {
         return true;
     }
-    if (base.size() != 4 || !(base.startsWith(QLatin1String("COM")) ||
-                              base.startsWith(QLatin1String("LPT")))) {
+    if (base.size() != 4 ||
+        !(base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT")))) {
         return false;
     }
     const QChar digit = base.at(3);
@@ -90,15 +91,25 @@ Tracker::Tracker(MainView& view, TrayView& tray, FileSystem& fileSystem, const C
     : view_(view), tray_(tray), fileSystem_(fileSystem), clock_(clock), idle_(idle),
       settings_(settings), separators_(std::move(separators)), messages_(view) {}
 
-void Tracker::setProjectsDir(const std::string& dir) { projectsDir_ = dir; }
+void Tracker::setProjectsDir(const std::string& dir) {
+    projectsDir_ = dir;
+}
 
-const std::string& Tracker::projectsDir() const { return projectsDir_; }
+const std::string& Tracker::projectsDir() const {
+    return projectsDir_;
+}
 
-const std::vector<Project>& Tracker::projects() const { return projects_; }
+const std::vector<Project>& Tracker::projects() const {
+    return projects_;
+}
 
-std::int16_t Tracker::activeIndex() const { return activeIndex_; }
+std::int16_t Tracker::activeIndex() const {
+    return activeIndex_;
+}
 
-bool Tracker::paused() const { return paused_; }
+bool Tracker::paused() const {
+    return paused_;
+}
 
 QString Tracker::formatDateText(Moment m) const {
     return fromUtf8(formatDate(m, separators_));
@@ -144,7 +155,9 @@ void Tracker::addProjectRow(const Project& project) {
                      formatDateText(project.dateStarted()), formatDateText(project.lastActive())});
 }
 
-void Tracker::removeProjectRow(std::int16_t position) { view_.removeRow(position); }
+void Tracker::removeProjectRow(std::int16_t position) {
+    view_.removeRow(position);
+}
 
 QString Tracker::nameProblem(const QString& name) {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
@@ -395,7 +408,8 @@ void Tracker::tick() {
         view_.setActiveTimeCaption(formatClockText(active));
     } else {
         const std::int64_t idleMs = ticksElapsed(pauseTick_, idle_.tickCount()) + pausedMs_;
-        view_.setTimeIdleCaption(formatClockText(roundToInt32(static_cast<double>(idleMs) / 1000.0)));
+        view_.setTimeIdleCaption(
+            formatClockText(roundToInt32(static_cast<double>(idleMs) / 1000.0)));
     }
     if (manualPause_) {
         return;
@@ -413,7 +427,9 @@ void Tracker::tick() {
     }
 }
 
-std::uint32_t Tracker::lastInputTick() { return idle_.lastInputTick(); }
+std::uint32_t Tracker::lastInputTick() {
+    return idle_.lastInputTick();
+}
 
 void Tracker::toggleManualPause() {
     if (stopping_) {
@@ -492,13 +508,17 @@ void Tracker::listClick() {
     updateTotal();
 }
 
-void Tracker::listKeyUp() { updateTotal(); }
+void Tracker::listKeyUp() {
+    updateTotal();
+}
 
 void Tracker::optionClick(int index) {
     view_.setDatePickerEnabled(index != 0);
     updateTotal();
 }
 
-void Tracker::datePickerChange() { updateTotal(); }
+void Tracker::datePickerChange() {
+    updateTotal();
+}
 
 } // namespace hourglen

@@ -37,8 +37,7 @@ TEST(MomentCalendar, DayNumbersMatchADayByDayCountOverYears100To9999) {
                 const Moment m = at(year, month, day, 12, 34, 56);
                 const CivilTime back = m.toCivil();
                 if (m.dayNumber() != dayNumber || back.year != year || back.month != month ||
-                    back.day != day || back.hour != 12 || back.minute != 34 ||
-                    back.second != 56) {
+                    back.day != day || back.hour != 12 || back.minute != 34 || back.second != 56) {
                     if (++mismatches <= 5) {
                         ADD_FAILURE() << year << "-" << month << "-" << day << " gave day "
                                       << m.dayNumber() << ", expected " << dayNumber;
@@ -58,15 +57,11 @@ TEST(MomentCalendar, KnownDaysAndTheSignOfTheFraction) {
         double days;
     };
     const Case cases[] = {
-        {{1899, 12, 30, 0, 0, 0}, 0.0},
-        {{1899, 12, 30, 12, 0, 0}, 0.5},
-        {{1899, 12, 31, 6, 0, 0}, 1.25},
-        {{1899, 12, 29, 6, 0, 0}, -1.25},
-        {{1899, 12, 29, 0, 0, 0}, -1.0},
-        {{2000, 1, 1, 0, 0, 0}, 36526.0},
+        {{1899, 12, 30, 0, 0, 0}, 0.0},       {{1899, 12, 30, 12, 0, 0}, 0.5},
+        {{1899, 12, 31, 6, 0, 0}, 1.25},      {{1899, 12, 29, 6, 0, 0}, -1.25},
+        {{1899, 12, 29, 0, 0, 0}, -1.0},      {{2000, 1, 1, 0, 0, 0}, 36526.0},
         {{1900, 3, 1, 0, 0, 0}, 61.0}, // 1900 is no leap year
-        {{2000, 2, 29, 0, 0, 0}, 36585.0},
-        {{100, 1, 1, 0, 0, 0}, -657434.0},
+        {{2000, 2, 29, 0, 0, 0}, 36585.0},    {{100, 1, 1, 0, 0, 0}, -657434.0},
         {{9999, 12, 31, 0, 0, 0}, 2958465.0},
     };
     for (const Case& c : cases) {
@@ -183,10 +178,11 @@ TEST(MomentFormat, ClockTable) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "00:00:00"},     {59, "00:00:59"},    {61, "00:01:01"},
-        {3600, "01:00:00"},  {86399, "23:59:59"}, {86400, "00:00:00"},
-        {90061, "01:01:01"}, {-1, "00:00:01"},    {-3661, "01:01:01"},
-        {std::numeric_limits<std::int32_t>::min(), "03:14:08"},
+        {0, "00:00:00"},     {59, "00:00:59"},
+        {61, "00:01:01"},    {3600, "01:00:00"},
+        {86399, "23:59:59"}, {86400, "00:00:00"},
+        {90061, "01:01:01"}, {-1, "00:00:01"},
+        {-3661, "01:01:01"}, {std::numeric_limits<std::int32_t>::min(), "03:14:08"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formatClock(c.seconds), c.text) << c.seconds;

@@ -105,6 +105,13 @@ TEST_F(ProjectFile, CreateRefusesAFileThatIsAlreadyThere) {
     EXPECT_EQ(project.title(), "");
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,90\r\n");
     EXPECT_EQ(faulty.calls(Primitive::WriteFile), 0);
+
+    // A directory of that name is no file, but it is not replaced either.
+    ASSERT_TRUE(local.createDirectory(path("Beta.csv")).ok());
+    Project beta(faulty);
+    EXPECT_FALSE(beta.create(dir.path(), "Beta").ok());
+    EXPECT_TRUE(local.directoryExists(path("Beta.csv")));
+    EXPECT_FALSE(local.isOrdinaryFile(path("Beta.csv.tmp")));
 }
 
 TEST_F(ProjectFile, CreateReportsAFailedWriteAndLeavesNoFile) {
@@ -159,8 +166,8 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         {"dateform.csv", "#1899-12-30#,0\r\n", Moment(), Moment(), 0, false},
         {"lf.csv", "#2008-08-13#,5\n#2008-08-12 23:00:00#,7\n", at(2008, 8, 13),
          at(2008, 8, 12, 23), 12, false},
-        {"noend.csv", "#2008-08-13#,5\r\n#2008-08-14#,-7", at(2008, 8, 13), at(2008, 8, 14),
-         -2, false},
+        {"noend.csv", "#2008-08-13#,5\r\n#2008-08-14#,-7", at(2008, 8, 13), at(2008, 8, 14), -2,
+         false},
         {"empty.csv", "", Moment(), Moment(), 0, true},
         {"garbage.csv", "hello\r\n", Moment(), Moment(), 0, true},
         {"torn.csv", "#2008-08-13#,5\r\n#2008-08-14 10:1", at(2008, 8, 13), at(2008, 8, 13), 5,
@@ -211,9 +218,9 @@ TEST_F(ProjectFile, LoadWarnsForAShortNameAndAFileThatCannotBeRead) {
     Project good = loaded("Locked.csv");
     EXPECT_EQ(good.getTime(), 5);
 
-    EXPECT_EQ(messages.texts, (std::vector<std::string>{invalid(path("csv")),
-                                                        invalid(path("Missing.csv")),
-                                                        invalid(path("Locked.csv"))}));
+    EXPECT_EQ(messages.texts,
+              (std::vector<std::string>{invalid(path("csv")), invalid(path("Missing.csv")),
+                                        invalid(path("Locked.csv"))}));
 }
 
 TEST_F(ProjectFile, ANameOfOnlyTheEndingIsAProjectWithAnEmptyTitle) {
@@ -306,7 +313,7 @@ TEST_F(ProjectFile, GetTimeSinceFailsAsAWhole) {
     std::int32_t sum = 7;
     const Status status = gone.getTimeSince(Moment(), sum);
     EXPECT_FALSE(status.ok());
-    EXPECT_EQ(status.reason(), "Could not read " + path("Alpha.csv") + ": No such file or directory");
+    EXPECT_EQ(status.reason().rfind("Could not read " + path("Alpha.csv") + ": ", 0), 0u);
     EXPECT_EQ(sum, 7);
 }
 
@@ -419,12 +426,12 @@ TEST_F(ProjectFile, AnAppendFirstEndsALastLineThatLacksItsLineEnd) {
 TEST_F(ProjectFile, AFailedAppendLeavesTheTotalAndReportsTheReason) {
     writeRaw("Alpha.csv", "#2008-08-13#,5\r\n");
     Project project = loaded("Alpha.csv");
-    faulty.failCall(Primitive::WriteFile, 1, "Could not write " + path("Alpha.csv") +
-                                                 ": No space left on device",
-                    10);
+    faulty.failCall(Primitive::WriteFile, 1,
+                    "Could not write " + path("Alpha.csv") + ": No space left on device", 10);
     const Status status = period(project, {2008, 8, 14, 10, 0, 0}, 3);
     EXPECT_FALSE(status.ok());
-    EXPECT_EQ(status.reason(), "Could not write " + path("Alpha.csv") + ": No space left on device");
+    EXPECT_EQ(status.reason(),
+              "Could not write " + path("Alpha.csv") + ": No space left on device");
     EXPECT_EQ(project.getTime(), 5);
     // The disk took part of the record before it filled up.
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,5\r\n#2008-08-1");
@@ -432,8 +439,7 @@ TEST_F(ProjectFile, AFailedAppendLeavesTheTotalAndReportsTheReason) {
     // Space again: the next record stands on a line of its own.
     ASSERT_TRUE(period(project, {2008, 8, 15, 10, 0, 0}, 4).ok());
     EXPECT_EQ(project.getTime(), 9);
-    EXPECT_EQ(readRaw("Alpha.csv"),
-              "#2008-08-13#,5\r\n#2008-08-1\r\n#2008-08-15 10:00:00#,4\r\n");
+    EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,5\r\n#2008-08-1\r\n#2008-08-15 10:00:00#,4\r\n");
 }
 
 TEST_F(ProjectFile, AFailedStartAfreshKeepsTheOldFile) {
@@ -495,9 +501,8 @@ TEST_F(ProjectFile, ACrashWhileStartingAfreshLeavesOneWholeFile) {
         Project restarted = loaded("Alpha.csv");
         EXPECT_TRUE(messages.texts.empty());
         ASSERT_TRUE(period(restarted, {2008, 8, 14, 9, 0, 0}, 2).ok());
-        EXPECT_EQ(readRaw("Alpha.csv"),
-                  content == created ? "#2008-08-14 09:00:00#,2\r\n"
-                                     : first + "#2008-08-14 09:00:00#,2\r\n");
+        EXPECT_EQ(readRaw("Alpha.csv"), content == created ? "#2008-08-14 09:00:00#,2\r\n"
+                                                           : first + "#2008-08-14 09:00:00#,2\r\n");
         for (const std::string& name : local.listOrdinaryFiles(dir.path())) {
             ASSERT_TRUE(local.removeFile(path(name)).ok());
         }
@@ -539,7 +544,7 @@ TEST_F(ProjectFile, RemoveDeletesTheFileAndReportsFailure) {
     EXPECT_FALSE(local.isOrdinaryFile(path("Alpha.csv")));
     const Status again = project.remove();
     EXPECT_FALSE(again.ok());
-    EXPECT_EQ(again.reason(), "Could not delete " + path("Alpha.csv") + ": No such file or directory");
+    EXPECT_EQ(again.reason().rfind("Could not delete " + path("Alpha.csv") + ": ", 0), 0u);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(RecordWriter, WritesEachMomentFormAndReadsItBack) {
         RecordReader reader(line);
         Record record;
         ASSERT_TRUE(reader.next(record)) << c.line;
-        EXPECT_EQ(record.moment, c.moment) << c.line;
+        EXPECT_EQ(record.moment(), c.moment) << c.line;
         EXPECT_EQ(record.minutes, c.minutes) << c.line;
         EXPECT_TRUE(reader.atEnd());
     }
@@ -93,53 +93,53 @@ TEST(RecordReader, AcceptsTheWritersFormsAndTheChosenLeniencies) {
     Record record;
     RecordReader dateForm("#1899-12-30#,0");
     ASSERT_TRUE(dateForm.next(record));
-    EXPECT_EQ(record.moment.days(), 0.0);
+    EXPECT_EQ(record.moment().days(), 0.0);
 }
 
 TEST(RecordReader, RejectsEverythingElse) {
     using namespace std::string_view_literals;
     const std::string_view cases[] = {
-        "\r\n",                          // empty line
-        "#2008-08-13#,90\r\n\r\n",       // empty line at the end
-        "#2008-08-13#,90\r",             // line end torn after CR
-        "#2008-08-13#,90\r\r\n",         // stray CR
-        " #2008-08-13#,90\r\n",          // spaces around fields
-        "#2008-08-13#, 90\r\n",          //
-        "#2008-08-13#,90 \r\n",          //
-        "#2008-08-13 #,90\r\n",          //
-        "#2008-08-13#,\r\n",             // no minutes
-        "#2008-08-13#\r\n",              // no comma
-        "#2008-08-13#,+5\r\n",           // plus sign
-        "#2008-08-13#,05\r\n",           // leading zero
-        "#2008-08-13#,-0\r\n",           // negative zero
-        "#2008-08-13#,2147483648\r\n",   // beyond 32 bits
-        "#2008-08-13#,-2147483649\r\n",  //
-        "#2008-08-13#,99999999999\r\n",  //
-        "#2008-08-13#,1x\r\n",           // not a number
-        "#2008-08-13#,-\r\n",            //
-        "#2008-8-13#,90\r\n",            // short fields
-        "#08-08-13#,90\r\n",             //
-        "#2008-08-13 9:15:00#,1\r\n",    //
-        "#2008-13-01#,1\r\n",            // no such month
-        "#2008-00-01#,1\r\n",            //
-        "#2009-02-29#,1\r\n",            // no such day
-        "#1900-02-29#,1\r\n",            //
-        "#2008-04-31#,1\r\n",            //
-        "#2008-04-00#,1\r\n",            //
-        "#0099-12-31#,1\r\n",            // before the year 100
-        "#24:00:00#,1\r\n",              // no such time
-        "#10:60:00#,1\r\n",              //
-        "#10:00:60#,1\r\n",              //
-        "#2008-08-13 00:00:00#,90\r\n",  // midnight is written with the date alone
-        "#1899-12-30 10:00:00#,1\r\n",   // the zero day is written with the time alone
-        "#1899-12-30 00:00:00#,0\r\n",   //
-        "2008-08-13,90\r\n",             // no # around the moment
-        "#2008-08-13,90\r\n",            //
-        "#2008-08-13 10:15:00,25\r\n",   //
-        "#2008/08/13#,90\r\n",           //
+        "\r\n",                    // empty line
+        "#2008-08-13#,90\r\n\r\n", // empty line at the end
+        "#2008-08-13#,90\r",       // line end torn after CR
+        "#2008-08-13#,90\r\r\n",   // stray CR
+        " #2008-08-13#,90\r\n",    // spaces around fields
+        "#2008-08-13#, 90\r\n",
+        "#2008-08-13#,90 \r\n",
+        "#2008-08-13 #,90\r\n",
+        "#2008-08-13#,\r\n",           // no minutes
+        "#2008-08-13#\r\n",            // no comma
+        "#2008-08-13#,+5\r\n",         // plus sign
+        "#2008-08-13#,05\r\n",         // leading zero
+        "#2008-08-13#,-0\r\n",         // negative zero
+        "#2008-08-13#,2147483648\r\n", // beyond 32 bits
+        "#2008-08-13#,-2147483649\r\n",
+        "#2008-08-13#,99999999999\r\n",
+        "#2008-08-13#,1x\r\n", // not a number
+        "#2008-08-13#,-\r\n",
+        "#2008-8-13#,90\r\n", // short fields
+        "#08-08-13#,90\r\n",
+        "#2008-08-13 9:15:00#,1\r\n",
+        "#2008-13-01#,1\r\n", // no such month
+        "#2008-00-01#,1\r\n",
+        "#2009-02-29#,1\r\n", // no such day
+        "#1900-02-29#,1\r\n",
+        "#2008-04-31#,1\r\n",
+        "#2008-04-00#,1\r\n",
+        "#0099-12-31#,1\r\n", // before the year 100
+        "#24:00:00#,1\r\n",   // no such time
+        "#10:60:00#,1\r\n",
+        "#10:00:60#,1\r\n",
+        "#2008-08-13 00:00:00#,90\r\n", // midnight is written with the date alone
+        "#1899-12-30 10:00:00#,1\r\n",  // the zero day is written with the time alone
+        "#1899-12-30 00:00:00#,0\r\n",
+        "2008-08-13,90\r\n", // no # around the moment
+        "#2008-08-13,90\r\n",
+        "#2008-08-13 10:15:00,25\r\n",
+        "#2008/08/13#,90\r\n",
         "#2008-08-13#,90\r\n#2008-08-1", // torn last record
-        "#2008-08-13#,90\r\n#",          //
-        "#2008-08-13#,90\r\n\x1a",       //
+        "#2008-08-13#,90\r\n#",
+        "#2008-08-13#,90\r\n\x1a",
         "#2008-08-13#,90\r\n#2008-08-13#,9\0"sv, // a NUL byte
     };
     for (const std::string_view c : cases) {

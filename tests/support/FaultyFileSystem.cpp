@@ -24,7 +24,9 @@ void FaultyFileSystem::clearFaults() {
     crashed_ = false;
 }
 
-void FaultyFileSystem::crashAfterSteps(std::size_t steps) { stepsLeft_ = steps; }
+void FaultyFileSystem::crashAfterSteps(std::size_t steps) {
+    stepsLeft_ = steps;
+}
 
 int FaultyFileSystem::calls(Primitive primitive) const {
     return calls_[static_cast<std::size_t>(primitive)];
@@ -60,7 +62,9 @@ bool FaultyFileSystem::step() {
     return true;
 }
 
-Status FaultyFileSystem::crashFailure() { return Status::failure(crashReason); }
+Status FaultyFileSystem::crashFailure() {
+    return Status::failure(crashReason);
+}
 
 Status FaultyFileSystem::readFile(const std::string& path, std::string& content) {
     const PlannedFailure* failure = countCall(Primitive::ReadFile);
@@ -155,6 +159,8 @@ std::vector<std::string> FaultyFileSystem::listOrdinaryFiles(const std::string& 
     return inner_->listOrdinaryFiles(dir);
 }
 
-char FaultyFileSystem::separator() const { return inner_->separator(); }
+char FaultyFileSystem::separator() const {
+    return inner_->separator();
+}
 
 } // namespace hourglen

@@ -43,7 +43,8 @@ public:
 
     // The nth call of `primitive` from now on (1 = the very next) fails with
     // `reason`. For WriteFile the first `bytesWritten` bytes (at most all but
-    // one) reach the file before the failure; other primitives change nothing.
+    // one) reach the file before the failure, as the write's mode puts them;
+    // with 0, and for the other primitives, nothing changes.
     void failCall(Primitive primitive, int nth, std::string reason, std::size_t bytesWritten = 0);
     // Every call of `primitive` fails with `reason` until clearFaults().
     void failAlways(Primitive primitive, std::string reason);

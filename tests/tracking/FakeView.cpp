@@ -82,6 +82,9 @@ bool FakeView::confirm(const QString& text) {
 
 bool FakeView::askRetry(const QString& text) {
     retryQuestions << text;
+    if (whileAskingRetry) {
+        whileAskingRetry();
+    }
     if (retryAnswers.empty()) {
         ADD_FAILURE() << "unexpected retry question: " << text.toStdString();
         return false;
@@ -91,7 +94,9 @@ bool FakeView::askRetry(const QString& text) {
     return answer;
 }
 
-void FakeView::appendMenuEntry(const QString& caption) { menu.push_back({caption, false}); }
+void FakeView::appendMenuEntry(const QString& caption) {
+    menu.push_back({caption, false});
+}
 
 void FakeView::removeMenuEntry(int position) {
     ASSERT_GE(position, 1);

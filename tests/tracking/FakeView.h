@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace hourglen {
@@ -42,7 +43,10 @@ public:
     void setRowSelected(int position, bool selected) override;
     void makeSelectedRow(int position) override;
     void setCurLastCaption(const QString& text) override { curLast = text; }
-    void setActiveTimeCaption(const QString& text) override { activeTime = text; }
+    void setActiveTimeCaption(const QString& text) override {
+        activeTime = text;
+        activeTimeCaptions << text;
+    }
     void setActiveTimeLeft(int twips) override { activeTimeLeft = twips; }
     void setTimeIdleCaption(const QString& text) override { timeIdle = text; }
     void setTotalCaption(const QString& text) override { total = text; }
@@ -79,6 +83,7 @@ public:
     int redraws = 0;
     QString curLast = QStringLiteral("Time spent on last active project:");
     QString activeTime = QStringLiteral("00:00:00");
+    QStringList activeTimeCaptions;
     int activeTimeLeft = 2520;
     QString timeIdle = QStringLiteral("00:00:00");
     QString total = QStringLiteral("0 hrs 0 mins");
@@ -102,6 +107,7 @@ public:
     std::deque<bool> retryAnswers;
     // Runs while the confirmation is open, as an event arriving meanwhile.
     std::function<void()> whileConfirming;
+    std::function<void()> whileAskingRetry;
 
     QStringList prompts;
     QStringList warnings;

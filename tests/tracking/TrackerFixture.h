@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeIdleInput.h"
 #include "FakeView.h"
+#include "QStringPrinter.h"
 #include "platform/LocalFileSystem.h"
 #include "settings/TimingSettings.h"
 #include "support/FaultyFileSystem.h"

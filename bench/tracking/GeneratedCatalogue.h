@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hourglen {
+
+// A projects folder under the system's temporary folder, filled with project
+// files of one record a day each and removed again with the object.
+class GeneratedCatalogue {
+public:
+    GeneratedCatalogue(int projects, int recordsPerProject);
+    ~GeneratedCatalogue();
+    GeneratedCatalogue(const GeneratedCatalogue&) = delete;
+    GeneratedCatalogue& operator=(const GeneratedCatalogue&) = delete;
+
+    // Ends with the path separator.
+    const std::string& dir() const { return dir_; }
+    std::int64_t bytes() const { return bytes_; }
+
+private:
+    std::string root_;
+    std::string dir_;
+    std::int64_t bytes_ = 0;
+};
+
+} // namespace hourglen

@@ -1,0 +1,11 @@
+#include "ListStyle.h"
+
+#include <QAbstractItemView>
+
+namespace hourglen {
+
+void ListStyle::setFullRowSelect(QAbstractItemView* view) {
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+} // namespace hourglen

@@ -1,0 +1,46 @@
+#include "Twips.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hourglen {
+
+namespace {
+
+// The classic dialog font the measures were laid out for, in pixels at 96
+// dots per inch: its mean character width over the alphabet and its line height.
+constexpr double designCharWidth = 5.6;
+constexpr double designLineHeight = 13.0;
+
+} // namespace
+
+int Twips::toPixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+QRect Twips::rect(int left, int top, int width, int height) {
+    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
+}
+
+Twips::Twips(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double charWidth =
+        metrics.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+        52.0;
+    scale_ = std::max({1.0, charWidth / designCharWidth, metrics.height() / designLineHeight});
+}
+
+int Twips::pixels(int twips) const {
+    return static_cast<int>(std::lround(twips * scale_ / 15.0));
+}
+
+// Each edge is placed on its own, so that neighbours designed to touch still do.
+QRect Twips::place(int left, int top, int width, int height) const {
+    const int x = pixels(left);
+    const int y = pixels(top);
+    return {x, y, pixels(left + width) - x, pixels(top + height) - y};
+}
+
+} // namespace hourglen

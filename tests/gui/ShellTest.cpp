@@ -1,0 +1,97 @@
+#include "shell/ImageList.h"
+#include "shell/ListStyle.h"
+#include "shell/WindowIcons.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDialog>
+#include <QImage>
+#include <QMainWindow>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace hourglen {
+namespace {
+
+// The mean colour of the picture's opaque pixels at the given size.
+QColor meanColour(const QIcon& icon, int size) {
+    const QImage image =
+        icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200) {
+                r += c.red();
+                g += c.green();
+                b += c.blue();
+                ++n;
+            }
+        }
+    }
+    return n == 0 ? QColor() : QColor(int(r / n), int(g / n), int(b / n));
+}
+
+TEST(ImageListTest, EveryPictureIsBundledAt16PixelsAndLarger) {
+    const ImageList images;
+    for (int entry = 0; entry <= 4; ++entry) {
+        const QIcon icon = entry == 0 ? images.appIcon() : images.picture(entry);
+        const QList<QSize> sizes = icon.availableSizes();
+        for (const int size : {16, 20, 24, 32, 48, 64}) {
+            EXPECT_TRUE(sizes.contains(QSize(size, size))) << "entry " << entry << " " << size;
+            // Drawn at that size, not scaled from another one.
+            EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+        }
+        EXPECT_TRUE(meanColour(icon, 16).isValid()) << "entry " << entry << " is empty";
+    }
+}
+
+TEST(ImageListTest, TheTrayPicturesAreGreyGreenAndYellow) {
+    const ImageList images;
+    for (const int size : {16, 32}) {
+        const QColor ball = meanColour(images.picture(1), size);
+        const QColor grey = meanColour(images.picture(2), size);
+        const QColor green = meanColour(images.picture(3), size);
+        const QColor yellow = meanColour(images.picture(4), size);
+        EXPECT_LT(grey.hsvSaturation(), 30) << size;
+        for (const QColor& c : {ball, green, yellow}) {
+            EXPECT_GT(c.hsvSaturation(), 120) << size;
+        }
+        EXPECT_NEAR(ball.hsvHue(), 120, 25) << size;
+        EXPECT_NEAR(green.hsvHue(), 120, 25) << size;
+        EXPECT_NEAR(yellow.hsvHue(), 50, 12) << size;
+    }
+    EXPECT_TRUE(images.picture(0).isNull());
+    EXPECT_TRUE(images.picture(5).isNull());
+}
+
+TEST(WindowIconsTest, TheTopOwnerGetsTheIconAsWellAsTheWindow) {
+    const QIcon icon = ImageList().appIcon();
+    QMainWindow top;
+    QDialog middle(&top);
+    QDialog dialog(&middle);
+    WindowIcons::setIcon(&dialog, icon);
+    EXPECT_EQ(dialog.windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(top.windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), icon.cacheKey());
+
+    QDialog alone;
+    WindowIcons::setIcon(&alone, icon);
+    EXPECT_EQ(alone.windowIcon().cacheKey(), icon.cacheKey());
+}
+
+TEST(ListStyleTest, FullRowSelectKeepsTheOtherSettings) {
+    QTreeWidget list;
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list.setRootIsDecorated(false);
+    list.setAllColumnsShowFocus(true);
+    ListStyle::setFullRowSelect(&list);
+    EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_FALSE(list.rootIsDecorated());
+    EXPECT_TRUE(list.allColumnsShowFocus());
+}
+
+} // namespace
+} // namespace hourglen

@@ -1,0 +1,179 @@
+#include "TrackerFixture.h"
+
+#include <filesystem>
+
+namespace hourglen {
+namespace {
+
+Moment midnightOf(int year, int month, int day) {
+    return Moment::fromCivil({year, month, day});
+}
+
+class TotalsTest : public TrackerFixture {
+protected:
+    void SetUp() override {
+        writeProjectFile("Alpha.csv", "#2026-03-01 09:00:00#,60\r\n#2026-03-02 08:00:00#,30\r\n");
+        writeProjectFile("Beta.csv", "#2026-03-02#,40\r\n#2026-03-02 00:01:00#,5\r\n");
+        writeProjectFile("Gamma.csv", "#2026-02-01 09:00:00#,7\r\n");
+        setTime(10, 0, 0);
+        startTracker();
+        alpha_ = positionOf("Alpha");
+        beta_ = positionOf("Beta");
+        gamma_ = positionOf("Gamma");
+    }
+
+    void select(std::initializer_list<int> positions) {
+        for (FakeView::Row& row : view_.rows) {
+            row.selected = false;
+        }
+        for (const int p : positions) {
+            view_.makeSelectedRow(p);
+        }
+    }
+
+    void chooseSince(Moment date) {
+        view_.date = date;
+        view_.option = 1;
+        tracker_->optionClick(1);
+    }
+
+    int alpha_ = 0;
+    int beta_ = 0;
+    int gamma_ = 0;
+};
+
+TEST_F(TotalsTest, NothingSelectedOrNothingThereIsZero) {
+    EXPECT_EQ(view_.total, "0 hrs 0 mins");
+    chooseSince(midnightOf(2020, 1, 1));
+    EXPECT_EQ(view_.total, "0 hrs 0 mins");
+
+    FakeView empty;
+    Tracker none(empty, empty, disk_, clock_, idle_, settings_);
+    none.setProjectsDir(temp_.path() + "missing/");
+    none.loadProjects();
+    none.updateTotal();
+    EXPECT_EQ(empty.total, "0 hrs 0 mins");
+}
+
+TEST_F(TotalsTest, AllRecordsOfTheSelectedRows) {
+    select({alpha_, gamma_});
+    tracker_->listKeyUp();
+    EXPECT_EQ(view_.total, "1 hrs 37 mins");
+    select({alpha_, beta_, gamma_});
+    tracker_->listKeyUp();
+    EXPECT_EQ(view_.total, "2 hrs 22 mins");
+}
+
+TEST_F(TotalsTest, SinceADateCountsRecordsFromTheNextMinuteOn) {
+    select({alpha_, beta_, gamma_});
+    // Beta's record at midnight itself is left out, the one at 00:01 counts.
+    chooseSince(midnightOf(2026, 3, 2));
+    EXPECT_TRUE(view_.dateEnabled);
+    EXPECT_EQ(view_.total, "0 hrs 35 mins");
+
+    view_.date = midnightOf(2026, 3, 3);
+    tracker_->datePickerChange();
+    EXPECT_EQ(view_.total, "0 hrs 0 mins");
+
+    view_.option = 0;
+    tracker_->optionClick(0);
+    EXPECT_FALSE(view_.dateEnabled);
+    EXPECT_EQ(view_.total, "2 hrs 22 mins");
+}
+
+TEST_F(TotalsTest, SinceADateReadsTheFileAsItIsNow) {
+    select({gamma_});
+    writeProjectFile("Gamma.csv", "#2026-02-01 09:00:00#,7\r\n#2026-03-02 09:00:00#,11\r\n");
+    chooseSince(midnightOf(2026, 3, 1));
+    EXPECT_EQ(view_.total, "0 hrs 11 mins");
+}
+
+TEST_F(TotalsTest, UnreadableFileIsNamedInTheFigure) {
+    select({alpha_, beta_, gamma_});
+    std::filesystem::remove(projectsDir_ + "Beta.csv");
+    chooseSince(midnightOf(2026, 1, 1));
+    EXPECT_EQ(view_.total, "1 hrs 37 mins (Beta could not be read)");
+    EXPECT_TRUE(view_.warnings.isEmpty());
+
+    writeProjectFile("Gamma.csv", "not a record\r\n");
+    tracker_->listKeyUp();
+    EXPECT_TRUE(view_.total == "1 hrs 30 mins (Beta and 1 more could not be read)" ||
+                view_.total == "1 hrs 30 mins (Gamma and 1 more could not be read)")
+        << view_.total.toStdString();
+
+    // The figure from memory needs no file.
+    view_.option = 0;
+    tracker_->optionClick(0);
+    EXPECT_EQ(view_.total, "2 hrs 22 mins");
+    EXPECT_TRUE(view_.warnings.isEmpty());
+}
+
+TEST_F(TotalsTest, SumBeyondTheRangeIsHeldAtItsEnd) {
+    writeProjectFile("Huge1.csv", "#2026-03-01 09:00:00#,2147483647\r\n");
+    writeProjectFile("Huge2.csv", "#2026-03-01 09:00:00#,2147483647\r\n");
+    FakeView view;
+    Tracker tracker(view, view, disk_, clock_, idle_, settings_);
+    tracker.setProjectsDir(projectsDir_);
+    tracker.loadProjects();
+    for (FakeView::Row& row : view.rows) {
+        row.selected = row.texts.front().startsWith("Huge");
+    }
+    tracker.updateTotal();
+    EXPECT_EQ(view.total, "35791394 hrs 7 mins");
+    view.option = 1;
+    view.date = midnightOf(2026, 1, 1);
+    tracker.optionClick(1);
+    EXPECT_EQ(view.total, "35791394 hrs 7 mins");
+}
+
+TEST_F(TotalsTest, ClickSetsTheButtonsAndKeysLeaveThem) {
+    clickProject("Alpha");
+    tracker_->setActive();
+    clickProject("Beta");
+    EXPECT_TRUE(view_.activeEnabled);
+    EXPECT_FALSE(view_.stopEnabled);
+    clickProject("Alpha");
+    EXPECT_FALSE(view_.activeEnabled);
+    EXPECT_TRUE(view_.stopEnabled);
+    EXPECT_EQ(view_.total, "1 hrs 30 mins");
+
+    // The arrow keys move the selection: the figure follows, the buttons stay.
+    select({gamma_});
+    tracker_->listKeyUp();
+    EXPECT_EQ(view_.total, "0 hrs 7 mins");
+    EXPECT_FALSE(view_.activeEnabled);
+    EXPECT_TRUE(view_.stopEnabled);
+}
+
+TEST_F(TotalsTest, StoppingTheSelectedActiveProjectRaisesTheFigure) {
+    clickProject("Alpha");
+    tracker_->setActive();
+    stepTo(10, 20, 0, [&](int) { idle_.input(); });
+    EXPECT_EQ(view_.total, "1 hrs 30 mins");
+    tracker_->stopTiming();
+    EXPECT_EQ(view_.total, "1 hrs 50 mins");
+}
+
+TEST_F(TotalsTest, PeriodBegunBeforeTheDateCountsNothingSinceIt) {
+    clickProject("Gamma");
+    chooseSince(Moment::fromCivil({2026, 3, 2, 10, 5, 0}));
+    tracker_->setActive();
+    stepTo(10, 20, 0, [&](int) { idle_.input(); });
+    tracker_->stopTiming();
+    EXPECT_EQ(view_.total, "0 hrs 0 mins");
+}
+
+TEST_F(TotalsTest, NewAndDeleteLeaveTheFigure) {
+    select({alpha_});
+    tracker_->listKeyUp();
+    ASSERT_EQ(view_.total, "1 hrs 30 mins");
+    newProjectNamed("Delta");
+    EXPECT_EQ(view_.total, "1 hrs 30 mins");
+    view_.clickRow(alpha_);
+    view_.confirmAnswers.push_back(true);
+    tracker_->deleteProject();
+    EXPECT_EQ(view_.total, "1 hrs 30 mins");
+}
+
+} // namespace
+} // namespace hourglen

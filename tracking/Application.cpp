@@ -1,0 +1,191 @@
+#include "Application.h"
+
+#include "settings/SettingsDialog.h"
+#include "shell/ListStyle.h"
+#include "shell/WindowIcons.h"
+
+#include <QTreeWidget>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QThread>
+
+#include "platform/IdleInputFactory.h"
+
+namespace hourglen {
+
+namespace {
+
+// The first character of a date or time format that is no field letter: the
+// user's regional separator.
+std::string separatorOf(const QString& format, const char* fallback) {
+    for (const QChar c : format) {
+        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\'')) {
+            return QString(c).toStdString();
+        }
+    }
+    return fallback;
+}
+
+Separators regionalSeparators() {
+    const QLocale locale;
+    return {separatorOf(locale.dateFormat(QLocale::ShortFormat), "/"),
+            separatorOf(locale.timeFormat(QLocale::ShortFormat), ":")};
+}
+
+} // namespace
+
+Application::Application(const QString& programDir)
+    : programDir_(QDir::toNativeSeparators(programDir)), idle_(IdleInputFactory::create()), window_(images_.picture(1), &TrayIcon::trayAvailable),
+      tray_(images_), tracker_(window_, tray_, fileSystem_, clock_, *idle_, settings_,
+                               regionalSeparators()),
+      exitSignals_([this] {
+          if (QThread::currentThread() == thread()) {
+              requestEnd();
+              return;
+          }
+          // The system ends the process as soon as this returns.
+          QMetaObject::invokeMethod(
+              this,
+              [this] {
+                  finish();
+                  requestEnd();
+              },
+              Qt::BlockingQueuedConnection);
+      }),
+      displayWatch_([this] {
+          // Qt ends the process right after this returns.
+          finish();
+          requestEnd();
+      }) {
+    // Qt's own way out, such as the session manager's end of the session.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::finish);
+
+    // Events reach the tracking logic only while the program runs; once it
+    // ends, a dialog's loop that is still unwinding changes nothing.
+    auto bind = [this](auto signal, auto action) {
+        connect(&window_, signal, this, [this, action] {
+            if (!ending_) {
+                action();
+            }
+        });
+    };
+    bind(&MainWindow::listClicked, [this] { tracker_.listClick(); });
+    bind(&MainWindow::listKeyReleased, [this] { tracker_.listKeyUp(); });
+    bind(&MainWindow::datePickerChanged, [this] { tracker_.datePickerChange(); });
+    bind(&MainWindow::timerTicked, [this] { tracker_.tick(); });
+    bind(&MainWindow::setActiveClicked, [this] { tracker_.setActive(); });
+    bind(&MainWindow::stopClicked, [this] { tracker_.stopTiming(); });
+    bind(&MainWindow::newProjectClicked, [this] { tracker_.newProject(); });
+    bind(&MainWindow::deleteClicked, [this] { tracker_.deleteProject(); });
+    bind(&MainWindow::settingsClicked, [this] { showSettings(); });
+    bind(&MainWindow::aboutClicked, [this] { showAbout(); });
+    connect(&window_, &MainWindow::optionClicked, this, [this](int index) {
+        if (!ending_) {
+            tracker_.optionClick(index);
+        }
+    });
+
+    connect(&tray_, &TrayIcon::openRequested, this, [this] {
+        if (!ending_) {
+            window_.open();
+        }
+    });
+    connect(&tray_, &TrayIcon::settingsRequested, this, [this] {
+        if (!ending_) {
+            window_.open();
+            showSettings();
+        }
+    });
+    connect(&tray_, &TrayIcon::exitRequested, this, &Application::requestEnd);
+    connect(&tray_, &TrayIcon::middleClicked, this, [this] {
+        if (!ending_) {
+            tracker_.toggleManualPause();
+        }
+    });
+    connect(&tray_, &TrayIcon::projectPicked, this, [this](int k) {
+        if (!ending_) {
+            tracker_.menuProjectClick(k);
+        }
+    });
+}
+
+Application::~Application() = default;
+
+int Application::run() {
+    load();
+    // A request to end that came while the load still ran, for instance while
+    // a warning about a project file was open, ends the program now.
+    const int code = ending_ ? 0 : QCoreApplication::exec();
+    finish();
+    return code;
+}
+
+void Application::load() {
+    settings_.loadSettings(store_);
+    window_.show();
+    WindowIcons::setIcon(&window_, images_.appIcon());
+    ListStyle::setFullRowSelect(window_.projectList());
+    const char separator = fileSystem_.separator();
+    tracker_.setProjectsDir((programDir_ + QLatin1Char(separator) + QStringLiteral("projects") +
+                             QLatin1Char(separator))
+                                .toStdString());
+    window_.setDatePickerValue(today(clock_));
+    tracker_.loadProjects();
+    tracker_.updateTotal();
+    tray_.addTrayIcon();
+}
+
+void Application::requestEnd() {
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    // Tells the main loop and every nested loop of an open dialog to return.
+    QCoreApplication::exit(0);
+}
+
+void Application::finish() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    ending_ = true;
+    tracker_.unload();
+    tray_.removeTrayIcon();
+    window_.allowClose();
+}
+
+void Application::execModal(QDialog& dialog) {
+    if (!ending_) {
+        dialog.exec();
+    }
+}
+
+void Application::showSettings() {
+    // One settings dialog at a time, also when the tray asks for it again.
+    if (settingsDialog_) {
+        settingsDialog_->raise();
+        settingsDialog_->activateWindow();
+        return;
+    }
+    SettingsDialog dialog(settings_, store_, idle_->available(), &window_);
+    settingsDialog_ = &dialog;
+    execModal(dialog);
+}
+
+void Application::showAbout() {
+    // The dialog outlives its Close button, which only hides it.
+    if (!aboutDialog_) {
+        aboutDialog_ = new AboutDialog(&window_);
+    }
+    if (aboutDialog_->isVisible()) {
+        aboutDialog_->raise();
+        return;
+    }
+    execModal(*aboutDialog_);
+}
+
+} // namespace hourglen
