@@ -15,7 +15,9 @@ bool isBlank(QChar c) {
            c == QLatin1Char('\r') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The text without its blanks, so that "1 0" reads as 10 and "- 3" as -3.
 QString withoutBlanks(const QString& text) {

@@ -81,8 +81,7 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
 
     QPushButton* command1 = plainButton(QStringLiteral("OK"), QStringLiteral("Command1"), this);
     command1->setGeometry(layout.place(720, 1920 + extra, 1335, 375));
-    QPushButton* command2 =
-        plainButton(QStringLiteral("Cancel"), QStringLiteral("Command2"), this);
+    QPushButton* command2 = plainButton(QStringLiteral("Cancel"), QStringLiteral("Command2"), this);
     command2->setGeometry(layout.place(2160, 1920 + extra, 1335, 375));
 
     setTabOrder(chkIdleTimeout_, txtIdleMin_);

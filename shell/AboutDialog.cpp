@@ -101,9 +101,9 @@ void AboutDialog::closeEvent(QCloseEvent* event) {
 // Runs once per load, so the version is appended to the design title once.
 void AboutDialog::load() {
     WindowIcons::setIcon(this, ImageList().appIcon());
-    lblTitle_->setText(designTitle + QStringLiteral(" v%1.%2")
-                                         .arg(HOURGLEN_VERSION_MAJOR)
-                                         .arg(HOURGLEN_VERSION_MINOR));
+    lblTitle_->setText(
+        designTitle +
+        QStringLiteral(" v%1.%2").arg(HOURGLEN_VERSION_MAJOR).arg(HOURGLEN_VERSION_MINOR));
     loaded_ = true;
 }
 

@@ -33,6 +33,8 @@ QIcon ImageList::picture(int entry) const {
     return pictures_[entry - 1];
 }
 
-QIcon ImageList::appIcon() const { return appIcon_; }
+QIcon ImageList::appIcon() const {
+    return appIcon_;
+}
 
 } // namespace hourglen

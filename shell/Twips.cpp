@@ -1,6 +1,7 @@
 #include "Twips.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -17,19 +18,21 @@ constexpr double designLineHeight = 13.0;
 
 } // namespace
 
-int Twips::toPixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int Twips::toPixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 QRect Twips::rect(int left, int top, int width, int height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
 Twips::Twips(const QFont& font) {
-    const QFontMetricsF metrics(font);
-    const double charWidth =
-        metrics.horizontalAdvance(
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-        52.0;
-    scale_ = std::max({1.0, charWidth / designCharWidth, metrics.height() / designLineHeight});
+    const double charWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral(
+                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                             52.0;
+    // Text is laid out in whole-pixel lines, so the whole-pixel line height counts.
+    const double lineHeight = QFontMetrics(font).height();
+    scale_ = std::max({1.0, charWidth / designCharWidth, lineHeight / designLineHeight});
 }
 
 int Twips::pixels(int twips) const {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -241,11 +242,13 @@ void MainWindow::placeLabels() {
     placeAfter(lblTotalTime_, designRect(lblTotalTime_).left(), label2_);
 }
 
-void MainWindow::fitColumn(int column, const QString& text) {
+void MainWindow::fitColumn(int position, int column) {
     // Figures in the list show whole; a column only ever grows for them.
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                 lvProjects_) + 1);
-    const int need = lvProjects_->fontMetrics().horizontalAdvance(text) + margin;
+    QStyleOptionViewItem option;
+    option.initFrom(lvProjects_->viewport());
+    option.font = lvProjects_->font();
+    const QModelIndex index = lvProjects_->model()->index(position - 1, column);
+    const int need = lvProjects_->itemDelegate()->sizeHint(option, index).width();
     if (need > lvProjects_->columnWidth(column)) {
         lvProjects_->setColumnWidth(column, need);
     }
@@ -264,7 +267,7 @@ QTreeWidget* MainWindow::projectList() const {
 void MainWindow::appendRow(const QStringList& texts) {
     lvProjects_->addTopLevelItem(new QTreeWidgetItem(texts));
     for (int c = 1; c < texts.size(); ++c) {
-        fitColumn(c, texts.at(c));
+        fitColumn(rowCount(), c);
     }
 }
 
@@ -275,7 +278,7 @@ void MainWindow::removeRow(int position) {
 void MainWindow::setRowText(int position, Column column, const QString& text) {
     lvProjects_->topLevelItem(position - 1)->setText(static_cast<int>(column), text);
     if (column != Column::Project) {
-        fitColumn(static_cast<int>(column), text);
+        fitColumn(position, static_cast<int>(column));
     }
 }
 

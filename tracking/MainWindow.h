@@ -86,7 +86,7 @@ private:
     // Hides the window, or minimizes it where no tray icon could bring it back.
     void putAway();
     void placeLabels();
-    void fitColumn(int column, const QString& text);
+    void fitColumn(int position, int column);
     void setLabelText(QLabel* label, const QString& text);
 
     QIcon marker_;

@@ -104,8 +104,10 @@ class TraySession:
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.env = env
+        # The tray host sits in the bottom right corner, clear of the main
+        # window, which opens in the top left corner without a window manager.
         self.processes.append(subprocess.Popen(
-            ["trayer", "--edge", "top", "--align", "left", "--widthtype", "pixel", "--width",
+            ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width",
              "96", "--heighttype", "pixel", "--height", "32", "--SetDockType", "false",
              "--transparent", "false"],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -185,30 +187,33 @@ class TraySession:
 
     def click_icon(self, button, repeat=1):
         x, y, w, h = wait_for("the tray icon", self.icon_geometry)
-        # Crossing the icon first makes the toolkit forget the last press, so
-        # that a press soon after the previous one is not taken for the second
-        # half of a double-click.
-        self.run("xdotool", "mousemove", str(x + 1), str(y + 1), "mousemove", str(x + w // 2),
-                 str(y + h // 2), "click", "--repeat", str(repeat), "--delay", "80", str(button))
+        # Presses land on two points of the icon in turn: the toolkit takes a
+        # press near the last one and soon after it for a double-click.
+        self._corner = not getattr(self, "_corner", False)
+        px, py = (x + w // 4, y + h // 4) if self._corner else (x + 3 * w // 4, y + 3 * h // 4)
+        self.run("xdotool", "mousemove", str(px), str(py), "click", "--repeat", str(repeat),
+                 "--delay", "80", str(button))
 
     def menu_pick(self, downs):
         """Opens the tray menu and picks the entry reached with `downs` presses
         of the down arrow (separators are skipped)."""
         self.click_icon(3)
-        wait_for("the tray menu", lambda: self._menu_shown())
+        wait_for("the tray menu", self._menu_shown)
         self.run("xdotool", "key", "--delay", "60", *(["Down"] * downs), "Return")
         wait_for("the tray menu to close", lambda: not self._menu_shown())
 
     def _menu_shown(self):
-        # The pop-up is the program's one visible override-redirect window
-        # without a title.
-        out = self.run("xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid), "--name",
-                       "^$").stdout.split()
-        return any(self._is_popup(w) for w in out)
-
-    def _is_popup(self, window):
-        attributes = self.run("xwininfo", "-id", window).stdout
-        return "Override Redirect State: yes" in attributes and "Map State: IsViewable" in attributes
+        # The pop-up menu is a visible override-redirect window of the program,
+        # taller than a tip.
+        windows = self.run("xdotool", "search", "--onlyvisible", "--pid",
+                           str(self.app.pid)).stdout.split()
+        for window in windows:
+            info = self.run("xwininfo", "-id", window).stdout
+            height = re.search(r"Height: (\d+)", info)
+            if ("Override Redirect State: yes" in info and "Map State: IsViewable" in info
+                    and height and int(height.group(1)) >= 60):
+                return True
+        return False
 
     # Main window ---------------------------------------------------------
 

@@ -1,5 +1,5 @@
-#include "TextFit.h"
 #include "shell/AboutDialog.h"
+#include "TextFit.h"
 #include "shell/Twips.h"
 
 #include <QLabel>
@@ -15,9 +15,7 @@ namespace {
 
 class AboutDialogTest : public ::testing::Test {
 protected:
-    QString title() const {
-        return dialog.findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
-    }
+    QString title() const { return dialog.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(); }
     QPushButton* button(const char* name) const {
         return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
     }

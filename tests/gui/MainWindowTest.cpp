@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -269,12 +270,15 @@ TEST_P(MainWindowFontTest, EveryTextShowsWhole) {
 
     // Figures in the list show whole too.
     addRows(1);
-    const QString longTotal = QStringLiteral("12345 hrs 59 mins");
-    window->setRowText(1, MainView::Column::TimeSpent, longTotal);
-    EXPECT_GT(list()->columnWidth(1), list()->fontMetrics().horizontalAdvance(longTotal));
-    const QString date = QStringLiteral("28/12/26 23:58");
-    window->setRowText(1, MainView::Column::LastActive, date);
-    EXPECT_GT(list()->columnWidth(3), list()->fontMetrics().horizontalAdvance(date));
+    window->setRowText(1, MainView::Column::TimeSpent, QStringLiteral("12345 hrs 59 mins"));
+    window->setRowText(1, MainView::Column::LastActive, QStringLiteral("28/12/26 23:58"));
+    QStyleOptionViewItem option;
+    option.initFrom(list()->viewport());
+    for (int c = 1; c < 4; ++c) {
+        const QModelIndex index = list()->model()->index(0, c);
+        EXPECT_GE(list()->columnWidth(c), list()->itemDelegate()->sizeHint(option, index).width())
+            << c;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, MainWindowFontTest, ::testing::Values(0, 12, 16));

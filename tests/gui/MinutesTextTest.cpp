@@ -24,12 +24,12 @@ TEST_P(ReadMinutesTest, TakesTheNumberAtTheStart) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadMinutesTest,
     ::testing::Values(ReadCase{"5", 5}, ReadCase{"2.5", 2.5}, ReadCase{"10 min", 10},
-                      ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"-3", -3},
-                      ReadCase{"+4", 4}, ReadCase{"  7", 7}, ReadCase{"\t\n8", 8},
+                      ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"-3", -3}, ReadCase{"+4", 4},
+                      ReadCase{"  7", 7}, ReadCase{"\t\n8", 8},
                       // Blanks are skipped inside the number as well.
                       ReadCase{"1 0", 10}, ReadCase{"- 3", -3}, ReadCase{"1\t5.\n5", 15.5},
-                      ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{".", 0},
-                      ReadCase{"-", 0}, ReadCase{"--3", 0}, ReadCase{"1.2.3", 1.2},
+                      ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{".", 0}, ReadCase{"-", 0},
+                      ReadCase{"--3", 0}, ReadCase{"1.2.3", 1.2},
                       // The point is the decimal point; a comma ends the number.
                       ReadCase{"2,5", 2}, ReadCase{"1e2", 100}, ReadCase{"1.5E+1", 15},
                       ReadCase{"25e-1", 2.5}, ReadCase{"2e", 2}, ReadCase{"2e+", 2},

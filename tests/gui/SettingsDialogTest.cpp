@@ -1,6 +1,6 @@
+#include "settings/SettingsDialog.h"
 #include "FakeSettingsStore.h"
 #include "TextFit.h"
-#include "settings/SettingsDialog.h"
 #include "settings/TimingSettings.h"
 #include "shell/Twips.h"
 
@@ -182,9 +182,8 @@ TEST_P(SettingsDialogMinutesTest, OkStoresTheMinutesInMilliseconds) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, SettingsDialogMinutesTest,
                          ::testing::Values(MinutesCase{"2.5", "150000"},
-                                           MinutesCase{"10 min", "600000"},
-                                           MinutesCase{"abc", "0"}, MinutesCase{"", "0"},
-                                           MinutesCase{"-3", "-180000"},
+                                           MinutesCase{"10 min", "600000"}, MinutesCase{"abc", "0"},
+                                           MinutesCase{"", "0"}, MinutesCase{"-3", "-180000"},
                                            MinutesCase{"35791.39", "2147483400"},
                                            // Beyond the 32-bit range the timeout is held to it.
                                            MinutesCase{"35792", "2147483647"},
@@ -275,7 +274,8 @@ TEST_F(SettingsDialogTest, AFailedSaveIsShownAndTheDialogCloses) {
     });
     ok()->click();
     EXPECT_EQ(title, QStringLiteral("Hourglen"));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("The settings file cannot be written."))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The settings file cannot be written.")))
+        << text.toStdString();
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_FALSE(dialog->isVisible());
     // The new values still apply to this run.

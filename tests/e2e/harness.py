@@ -1,0 +1,364 @@
+"""A desktop session for the end-to-end tests of the program.
+
+Each session starts its own virtual X server, a private session bus with the
+accessibility bus, optionally a notification-area host (trayer), and runs a
+temporary copy of the program with its projects folder beside it and its own
+settings folder. The program is driven through the accessibility tree and
+xdotool; every wait is a condition with a generous overall timeout.
+"""
+import datetime
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+TIMEOUT = 60
+
+# One record of a project file: the moment the period began and its minutes.
+RECORD = re.compile(rb"#(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)#,(-?\d+)\r\n")
+CREATION_RECORD = b"#00:00:00#,0\r\n"
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_for(what, done, timeout=TIMEOUT):
+    """Polls `done` until it gives a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = done()
+        except Exception:  # the tree changes under the query; ask again
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def minute_boundaries(start, end):
+    """Minute boundaries crossed from `start` to `end`, both datetimes."""
+    floor = lambda t: t.replace(second=0, microsecond=0)
+    return int((floor(end) - floor(start)).total_seconds() // 60)
+
+
+class Session:
+    def __init__(self, program, projects=None, tray=False):
+        self.workdir = tempfile.mkdtemp(prefix="hourglen-e2e-")
+        self.appdir = os.path.join(self.workdir, "app")
+        self.projects_dir = os.path.join(self.appdir, "projects")
+        os.makedirs(self.projects_dir)
+        for title, content in (projects or {}).items():
+            with open(os.path.join(self.projects_dir, title + ".csv"), "wb") as f:
+                f.write(content)
+        self.config = os.path.join(self.workdir, "config")
+        self.ini = os.path.join(self.config, "Hourglen", "Hourglen.ini")
+        self.program = os.path.join(self.appdir, "hourglen")
+        shutil.copy(program, self.program)
+        self.tray = tray
+        self.processes = []
+        self.xvfb = None
+        self.app = None
+        self.env = None
+        self.output = ""
+
+    # Session -------------------------------------------------------------
+
+    def start(self):
+        runtime = os.path.join(self.workdir, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                            "SESSION_MANAGER")}
+        env.update(HOME=self.workdir, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=self.config,
+                   XDG_DATA_HOME=os.path.join(self.workdir, "data"), XDG_CURRENT_DESKTOP="",
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0", LC_ALL="C.UTF-8")
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen",
+             "0", "1024x768x24"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        self.processes.append(self.xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            env["DISPLAY"] = ":" + f.readline().strip()
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                               env=env)
+        self.processes.append(bus)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.processes.append(subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.env = env
+        # The accessibility library reads the session from this process's
+        # environment when it is first imported.
+        os.environ["DISPLAY"] = env["DISPLAY"]
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
+        if self.tray:
+            self.processes.append(subprocess.Popen(
+                ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+                 "--width", "96", "--heighttype", "pixel", "--height", "32",
+                 "--SetDockType", "false", "--transparent", "false"],
+                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            wait_for("the tray host", lambda: self._tray_panel() is not None)
+        self.app = subprocess.Popen([self.program], cwd=self.workdir, env=env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.main = wait_for("the main window", lambda: self.find_window("Hourglen"))
+        return self
+
+    def stop(self):
+        if self.app is not None and self.app.poll() is None:
+            self.app.kill()
+        if self.app is not None:
+            self.output = self.app.communicate()[0].decode(errors="replace")
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+    def __enter__(self):
+        try:
+            return self.start()
+        except BaseException:
+            self.stop()
+            raise
+
+    def __exit__(self, *exc):
+        self.stop()
+        if exc[0] is not None:
+            print("program output:\n" + self.output)
+
+    def run(self, *command):
+        return subprocess.run(list(command), env=self.env, capture_output=True, text=True)
+
+    def wait_exit(self):
+        wait_for("the program to end", lambda: self.app.poll() is not None)
+        return self.app.returncode
+
+    # Accessibility tree --------------------------------------------------
+
+    def application(self):
+        import pyatspi
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Hourglen":
+                return app
+        return None
+
+    def find_window(self, title):
+        """A showing top-level window of the program with this title."""
+        import pyatspi
+        app = self.application()
+        if app is None:
+            return None
+        for window in app:
+            if (window is not None and window.name == title
+                    and window.getState().contains(pyatspi.STATE_SHOWING)):
+                return window
+        return None
+
+    @staticmethod
+    def find(root, role, name=None):
+        import pyatspi
+        return pyatspi.findDescendant(
+            root, lambda a: a is not None and a.getRoleName() == role
+            and (name is None or a.name == name))
+
+    def control(self, role, name, window=None):
+        return wait_for(f"the {role} {name!r}",
+                        lambda: self.find(window or self.main, role, name))
+
+    def press(self, name, window=None):
+        """Presses a push button through its accessible action."""
+        self.control("push button", name, window).queryAction().doAction(0)
+
+    def toggle(self, role, name, window=None):
+        self.control(role, name, window).queryAction().doAction(0)
+
+    @staticmethod
+    def state(node, state):
+        node.clearCache()
+        return node.getState().contains(state)
+
+    def enabled(self, name):
+        import pyatspi
+        return self.state(self.control("push button", name), pyatspi.STATE_SENSITIVE)
+
+    def wait_enabled(self, name, enabled=True):
+        wait_for(f"{name} {'enabled' if enabled else 'disabled'}",
+                 lambda: self.enabled(name) == enabled)
+
+    def label(self, text_pattern):
+        """Waits for a label of the main window whose text matches."""
+        pattern = re.compile(text_pattern)
+
+        def find():
+            import pyatspi
+            self.main.clearCache()
+            return pyatspi.findDescendant(
+                self.main, lambda a: a is not None and a.getRoleName() == "label"
+                and pattern.fullmatch(a.name or "") is not None)
+        return wait_for(f"a label {text_pattern!r}", find)
+
+    # The project list ----------------------------------------------------
+
+    def project_list(self):
+        return self.control("tree", "Projects")
+
+    def rows(self):
+        """The list's rows as lists of their four texts."""
+        table = self.project_list()
+        table.clearCache()
+        t = table.queryTable()
+        return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)]
+                for r in range(t.nRows)]
+
+    def wait_rows(self, titles):
+        wait_for(f"the rows {titles}", lambda: [r[0] for r in self.rows()] == titles)
+
+    def click_row(self, title, modifiers=()):
+        """Clicks the row's first cell with the mouse, as the user would."""
+        import pyatspi
+        table = self.project_list().queryTable()
+        row = [r[0] for r in self.rows()].index(title)
+        cell = table.getAccessibleAt(row, 0)
+        box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        x, y = box.x + box.width // 2, box.y + box.height // 2
+        command = ["xdotool", "mousemove", "--sync", str(x), str(y)]
+        for key in modifiers:
+            command += ["keydown", key]
+        command += ["click", "1"]
+        for key in modifiers:
+            command += ["keyup", key]
+        self.run(*command)
+
+    # Dialogs -------------------------------------------------------------
+
+    def answer_name_prompt(self, name):
+        prompt = wait_for("the name prompt", lambda: self.find_window("Hourglen")
+                          if self.find(self.find_window("Hourglen"), "label",
+                                       "Enter the name of the project:") else None)
+        field = self.control("text", None, prompt)
+        field.queryEditableText().setTextContents(name)
+        wait_for("the name typed", lambda: field.queryText().getText(0, -1) == name)
+        self.press("OK", prompt)
+        wait_for("the prompt to close", lambda: not self.state(prompt, _showing()))
+
+    def answer_question(self, text, button):
+        """Presses `button` in the message box that shows `text`."""
+        def find():
+            app = self.application()
+            for window in app:
+                if (window is not None and self.state(window, _showing())
+                        and self.find(window, "label", text) is not None):
+                    return window
+            return None
+        box = wait_for(f"the message {text!r}", find)
+        self.press(button, box)
+        wait_for("the message to close", lambda: not self.state(box, _showing()))
+
+    # Tray ----------------------------------------------------------------
+
+    def _tray_panel(self):
+        for line in self.run("xwininfo", "-root", "-tree").stdout.splitlines():
+            if '("panel" "trayer")' in line:
+                return line
+        return None
+
+    def _tray_icon(self):
+        lines = self.run("xwininfo", "-root", "-tree").stdout.splitlines()
+        for i, line in enumerate(lines):
+            if '("panel" "trayer")' not in line:
+                continue
+            indent = len(line) - len(line.lstrip())
+            for child in lines[i + 1:]:
+                if len(child) - len(child.lstrip()) <= indent:
+                    break
+                m = re.search(r"(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$", child)
+                if m and "has no name" not in child:
+                    w, h, x, y = (int(v) for v in m.groups())
+                    if w > 1 and h > 1:
+                        return x, y, w, h
+        return None
+
+    def tray_menu(self, entry):
+        """Opens the tray icon's menu with the right button and picks `entry`."""
+        x, y, w, h = wait_for("the tray icon", self._tray_icon)
+        self.run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2),
+                 "click", "3")
+
+        def item():
+            app = self.application()
+            for window in app:
+                if window is not None and window.getRoleName() in ("popup menu", "menu"):
+                    found = self.find(window, "menu item", entry)
+                    if found is not None and self.state(found, _showing()):
+                        return found
+            return None
+        wait_for(f"the tray menu entry {entry!r}", item).queryAction().doAction(0)
+
+    # Screenshots and files -----------------------------------------------
+
+    def screenshot(self, path, window=None):
+        """Saves the window (the main window unless given) as a PNG file."""
+        import pyatspi
+        box = (window or self.main).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        result = self.run("import", "-window", "root", "-crop",
+                          f"{box.width}x{box.height}+{box.x}+{box.y}", "+repage", path)
+        assert result.returncode == 0, result.stderr
+
+    def project_file(self, title):
+        path = os.path.join(self.projects_dir, title + ".csv")
+        if not os.path.exists(path):
+            return None
+        with open(path, "rb") as f:
+            return f.read()
+
+    def wait_file(self, title, condition, what):
+        return wait_for(f"{title}.csv {what}",
+                        lambda: condition(self.project_file(title)))
+
+    def wait_records(self, title, before, count):
+        """Waits until the file holds `before` and then `count` more records,
+        and returns the added records as (began, minutes) pairs."""
+        def added():
+            content = self.project_file(title)
+            if content is None or not content.startswith(before):
+                return None
+            rest = content[len(before):]
+            found = list(RECORD.finditer(rest))
+            if len(found) != count or b"".join(m.group(0) for m in found) != rest:
+                return None
+            return [(datetime.datetime.strptime(m.group(1).decode(), "%Y-%m-%d %H:%M:%S"),
+                     int(m.group(2))) for m in found] or True
+        result = wait_for(f"{count} new records in {title}.csv", added)
+        return [] if result is True else result
+
+
+def check_period(record, started, stopped):
+    """A record of a period begun between the two moments around the start and
+    ended between the two around the stop: its start and its whole minutes."""
+    began, minutes = record
+    low, high = started
+    assert low.replace(microsecond=0) <= began <= high, (began, started)
+    allowed = {minute_boundaries(began, stopped[0]), minute_boundaries(began, stopped[1])}
+    assert minutes in allowed, (minutes, allowed)
+
+
+def now():
+    return datetime.datetime.now()
+
+
+def _showing():
+    import pyatspi
+    return pyatspi.STATE_SHOWING
