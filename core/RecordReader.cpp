@@ -2,6 +2,9 @@
 
 #include "Calendar.h"
 
+#include <bit>
+#include <cstring>
+
 namespace hourglen {
 
 namespace {
@@ -129,17 +132,130 @@ const char* parseMinutes(const char* p, const char* end, std::int32_t& minutes) 
     return p;
 }
 
+// Nearly every line has the full form and a short count. The two parsers
+// below take that case eight bytes at a time, without a branch per byte; they
+// return nullptr for anything else, and the general parsers above decide.
+
+// The eight bytes at `p`, the first one lowest.
+std::uint64_t load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
+    }
+    return word;
+}
+
+constexpr std::uint64_t eachByte(std::uint8_t value) {
+    return 0x0101010101010101ULL * value;
+}
+
+// 0x80 in each byte of `word` that is no ASCII digit, 0 in the others. The
+// high bits are kept out of the sum so that no byte carries into the next.
+constexpr std::uint64_t nonDigits(std::uint64_t word) {
+    const std::uint64_t values = word ^ eachByte('0');
+    return (((values & eachByte(0x7F)) + eachByte(0x76)) | values) & eachByte(0x80);
+}
+
+// Eight bytes of a line: a digit wherever the text has 'd', the text's byte
+// everywhere else.
+struct Pattern {
+    std::uint64_t literal = 0;
+    std::uint64_t digits = 0;
+};
+
+constexpr Pattern pattern(const char (&text)[9]) {
+    Pattern result;
+    for (int i = 7; i >= 0; --i) {
+        result.literal <<= 8;
+        result.digits <<= 8;
+        if (text[i] == 'd') {
+            result.digits |= 0xFF;
+        } else {
+            result.literal |= static_cast<unsigned char>(text[i]);
+        }
+    }
+    return result;
+}
+
+bool matches(std::uint64_t word, const Pattern& pattern) {
+    return (word & ~pattern.digits) == pattern.literal &&
+           (nonDigits(word) & pattern.digits) == 0;
+}
+
+// Two digits already checked.
+int twoDigits(const char* p) {
+    return (p[0] - '0') * 10 + (p[1] - '0');
+}
+
+// Bytes that parseFullMoment reads.
+constexpr std::ptrdiff_t fullMomentBytes = 22;
+
+// "#yyyy-mm-dd hh:mm:ss#," with the same rules as parseMoment; past the comma.
+const char* parseFullMoment(const char* p, Record& record) {
+    static constexpr Pattern yearMonth = pattern("dddd-dd-");
+    static constexpr Pattern dayHourMinute = pattern("dd dd:dd");
+    static constexpr Pattern minuteSecondEnd = pattern(":dd:dd#,");
+    if (*p != '#' || !matches(load8(p + 1), yearMonth) || !matches(load8(p + 9), dayHourMinute) ||
+        !matches(load8(p + 14), minuteSecondEnd)) {
+        return nullptr;
+    }
+    const int year = twoDigits(p + 1) * 100 + twoDigits(p + 3);
+    const int month = twoDigits(p + 6);
+    const int day = twoDigits(p + 9);
+    const int hour = twoDigits(p + 12);
+    const int minute = twoDigits(p + 15);
+    const int second = twoDigits(p + 18);
+    if (year < 100 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 ||
+        second > 59 || day > Calendar::daysInMonth(year, month) ||
+        (year == 1899 && month == 12 && day == 30) || (hour | minute | second) == 0) {
+        return nullptr;
+    }
+    record.dayNumber = static_cast<std::int32_t>(Calendar::dayNumber(year, month, day));
+    record.secondOfDay = hour * 3600 + minute * 60 + second;
+    return p + fullMomentBytes;
+}
+
+// Bytes that parseShortMinutes reads.
+constexpr std::ptrdiff_t shortMinutesBytes = 8;
+
+// One to seven digits, the first not 0: always in range, so nothing to check
+// but the digits' end.
+const char* parseShortMinutes(const char* p, std::int32_t& minutes) {
+    const std::uint64_t word = load8(p);
+    const std::uint64_t stops = nonDigits(word);
+    if (stops == 0 || *p == '0') {
+        return nullptr;
+    }
+    const int length = std::countr_zero(stops) / 8;
+    if (length == 0) {
+        return nullptr;
+    }
+    // The digits as values, moved up so that zeros lead them, then summed in
+    // pairs, fours and eights.
+    std::uint64_t value = (word ^ eachByte('0')) << (64 - 8 * length);
+    value = (value * 2561) >> 8 & 0x00FF00FF00FF00FFULL;
+    value = (value * 6553601) >> 16 & 0x0000FFFF0000FFFFULL;
+    minutes = static_cast<std::int32_t>((value * 42949672960001ULL) >> 32);
+    return p + length;
+}
+
 } // namespace
 
 bool RecordReader::next(Record& record) {
     const char* const begin = text_.data() + position_;
     const char* const end = text_.data() + text_.size();
     Record read;
-    const char* p = parseMoment(begin, end, read);
-    if (p == nullptr || p == end || *p != ',') {
-        return false;
+    const char* p = end - begin >= fullMomentBytes ? parseFullMoment(begin, read) : nullptr;
+    if (p == nullptr) {
+        p = parseMoment(begin, end, read);
+        if (p == nullptr || p == end || *p != ',') {
+            return false;
+        }
+        ++p;
     }
-    p = parseMinutes(p + 1, end, read.minutes);
+    const char* counted = end - p >= shortMinutesBytes ? parseShortMinutes(p, read.minutes) : nullptr;
+    p = counted != nullptr ? counted : parseMinutes(p, end, read.minutes);
     if (p == nullptr) {
         return false;
     }

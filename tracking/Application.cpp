@@ -38,9 +38,9 @@ Separators regionalSeparators() {
 } // namespace
 
 Application::Application(const QString& programDir)
-    : programDir_(QDir::toNativeSeparators(programDir)), idle_(IdleInputFactory::create()), window_(images_.picture(1), &TrayIcon::trayAvailable),
-      tray_(images_), tracker_(window_, tray_, fileSystem_, clock_, *idle_, settings_,
-                               regionalSeparators()),
+    : programDir_(QDir::toNativeSeparators(programDir)), idle_(IdleInputFactory::create()),
+      window_(images_.picture(1), &TrayIcon::trayAvailable), tray_(images_),
+      tracker_(window_, tray_, fileSystem_, clock_, *idle_, settings_, regionalSeparators()),
       exitSignals_([this] {
           if (QThread::currentThread() == thread()) {
               requestEnd();
@@ -129,9 +129,9 @@ void Application::load() {
     WindowIcons::setIcon(&window_, images_.appIcon());
     ListStyle::setFullRowSelect(window_.projectList());
     const char separator = fileSystem_.separator();
-    tracker_.setProjectsDir((programDir_ + QLatin1Char(separator) + QStringLiteral("projects") +
-                             QLatin1Char(separator))
-                                .toStdString());
+    tracker_.setProjectsDir(
+        (programDir_ + QLatin1Char(separator) + QStringLiteral("projects") + QLatin1Char(separator))
+            .toStdString());
     window_.setDatePickerValue(today(clock_));
     tracker_.loadProjects();
     tracker_.updateTotal();

@@ -55,11 +55,13 @@ int textEnd(const QLabel* label) {
     return label->x() + label->fontMetrics().horizontalAdvance(label->text());
 }
 
-// Puts `label` at its design place, or just after the text of `before` when
-// that text reaches further, a space apart.
-void placeAfter(QLabel* label, int designLeft, const QLabel* before) {
+// Puts `label` at its design place, or after the text of `before` when that
+// text reaches further, `spaces` spaces apart: one between a caption and its
+// value, more before the next caption.
+void placeAfter(QLabel* label, int designLeft, const QLabel* before, int spaces) {
     QRect box = designRect(label);
-    const int after = textEnd(before) + before->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int after =
+        textEnd(before) + spaces * before->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     box.moveLeft(std::max(designLeft, after));
     fitToText(label, box);
 }
@@ -144,10 +146,10 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     lvProjects_->installEventFilter(this);
 
     cmdAbout_ = makeButton("cmdAbout", QStringLiteral("About"), twipsRect(2400, 4680, 1215, 375));
-    label1_ = makeLabel("Label1", QStringLiteral("Time Idle:"), twipsRect(4080, 3480, 735, 255),
-                        false);
-    lblTimeIdle_ = makeLabel("lblTimeIdle", QStringLiteral("00:00:00"),
-                             twipsRect(4800, 3480, 975, 255), true);
+    label1_ =
+        makeLabel("Label1", QStringLiteral("Time Idle:"), twipsRect(4080, 3480, 735, 255), false);
+    lblTimeIdle_ =
+        makeLabel("lblTimeIdle", QStringLiteral("00:00:00"), twipsRect(4800, 3480, 975, 255), true);
     cmdSettings_ =
         makeButton("cmdSettings", QStringLiteral("Settings"), twipsRect(3720, 4680, 1215, 375));
     placeLabels();
@@ -236,10 +238,10 @@ void MainWindow::placeLabels() {
     // Each label keeps its design place unless the text before it reaches
     // further; the clock follows the caption before it, which is longer while
     // a project is active.
-    placeAfter(lblActiveTime_, activeTimeLeftPx_, lblCurLast_);
-    placeAfter(label1_, designRect(label1_).left(), lblActiveTime_);
-    placeAfter(lblTimeIdle_, designRect(lblTimeIdle_).left(), label1_);
-    placeAfter(lblTotalTime_, designRect(lblTotalTime_).left(), label2_);
+    placeAfter(lblActiveTime_, activeTimeLeftPx_, lblCurLast_, 1);
+    placeAfter(label1_, designRect(label1_).left(), lblActiveTime_, 4);
+    placeAfter(lblTimeIdle_, designRect(lblTimeIdle_).left(), label1_, 1);
+    placeAfter(lblTotalTime_, designRect(lblTotalTime_).left(), label2_, 1);
 }
 
 void MainWindow::fitColumn(int position, int column) {
@@ -405,8 +407,8 @@ void MainWindow::warn(const QString& text) {
 }
 
 bool MainWindow::confirm(const QString& text) {
-    QMessageBox box(QMessageBox::Question, programName, text,
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    QMessageBox box(QMessageBox::Question, programName, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;

@@ -23,8 +23,7 @@ class MainWindow : public QWidget, public MainView {
 public:
     // `marker` is the picture on the active project's row. `trayAvailable`
     // tells whether the desktop offers a notification area right now.
-    MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
-               QWidget* parent = nullptr);
+    MainWindow(const QIcon& marker, std::function<bool()> trayAvailable, QWidget* parent = nullptr);
 
     // Shows the window, restores it when minimized and brings it to the front.
     void open();

@@ -48,7 +48,7 @@ def minute_boundaries(start, end):
 
 
 class Session:
-    def __init__(self, program, projects=None, tray=False):
+    def __init__(self, program, projects=None, tray=False, failure_shot=None):
         self.workdir = tempfile.mkdtemp(prefix="hourglen-e2e-")
         self.appdir = os.path.join(self.workdir, "app")
         self.projects_dir = os.path.join(self.appdir, "projects")
@@ -61,6 +61,7 @@ class Session:
         self.program = os.path.join(self.appdir, "hourglen")
         shutil.copy(program, self.program)
         self.tray = tray
+        self.failure_shot = failure_shot
         self.processes = []
         self.xvfb = None
         self.app = None
@@ -135,6 +136,8 @@ class Session:
             raise
 
     def __exit__(self, *exc):
+        if exc[0] is not None and self.failure_shot and self.xvfb.poll() is None:
+            self.run("import", "-window", "root", self.failure_shot)
         self.stop()
         if exc[0] is not None:
             print("program output:\n" + self.output)
@@ -244,28 +247,34 @@ class Session:
 
     # Dialogs -------------------------------------------------------------
 
+    def dialog(self, text):
+        """Waits for a showing window of the program, other than the main
+        window, with a label that reads `text`."""
+        def find():
+            for window in self.application():
+                if (window is not None and window != self.main
+                        and self.state(window, _showing())
+                        and self.find(window, "label", text) is not None):
+                    return window
+            return None
+        return wait_for(f"a window saying {text!r}", find)
+
+    def wait_closed(self, window):
+        wait_for("the window to close", lambda: not self.state(window, _showing()))
+
     def answer_name_prompt(self, name):
-        prompt = wait_for("the name prompt", lambda: self.find_window("Hourglen")
-                          if self.find(self.find_window("Hourglen"), "label",
-                                       "Enter the name of the project:") else None)
+        prompt = self.dialog("Enter the name of the project:")
         field = self.control("text", None, prompt)
         field.queryEditableText().setTextContents(name)
         wait_for("the name typed", lambda: field.queryText().getText(0, -1) == name)
         self.press("OK", prompt)
-        wait_for("the prompt to close", lambda: not self.state(prompt, _showing()))
+        self.wait_closed(prompt)
 
     def answer_question(self, text, button):
         """Presses `button` in the message box that shows `text`."""
-        def find():
-            app = self.application()
-            for window in app:
-                if (window is not None and self.state(window, _showing())
-                        and self.find(window, "label", text) is not None):
-                    return window
-            return None
-        box = wait_for(f"the message {text!r}", find)
+        box = self.dialog(text)
         self.press(button, box)
-        wait_for("the message to close", lambda: not self.state(box, _showing()))
+        self.wait_closed(box)
 
     # Tray ----------------------------------------------------------------
 
@@ -341,7 +350,10 @@ class Session:
                 return None
             return [(datetime.datetime.strptime(m.group(1).decode(), "%Y-%m-%d %H:%M:%S"),
                      int(m.group(2))) for m in found] or True
-        result = wait_for(f"{count} new records in {title}.csv", added)
+        try:
+            result = wait_for(f"{count} new records in {title}.csv", added)
+        except Timeout as e:
+            raise Timeout(f"{e}; it holds {self.project_file(title)!r}") from None
         return [] if result is True else result
 
 
@@ -357,6 +369,15 @@ def check_period(record, started, stopped):
 
 def now():
     return datetime.datetime.now()
+
+
+def arguments():
+    """The program to test and the folder for screenshots, from the command
+    line."""
+    import sys
+    program, outdir = sys.argv[1], sys.argv[2]
+    os.makedirs(outdir, exist_ok=True)
+    return program, outdir, sys.argv[3:]
 
 
 def _showing():

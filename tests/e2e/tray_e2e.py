@@ -1,41 +1,119 @@
 #!/usr/bin/env python3
 """End-to-end tests of the tray icon on a real notification-area host.
 
-usage: tray_e2e.py PROGRAM
+usage: tray_e2e.py PROGRAM [unittest arguments]
 
-Drives the program with the mouse and the keyboard the way a user would and
-reads the icon's state from the screen and the recorded periods from the
-project files.
+Drives the icon with the mouse as a user would, reads its state from the
+screen and the recorded periods from the project files.
 """
-import datetime
+import os
 import re
 import sys
 import time
 import unittest
 
-from tray_harness import TraySession, wait_for
+from harness import Session, minute_boundaries, now, wait_for
 
 PROGRAM = None
-RECORD = re.compile(r"^#(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)#,(-?\d+)$")
-OLD_RECORD = "#2020-01-01 10:00:00#,5\r\n"
-
-# Tray menu, reached with the down arrow: Open, Settings, the projects, Exit.
-OPEN, SETTINGS, FIRST_PROJECT = 1, 2, 3
+OLD_RECORD = b"#2020-01-01 10:00:00#,5\r\n"
 
 
-def round_half_even(x):
-    return round(x)  # Python rounds halves to the even neighbour
+def classify(histogram):
+    """The icon's state from the colours of its pixels: the grey, green or
+    yellow clock face."""
+    green = yellow = grey = 0
+    for line in histogram.splitlines():
+        m = re.match(r"\s*(\d+):\s*\(\s*(\d+),\s*(\d+),\s*(\d+)", line)
+        if not m:
+            continue
+        count, r, g, b = (int(x) for x in m.groups())
+        if r > 170 and g > 150 and b < 110:
+            yellow += count
+        elif g > 100 and g > r + 50 and g > b + 50:
+            green += count
+        elif 40 < r < 200 and abs(r - g) < 25 and abs(g - b) < 25:
+            grey += count
+    if yellow >= 10 and yellow > green:
+        return "yellow"
+    if green >= 10:
+        return "green"
+    if grey >= 10:
+        return "grey"
+    return None
+
+
+class TraySession(Session):
+    def __init__(self, program, projects, settings):
+        super().__init__(program, projects=projects, tray=True)
+        os.makedirs(os.path.dirname(self.ini))
+        with open(self.ini, "w") as f:
+            f.write("[Timing]\n" + "".join(f"{k}={v}\n" for k, v in settings.items()))
+        self._far_corner = False
+
+    def icon_colour(self):
+        geometry = self._tray_icon()
+        if geometry is None:
+            return None
+        x, y, w, h = geometry
+        shot = os.path.join(self.workdir, "icon.png")
+        if self.run("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", shot).returncode:
+            return None
+        return classify(self.run("convert", shot, "-format", "%c", "histogram:info:-").stdout)
+
+    def wait_colour(self, *colours, timeout=60):
+        return wait_for(f"a {' or '.join(colours)} tray icon",
+                        lambda: self.icon_colour() in colours and self.icon_colour(), timeout)
+
+    def click_icon(self, button, repeat=1):
+        x, y, w, h = wait_for("the tray icon", self._tray_icon)
+        # Presses land on two points of the icon in turn: the toolkit takes a
+        # second press near the first and soon after it for a double-click.
+        self._far_corner = not self._far_corner
+        px, py = (x + 3 * w // 4, y + 3 * h // 4) if self._far_corner else (x + w // 4, y + h // 4)
+        self.run("xdotool", "mousemove", "--sync", str(px), str(py), "click", "--repeat",
+                 str(repeat), "--delay", "80", str(button))
+
+    def menu_pick(self, entry):
+        """Opens the menu with the right button and picks `entry` with the
+        keyboard. (Qt leaves pop-up menus out of the accessibility tree.)"""
+        if not hasattr(self, "_menu"):
+            self._menu = (["Open Hourglen", "Settings"] + [r[0] for r in self.rows()] +
+                          ["Exit"])
+        self.click_icon(3)
+        wait_for("the tray menu", self._menu_shown)
+        # The first press of the arrow reaches the first entry; separators
+        # are passed over.
+        self.run("xdotool", "key", "--delay", "60",
+                 *(["Down"] * (self._menu.index(entry) + 1)), "Return")
+        wait_for("the tray menu to close", lambda: not self._menu_shown())
+
+    def _menu_shown(self):
+        # The pop-up menu is a showing override-redirect window of the
+        # program, taller than a tip.
+        windows = self.run("xdotool", "search", "--onlyvisible", "--pid",
+                           str(self.app.pid)).stdout.split()
+        for window in windows:
+            info = self.run("xwininfo", "-id", window).stdout
+            height = re.search(r"Height: (\d+)", info)
+            if ("Override Redirect State: yes" in info and "Map State: IsViewable" in info
+                    and height and int(height.group(1)) >= 60):
+                return True
+        return False
+
+    def window_shown(self):
+        return self.find_window("Hourglen") is not None
+
+    def records(self, title):
+        return self.project_file(title).split(b"\r\n")[:-1]
 
 
 class TrayTest(unittest.TestCase):
     def test_mouse_actions_and_menu(self):
-        projects = {"Alpha": OLD_RECORD, "Beta & Co": OLD_RECORD}
-        with TraySession(PROGRAM, projects=projects,
-                         settings={"EnableTimeout": "False", "Timeout": "2000"}) as s:
+        with TraySession(PROGRAM, {"Alpha": OLD_RECORD, "Beta & Co": OLD_RECORD},
+                         {"EnableTimeout": "False", "Timeout": "2000"}) as s:
             s.wait_colour("grey")
-            wait_for("the main window", s.window_visible)
 
-            s.menu_pick(FIRST_PROJECT)
+            s.menu_pick("Alpha")
             s.wait_colour("green")
 
             # The middle button pauses and resumes by hand.
@@ -44,41 +122,41 @@ class TrayTest(unittest.TestCase):
             s.click_icon(2)
             s.wait_colour("green")
 
-            # A double-click brings back the window hidden by Close.
-            s.press_button("Close")
-            wait_for("the window to hide", lambda: not s.window_visible())
+            # A single click does nothing; a double-click brings back the
+            # window that Close hid.
+            s.press("Close")
+            wait_for("the window to hide", lambda: not s.window_shown())
+            s.click_icon(1)
             s.click_icon(1, repeat=2)
-            wait_for("the window to come back", s.window_visible)
+            wait_for("the window to come back", s.window_shown)
 
-            # Picking the second project records the first one's period.
-            s.menu_pick(FIRST_PROJECT + 1)
-            first = wait_for("a recorded period",
-                             lambda: [t for t in projects if len(s.records(t)) == 2])
-            self.assertEqual(len(first), 1)
-            second = next(t for t in projects if t not in first)
-            self.assertRegex(s.records(first[0])[1], RECORD)
-            self.assertEqual(len(s.records(second)), 1)
+            # Picking another project records the running period first.
+            started = now()
+            s.menu_pick("Beta & Co")
+            s.wait_records("Alpha", OLD_RECORD, 1)
             s.wait_colour("green")
+            self.assertEqual(s.records("Beta & Co"), [OLD_RECORD[:-2]])
 
-            # Exit records the running period.
-            s.menu_pick(FIRST_PROJECT + len(projects))
+            # Exit records the running period and ends the program.
+            s.menu_pick("Exit")
             self.assertEqual(s.wait_exit(), 0)
-            self.assertEqual(len(s.records(second)), 2)
-            self.assertRegex(s.records(second)[1], RECORD)
-            self.assertEqual(len(s.records(first[0])), 2)
+            stopped = now()
+            [(began, minutes)] = s.wait_records("Beta & Co", OLD_RECORD, 1)
+            self.assertLessEqual(started.replace(microsecond=0), began)
+            self.assertIn(minutes, {minute_boundaries(began, stopped),
+                                    minute_boundaries(began, started)})
 
     def test_idle_pause_leaves_the_pause_out(self):
-        with TraySession(PROGRAM, projects={"Solo": OLD_RECORD},
-                         settings={"EnableTimeout": "True", "Timeout": "2000"}) as s:
+        with TraySession(PROGRAM, {"Solo": OLD_RECORD},
+                         {"EnableTimeout": "True", "Timeout": "2000"}) as s:
             s.wait_colour("grey")
-            # The period must cross exactly one minute boundary, with more
-            # than half a minute of pause: it starts late in a minute and
-            # ends early in the next.
-            wait_for("a start late in the minute",
-                     lambda: 35 <= datetime.datetime.now().second <= 45, timeout=90)
+            # The period crosses one minute boundary with more than half a
+            # minute of pause in it: it starts late in a minute and ends early
+            # in the next, so the pause decides between 1 and 0 minutes.
+            wait_for("a start late in the minute", lambda: 35 <= now().second <= 45, timeout=90)
             picked = time.monotonic()
-            s.menu_pick(FIRST_PROJECT)
-            wait_for("the period to start", lambda: s.icon_colour() in ("green", "yellow"))
+            s.menu_pick("Solo")
+            s.wait_colour("green", "yellow")
 
             # Two seconds without input pause the period.
             s.wait_colour("yellow")
@@ -93,31 +171,21 @@ class TrayTest(unittest.TestCase):
             s.wait_colour("green")
             resumed = time.monotonic()
 
-            before_exit = datetime.datetime.now()
-            s.menu_pick(FIRST_PROJECT + 1)
+            before_exit = now()
+            s.menu_pick("Exit")
             self.assertEqual(s.wait_exit(), 0)
-            after_exit = datetime.datetime.now()
+            after_exit = now()
+            [(began, minutes)] = s.wait_records("Solo", OLD_RECORD, 1)
 
-            record = s.records("Solo")[1]
-            m = RECORD.match(record)
-            self.assertIsNotNone(m, record)
-            began = datetime.datetime(*(int(v) for v in m.groups()[:6]))
-            minutes = int(m.group(7))
-
-            def boundaries(end):
-                return int(end.timestamp() // 60) - int(began.timestamp() // 60)
-
-            # The pause runs from the last input (the pick) to the first tick
+            # The pause runs from the last input, the pick, to the first tick
             # after the mouse moved.
-            shortest_pause = moved - (picked + (resumed - moved))
-            longest_pause = resumed - picked
-            expected = {round_half_even(n - p / 60)
-                        for n in {boundaries(before_exit), boundaries(after_exit)}
-                        for p in (shortest_pause, longest_pause)}
-            self.assertIn(minutes, expected, f"{record}: pause {shortest_pause:.1f}-"
-                          f"{longest_pause:.1f} s")
-            # Counted with the pause, the period would have lasted a whole minute.
-            self.assertNotIn(boundaries(after_exit), expected)
+            shortest = moved - picked - (resumed - moved)
+            longest = resumed - picked
+            crossed = {minute_boundaries(began, before_exit), minute_boundaries(began, after_exit)}
+            expected = {round(n - p / 60) for n in crossed for p in (shortest, longest)}
+            self.assertIn(minutes, expected, f"pause {shortest:.1f} to {longest:.1f} s")
+            # Counted with the pause the period would have a minute more.
+            self.assertFalse(crossed & expected)
 
 
 if __name__ == "__main__":

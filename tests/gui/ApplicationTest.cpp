@@ -1,6 +1,6 @@
+#include "tracking/Application.h"
 #include "ModalHelper.h"
 #include "support/TempDir.h"
-#include "tracking/Application.h"
 #include "tracking/QStringPrinter.h"
 
 #include <QApplication>
@@ -175,7 +175,8 @@ TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
         EXPECT_EQ(read("Gamma.csv"), "#00:00:00#,0\r\n");
         EXPECT_EQ(app->window().selectedRow(), 3);
 
-        answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+        answerModal<QMessageBox>(
+            [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
         click("cmdDelete");
         EXPECT_TRUE(QFile::exists(projectsDir() + "Gamma.csv"));
         answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
@@ -208,17 +209,33 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
                     [&, wayOut](QWidget*) {
                         modalSeen = true;
                         switch (wayOut) {
-                        case WayOut::Exit: app->requestEnd(); break;
-                        case WayOut::Term: std::raise(SIGTERM); break;
-                        case WayOut::Int: std::raise(SIGINT); break;
-                        case WayOut::Hup: std::raise(SIGHUP); break;
+                        case WayOut::Exit:
+                            app->requestEnd();
+                            break;
+                        case WayOut::Term:
+                            std::raise(SIGTERM);
+                            break;
+                        case WayOut::Int:
+                            std::raise(SIGINT);
+                            break;
+                        case WayOut::Hup:
+                            std::raise(SIGHUP);
+                            break;
                         }
                     });
         switch (modal) {
-        case OpenModal::NamePrompt: click("cmdNewProject"); break;
-        case OpenModal::DeleteQuestion: click("cmdDelete"); break;
-        case OpenModal::About: click("cmdAbout"); break;
-        case OpenModal::Settings: click("cmdSettings"); break;
+        case OpenModal::NamePrompt:
+            click("cmdNewProject");
+            break;
+        case OpenModal::DeleteQuestion:
+            click("cmdDelete");
+            break;
+        case OpenModal::About:
+            click("cmdAbout");
+            break;
+        case OpenModal::Settings:
+            click("cmdSettings");
+            break;
         }
     });
     const QDateTime ended = QDateTime::currentDateTime();

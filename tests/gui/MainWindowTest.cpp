@@ -1,6 +1,6 @@
+#include "tracking/MainWindow.h"
 #include "ModalHelper.h"
 #include "tracking/QStringPrinter.h"
-#include "tracking/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,8 +59,7 @@ protected:
     void addRows(int n) {
         for (int i = 1; i <= n; ++i) {
             window->appendRow({QStringLiteral("P%1").arg(i), QStringLiteral("0 hrs 0 mins"),
-                               QStringLiteral("--/--/-- --:--"),
-                               QStringLiteral("--/--/-- --:--")});
+                               QStringLiteral("--/--/-- --:--"), QStringLiteral("--/--/-- --:--")});
         }
     }
 
@@ -154,9 +153,9 @@ TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
         }
         w = w->nextInFocusChain();
     } while (w != child("cmdClose"));
-    EXPECT_EQ(order, QStringList({"cmdClose", "cmdActive", "cmdStop", "cmdNewProject",
-                                  "cmdDelete", "optSince0", "optSince1", "DTPicker1",
-                                  "lvProjects", "cmdAbout", "cmdSettings"}));
+    EXPECT_EQ(order, QStringList({"cmdClose", "cmdActive", "cmdStop", "cmdNewProject", "cmdDelete",
+                                  "optSince0", "optSince1", "DTPicker1", "lvProjects", "cmdAbout",
+                                  "cmdSettings"}));
 }
 
 TEST_F(MainWindowTest, ListHasFourFixedColumnsAndSelectsSeveralRows) {
@@ -243,9 +242,10 @@ TEST_P(MainWindowFontTest, EveryTextShowsWhole) {
         };
         for (const auto& [left, right] : neighbours) {
             auto* label = child<QLabel>(left);
-            const int end = (label->alignment() & Qt::AlignRight)
-                                ? label->geometry().right() + 1
-                                : label->x() + label->fontMetrics().horizontalAdvance(label->text());
+            const int end =
+                (label->alignment() & Qt::AlignRight)
+                    ? label->geometry().right() + 1
+                    : label->x() + label->fontMetrics().horizontalAdvance(label->text());
             EXPECT_LE(end, child(right)->x()) << left << " runs into " << right;
         }
     };

@@ -2,16 +2,19 @@
 #include "FakeSettingsStore.h"
 #include "TextFit.h"
 #include "settings/TimingSettings.h"
+#include "settings/UserSettingsStore.h"
 #include "shell/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -295,6 +298,33 @@ TEST_F(SettingsDialogTest, SaysSoWhenIdleDetectionIsUnavailable) {
     box()->click();
     ok()->click();
     EXPECT_EQ(stored("EnableTimeout"), QStringLiteral("True"));
+}
+
+TEST(SettingsDialogStoreTest, OkReachesTheUserSettingsFileAndTheNextOpening) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Hourglen.ini"));
+    UserSettingsStore store(ini);
+    TimingSettings settings;
+    {
+        SettingsDialog dialog(settings, store, true);
+        dialog.show();
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkIdleTimeout"))->click();
+        dialog.findChild<QLineEdit*>(QStringLiteral("txtIdleMin"))->setText(QStringLiteral("7"));
+        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    }
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains("EnableTimeout=True")) << content.toStdString();
+    EXPECT_TRUE(content.contains("Timeout=420000")) << content.toStdString();
+
+    TimingSettings fresh;
+    SettingsDialog dialog(fresh, store, true);
+    dialog.show();
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("chkIdleTimeout"))->isChecked());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("txtIdleMin"))->text(),
+              QStringLiteral("7"));
 }
 
 } // namespace
