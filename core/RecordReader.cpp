@@ -178,14 +178,30 @@ constexpr Pattern pattern(const char (&text)[9]) {
     return result;
 }
 
-bool matches(std::uint64_t word, const Pattern& pattern) {
-    return (word & ~pattern.digits) == pattern.literal &&
-           (nonDigits(word) & pattern.digits) == 0;
+// Nonzero unless `word` has the pattern's bytes and digits where it wants them.
+constexpr std::uint64_t mismatch(std::uint64_t word, const Pattern& pattern) {
+    return ((word & ~pattern.digits) ^ pattern.literal) | (nonDigits(word) & pattern.digits);
 }
 
-// Two digits already checked.
-int twoDigits(const char* p) {
-    return (p[0] - '0') * 10 + (p[1] - '0');
+// The value of each two-digit number of `word` in the byte of its first digit.
+// Only the pattern's digits count, each at most 9, so no byte carries.
+constexpr std::uint64_t digitPairs(std::uint64_t word, const Pattern& pattern) {
+    const std::uint64_t values = (word ^ eachByte('0')) & pattern.digits;
+    return values * 10 + (values >> 8);
+}
+
+constexpr int byteAt(std::uint64_t word, int index) {
+    return static_cast<int>(word >> (8 * index) & 0xFF);
+}
+
+// Calendar::dayNumber for the years a line can hold, 100 on: with no era
+// before year 0 to care for it comes down to a few divisions by constants.
+std::int32_t dayNumberFromYear100(unsigned year, unsigned month, unsigned day) {
+    const unsigned fromMarch = month > 2 ? month - 3 : month + 9;
+    year -= month <= 2 ? 1 : 0;
+    const unsigned days = year * 365 + year / 4 - year / 100 + year / 400 +
+                          (153 * fromMarch + 2) / 5 + day - 1;
+    return static_cast<std::int32_t>(days) - 693899;
 }
 
 // Bytes that parseFullMoment reads.
@@ -196,23 +212,34 @@ const char* parseFullMoment(const char* p, Record& record) {
     static constexpr Pattern yearMonth = pattern("dddd-dd-");
     static constexpr Pattern dayHourMinute = pattern("dd dd:dd");
     static constexpr Pattern minuteSecondEnd = pattern(":dd:dd#,");
-    if (*p != '#' || !matches(load8(p + 1), yearMonth) || !matches(load8(p + 9), dayHourMinute) ||
-        !matches(load8(p + 14), minuteSecondEnd)) {
+    const std::uint64_t first = load8(p + 1);
+    const std::uint64_t second = load8(p + 9);
+    const std::uint64_t third = load8(p + 14);
+    if (*p != '#' || (mismatch(first, yearMonth) | mismatch(second, dayHourMinute) |
+                      mismatch(third, minuteSecondEnd)) != 0) {
         return nullptr;
     }
-    const int year = twoDigits(p + 1) * 100 + twoDigits(p + 3);
-    const int month = twoDigits(p + 6);
-    const int day = twoDigits(p + 9);
-    const int hour = twoDigits(p + 12);
-    const int minute = twoDigits(p + 15);
-    const int second = twoDigits(p + 18);
-    if (year < 100 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 ||
-        second > 59 || day > Calendar::daysInMonth(year, month) ||
-        (year == 1899 && month == 12 && day == 30) || (hour | minute | second) == 0) {
+    const std::uint64_t yearMonthPairs = digitPairs(first, yearMonth);
+    const std::uint64_t dayHourMinutePairs = digitPairs(second, dayHourMinute);
+    const std::uint64_t secondPairs = digitPairs(third, minuteSecondEnd);
+    const int year = byteAt(yearMonthPairs, 0) * 100 + byteAt(yearMonthPairs, 2);
+    const int month = byteAt(yearMonthPairs, 5);
+    const int day = byteAt(dayHourMinutePairs, 0);
+    const int hour = byteAt(dayHourMinutePairs, 3);
+    const int minute = byteAt(dayHourMinutePairs, 6);
+    const int secondOfMinute = byteAt(secondPairs, 4);
+    // Every month has 28 days, so most lines need no look at the month.
+    if ((year < 100) | (month < 1) | (month > 12) | (day < 1) | (hour > 23) | (minute > 59) |
+        (secondOfMinute > 59) | ((hour | minute | secondOfMinute) == 0)) {
         return nullptr;
     }
-    record.dayNumber = static_cast<std::int32_t>(Calendar::dayNumber(year, month, day));
-    record.secondOfDay = hour * 3600 + minute * 60 + second;
+    if (day > 28 && (day > Calendar::daysInMonth(year, month) ||
+                     (year == 1899 && month == 12 && day == 30))) {
+        return nullptr;
+    }
+    record.dayNumber = dayNumberFromYear100(static_cast<unsigned>(year),
+                                            static_cast<unsigned>(month), static_cast<unsigned>(day));
+    record.secondOfDay = hour * 3600 + minute * 60 + secondOfMinute;
     return p + fullMomentBytes;
 }
 

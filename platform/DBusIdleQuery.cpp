@@ -27,9 +27,10 @@ DBusIdleQuery DBusIdleQuery::mutter() {
 }
 
 DBusIdleQuery DBusIdleQuery::freedesktop() {
-    return DBusIdleQuery(
-        QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
-        QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("GetSessionIdleTime"));
+    return DBusIdleQuery(QStringLiteral("org.freedesktop.ScreenSaver"),
+                         QStringLiteral("/org/freedesktop/ScreenSaver"),
+                         QStringLiteral("org.freedesktop.ScreenSaver"),
+                         QStringLiteral("GetSessionIdleTime"));
 }
 
 std::optional<std::uint64_t> DBusIdleQuery::operator()() const {

@@ -4,6 +4,8 @@
 
 namespace hourglen {
 
-std::unique_ptr<IdleInput> IdleInputFactory::create() { return std::make_unique<IdleInputWin>(); }
+std::unique_ptr<IdleInput> IdleInputFactory::create() {
+    return std::make_unique<IdleInputWin>();
+}
 
 } // namespace hourglen

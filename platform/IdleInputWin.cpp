@@ -4,7 +4,9 @@
 
 namespace hourglen {
 
-std::uint32_t IdleInputWin::tickCount() { return GetTickCount(); }
+std::uint32_t IdleInputWin::tickCount() {
+    return GetTickCount();
+}
 
 std::uint32_t IdleInputWin::lastInputTick() {
     LASTINPUTINFO info{};
@@ -13,6 +15,8 @@ std::uint32_t IdleInputWin::lastInputTick() {
     return info.dwTime;
 }
 
-bool IdleInputWin::available() const { return true; }
+bool IdleInputWin::available() const {
+    return true;
+}
 
 } // namespace hourglen

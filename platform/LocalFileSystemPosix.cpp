@@ -53,13 +53,16 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
 }
 
 // Reads from `offset` to the end of the file into `out`; returns 0 or errno.
-int readFrom(int fd, off_t offset, std::size_t expected, std::string& out) {
+// The buffer holds one byte more than the file was measured to have, so that
+// one read fills it and, coming back short, shows the end: an ordinary file's
+// read is short only there. Anything else is read until a read returns 0.
+int readFrom(int fd, off_t offset, std::size_t expected, bool ordinary, std::string& out) {
     out.clear();
-    out.resize(expected);
+    out.resize(expected + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == out.size()) {
-            // The file may have grown since it was measured; read on to its end.
+            // The file has grown since it was measured; read on to its end.
             out.resize(out.size() + 4096);
         }
         const ssize_t got = ::pread(fd, out.data() + filled, out.size() - filled,
@@ -76,6 +79,9 @@ int readFrom(int fd, off_t offset, std::size_t expected, std::string& out) {
             break;
         }
         filled += static_cast<std::size_t>(got);
+        if (ordinary && filled < out.size()) {
+            break;
+        }
     }
     out.resize(filled);
     return 0;
@@ -118,7 +124,8 @@ Status LocalFileSystem::readFile(const std::string& path, std::string& content) 
     if (S_ISDIR(info.st_mode)) {
         return failure("Could not read", path, EISDIR);
     }
-    const int error = readFrom(fd.get(), 0, static_cast<std::size_t>(info.st_size), content);
+    const int error = readFrom(fd.get(), 0, static_cast<std::size_t>(info.st_size),
+                               S_ISREG(info.st_mode), content);
     if (error != 0) {
         return failure("Could not read", path, error);
     }
@@ -139,7 +146,8 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
     }
     const auto size = static_cast<std::size_t>(info.st_size);
     const std::size_t start = size > count ? size - count : 0;
-    const int error = readFrom(fd.get(), static_cast<off_t>(start), size - start, tail);
+    const int error = readFrom(fd.get(), static_cast<off_t>(start), size - start,
+                               S_ISREG(info.st_mode), tail);
     if (error != 0) {
         return failure("Could not read", path, error);
     }

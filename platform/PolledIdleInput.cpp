@@ -12,7 +12,9 @@ PolledIdleInput::PolledIdleInput(Clocks clocks, Query query)
     }
 }
 
-std::uint32_t PolledIdleInput::tickCount() { return IdleClock::tick(clocks_().bootMs); }
+std::uint32_t PolledIdleInput::tickCount() {
+    return IdleClock::tick(clocks_().bootMs);
+}
 
 std::uint32_t PolledIdleInput::lastInputTick() {
     const ClockReading now = clocks_();
@@ -24,6 +26,8 @@ std::uint32_t PolledIdleInput::lastInputTick() {
     return IdleClock::tick(now.bootMs);
 }
 
-bool PolledIdleInput::available() const { return available_; }
+bool PolledIdleInput::available() const {
+    return available_;
+}
 
 } // namespace hourglen

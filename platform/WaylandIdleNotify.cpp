@@ -54,20 +54,18 @@ std::unique_ptr<WaylandIdleNotify> WaylandIdleNotify::open(std::function<ClockRe
     std::unique_ptr<WaylandIdleNotify> self(new WaylandIdleNotify(display, std::move(clocks)));
     self->registry_ = wl_display_get_registry(display);
     wl_registry_add_listener(self->registry_, &registryListener, self.get());
-    if (wl_display_roundtrip(display) < 0 || self->seat_ == nullptr ||
-        self->notifier_ == nullptr) {
+    if (wl_display_roundtrip(display) < 0 || self->seat_ == nullptr || self->notifier_ == nullptr) {
         return nullptr;
     }
     self->notification_ =
         ext_idle_notifier_v1_get_idle_notification(self->notifier_, notifyAfterMs, self->seat_);
-    ext_idle_notification_v1_add_listener(self->notification_, &notificationListener,
-                                          self.get());
+    ext_idle_notification_v1_add_listener(self->notification_, &notificationListener, self.get());
     if (wl_display_roundtrip(display) < 0) {
         return nullptr;
     }
     // Events also arrive between queries, so that their moments are right.
-    self->readable_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(display),
-                                                        QSocketNotifier::Read);
+    self->readable_ =
+        std::make_unique<QSocketNotifier>(wl_display_get_fd(display), QSocketNotifier::Read);
     QObject::connect(self->readable_.get(), &QSocketNotifier::activated,
                      [raw = self.get()] { raw->pump(); });
     return self;
@@ -101,9 +99,13 @@ void WaylandIdleNotify::bindGlobal(wl_registry* registry, std::uint32_t name,
     }
 }
 
-void WaylandIdleNotify::onIdled() { clock_.idled(tickCount()); }
+void WaylandIdleNotify::onIdled() {
+    clock_.idled(tickCount());
+}
 
-void WaylandIdleNotify::onResumed() { clock_.resumed(tickCount()); }
+void WaylandIdleNotify::onResumed() {
+    clock_.resumed(tickCount());
+}
 
 void WaylandIdleNotify::pump() {
     while (wl_display_prepare_read(display_) != 0) {
@@ -119,13 +121,17 @@ void WaylandIdleNotify::pump() {
     wl_display_dispatch_pending(display_);
 }
 
-std::uint32_t WaylandIdleNotify::tickCount() { return IdleClock::tick(clocks_().bootMs); }
+std::uint32_t WaylandIdleNotify::tickCount() {
+    return IdleClock::tick(clocks_().bootMs);
+}
 
 std::uint32_t WaylandIdleNotify::lastInputTick() {
     pump();
     return clock_.lastInputTick(tickCount());
 }
 
-bool WaylandIdleNotify::available() const { return true; }
+bool WaylandIdleNotify::available() const {
+    return true;
+}
 
 } // namespace hourglen

@@ -17,7 +17,8 @@ std::optional<X11IdleQuery> X11IdleQuery::open() {
     if (connection == nullptr) {
         return std::nullopt;
     }
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(connection, &xcb_screensaver_id);
+    const xcb_query_extension_reply_t* ext =
+        xcb_get_extension_data(connection, &xcb_screensaver_id);
     if (ext == nullptr || ext->present == 0) {
         return std::nullopt;
     }

@@ -86,7 +86,9 @@ TrayIcon::~TrayIcon() {
     delete d_;
 }
 
-bool TrayIcon::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayIcon::trayAvailable() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void TrayIcon::addTrayIcon() {
     d_->tip = QStringLiteral("No project active");
@@ -95,17 +97,20 @@ void TrayIcon::addTrayIcon() {
     d_->icon->show();
 }
 
-void TrayIcon::removeTrayIcon() { d_->icon->hide(); }
+void TrayIcon::removeTrayIcon() {
+    d_->icon->hide();
+}
 
 void TrayIcon::appendMenuEntry(const QString& caption) {
     auto* action = new QAction(menuText(caption), &d_->menu);
-    action->setCheckable(true);
     d_->menu.insertAction(d_->dash, action);
     d_->projects.push_back(action);
-    connect(action, &QAction::triggered, this, [this, action](bool checked) {
-        // Check marks follow the active project only, through setMenuCheck;
-        // undo the toggle that the pick itself made.
-        action->setChecked(!checked);
+    connect(action, &QAction::triggered, this, [this, action] {
+        // Check marks follow the active project only, through setMenuCheck:
+        // undo the toggle that picking the checked entry made.
+        if (action->isCheckable()) {
+            action->setChecked(true);
+        }
         for (std::size_t i = 0; i < d_->projects.size(); ++i) {
             if (d_->projects[i] == action) {
                 emit projectPicked(static_cast<int>(i) + 1);
@@ -129,10 +134,16 @@ void TrayIcon::setMenuCheck(int position, bool checked) {
     if (position < 1 || position > static_cast<int>(d_->projects.size())) {
         return;
     }
-    d_->projects[static_cast<std::size_t>(position - 1)]->setChecked(checked);
+    QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
+    // Only the checked entry is checkable: styles draw an empty box beside
+    // every other checkable entry, which the menu does not show.
+    action->setCheckable(checked);
+    action->setChecked(checked);
 }
 
-void TrayIcon::setMenuDashVisible(bool visible) { d_->dash->setVisible(visible); }
+void TrayIcon::setMenuDashVisible(bool visible) {
+    d_->dash->setVisible(visible);
+}
 
 void TrayIcon::updateTrayIcon(TrayState state, const std::optional<QString>& tip) {
     if (tip) {

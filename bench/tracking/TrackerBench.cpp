@@ -26,10 +26,13 @@ const GeneratedCatalogue& catalogue() {
 void BM_ReadAllBytesOnly(benchmark::State& state) {
     const GeneratedCatalogue& files = catalogue();
     LocalFileSystem fileSystem;
-    std::string content;
     for (auto _ : state) {
         std::int64_t total = 0;
         for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
+            // A fresh string for each file, as a project's load and total read
+            // into: a buffer kept from file to file would spare this side the
+            // allocation that the other side pays.
+            std::string content;
             if (fileSystem.readFile(files.dir() + name, content).ok()) {
                 total += static_cast<std::int64_t>(content.size());
             }

@@ -300,21 +300,27 @@ class Session:
                         return x, y, w, h
         return None
 
-    def tray_menu(self, entry):
-        """Opens the tray icon's menu with the right button and picks `entry`."""
+    def _menu_shown(self):
+        # A pop-up menu is a visible override-redirect window of the program,
+        # taller than a tip. Qt leaves pop-ups out of the accessibility tree.
+        windows = self.run("xdotool", "search", "--onlyvisible", "--pid",
+                           str(self.app.pid)).stdout.split()
+        for window in windows:
+            info = self.run("xwininfo", "-id", window).stdout
+            height = re.search(r"Height: (\d+)", info)
+            if ("Override Redirect State: yes" in info and "Map State: IsViewable" in info
+                    and height and int(height.group(1)) >= 60):
+                return True
+        return False
+
+    def tray_exit(self):
+        """Opens the tray icon's menu with the right button and picks its last
+        entry, Exit, with the keyboard."""
         x, y, w, h = wait_for("the tray icon", self._tray_icon)
         self.run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2),
                  "click", "3")
-
-        def item():
-            app = self.application()
-            for window in app:
-                if window is not None and window.getRoleName() in ("popup menu", "menu"):
-                    found = self.find(window, "menu item", entry)
-                    if found is not None and self.state(found, _showing()):
-                        return found
-            return None
-        wait_for(f"the tray menu entry {entry!r}", item).queryAction().doAction(0)
+        wait_for("the tray menu", self._menu_shown)
+        self.run("xdotool", "key", "Up", "Return")
 
     # Screenshots and files -----------------------------------------------
 

@@ -31,7 +31,7 @@ def main():
 
         ending = now()
         if way == "exit":
-            s.tray_menu("Exit")
+            s.tray_exit()
         elif way == "display":
             s.xvfb.kill()
         else:

@@ -189,7 +189,9 @@ TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
 
 // The ways out, each taken while a modal question is open and a project is
 // active: the period is recorded exactly once and the program ends.
-enum class WayOut { Exit, Term, Int, Hup };
+// Quit stands for Qt's own way out, which the session manager takes at the
+// end of the session.
+enum class WayOut { Exit, Quit, Term, Int, Hup };
 enum class OpenModal { NamePrompt, DeleteQuestion, About, Settings };
 
 class ApplicationEndTest : public ApplicationTest,
@@ -251,7 +253,7 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, ApplicationEndTest,
-    ::testing::Combine(::testing::Values(WayOut::Exit, WayOut::Term, WayOut::Int, WayOut::Hup),
+    ::testing::Combine(::testing::Values(WayOut::Exit, WayOut::Quit, WayOut::Term, WayOut::Int, WayOut::Hup),
                        ::testing::Values(OpenModal::NamePrompt, OpenModal::DeleteQuestion,
                                          OpenModal::About, OpenModal::Settings)));
 

@@ -118,7 +118,8 @@ public:
 
     bool ready() const { return input_ != nullptr; }
     void move() {
-        org_kde_kwin_fake_input_pointer_motion(input_, wl_fixed_from_int(10), wl_fixed_from_int(10));
+        org_kde_kwin_fake_input_pointer_motion(input_, wl_fixed_from_int(10),
+                                               wl_fixed_from_int(10));
         wl_display_roundtrip(display_);
     }
 

@@ -1,5 +1,5 @@
-#include "shell/ImageList.h"
 #include "tray/TrayIcon.h"
+#include "shell/ImageList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,8 +77,8 @@ TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
     tray.setMenuDashVisible(true);
     tray.appendMenuEntry("Gamma");
     tray.setMenuCheck(2, true);
-    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Alpha", "[x] Beta",
-                                    "Gamma", "-", "Exit"}));
+    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Alpha", "[x] Beta", "Gamma",
+                                    "-", "Exit"}));
 
     tray.setMenuCheck(2, false);
     tray.setMenuCheck(3, true);
