@@ -194,24 +194,23 @@ constexpr int byteAt(std::uint64_t word, int index) {
     return static_cast<int>(word >> (8 * index) & 0xFF);
 }
 
-// Calendar::dayNumber for the years a line can hold, 100 on: with no era
-// before year 0 to care for it comes down to a few divisions by constants.
-std::int32_t dayNumberFromYear100(unsigned year, unsigned month, unsigned day) {
-    const unsigned fromMarch = month > 2 ? month - 3 : month + 9;
-    year -= month <= 2 ? 1 : 0;
-    const unsigned days = year * 365 + year / 4 - year / 100 + year / 400 +
-                          (153 * fromMarch + 2) / 5 + day - 1;
-    return static_cast<std::int32_t>(days) - 693899;
-}
+constexpr Pattern yearMonth = pattern("dddd-dd-");
+constexpr Pattern dayHourMinute = pattern("dd dd:dd");
+constexpr Pattern minuteSecondEnd = pattern(":dd:dd#,");
+
+// What parseFullMoment finds; the date is checked against its month later.
+struct FullMoment {
+    std::uint64_t yearMonth = 0;
+    int day = 0;
+    std::int32_t secondOfDay = 0;
+};
 
 // Bytes that parseFullMoment reads.
 constexpr std::ptrdiff_t fullMomentBytes = 22;
 
-// "#yyyy-mm-dd hh:mm:ss#," with the same rules as parseMoment; past the comma.
-const char* parseFullMoment(const char* p, Record& record) {
-    static constexpr Pattern yearMonth = pattern("dddd-dd-");
-    static constexpr Pattern dayHourMinute = pattern("dd dd:dd");
-    static constexpr Pattern minuteSecondEnd = pattern(":dd:dd#,");
+// "#yyyy-mm-dd hh:mm:ss#," with a time of day that parseMoment accepts; past
+// the comma. The year, month and day are left to the caller's calendar.
+const char* parseFullMoment(const char* p, FullMoment& moment) {
     const std::uint64_t first = load8(p + 1);
     const std::uint64_t second = load8(p + 9);
     const std::uint64_t third = load8(p + 14);
@@ -219,27 +218,18 @@ const char* parseFullMoment(const char* p, Record& record) {
                       mismatch(third, minuteSecondEnd)) != 0) {
         return nullptr;
     }
-    const std::uint64_t yearMonthPairs = digitPairs(first, yearMonth);
     const std::uint64_t dayHourMinutePairs = digitPairs(second, dayHourMinute);
-    const std::uint64_t secondPairs = digitPairs(third, minuteSecondEnd);
-    const int year = byteAt(yearMonthPairs, 0) * 100 + byteAt(yearMonthPairs, 2);
-    const int month = byteAt(yearMonthPairs, 5);
-    const int day = byteAt(dayHourMinutePairs, 0);
     const int hour = byteAt(dayHourMinutePairs, 3);
     const int minute = byteAt(dayHourMinutePairs, 6);
-    const int secondOfMinute = byteAt(secondPairs, 4);
-    // Every month has 28 days, so most lines need no look at the month.
-    if ((year < 100) | (month < 1) | (month > 12) | (day < 1) | (hour > 23) | (minute > 59) |
-        (secondOfMinute > 59) | ((hour | minute | secondOfMinute) == 0)) {
+    const int secondOfMinute = byteAt(digitPairs(third, minuteSecondEnd), 4);
+    // Midnight is written as the date alone.
+    if ((hour > 23) | (minute > 59) | (secondOfMinute > 59) |
+        ((hour | minute | secondOfMinute) == 0)) {
         return nullptr;
     }
-    if (day > 28 && (day > Calendar::daysInMonth(year, month) ||
-                     (year == 1899 && month == 12 && day == 30))) {
-        return nullptr;
-    }
-    record.dayNumber = dayNumberFromYear100(static_cast<unsigned>(year),
-                                            static_cast<unsigned>(month), static_cast<unsigned>(day));
-    record.secondOfDay = hour * 3600 + minute * 60 + secondOfMinute;
+    moment.yearMonth = first;
+    moment.day = byteAt(dayHourMinutePairs, 0);
+    moment.secondOfDay = hour * 3600 + minute * 60 + secondOfMinute;
     return p + fullMomentBytes;
 }
 
@@ -269,12 +259,33 @@ const char* parseShortMinutes(const char* p, std::int32_t& minutes) {
 
 } // namespace
 
+bool RecordReader::learnMonth(std::uint64_t bytes) {
+    const std::uint64_t pairs = digitPairs(bytes, yearMonth);
+    const int year = byteAt(pairs, 0) * 100 + byteAt(pairs, 2);
+    const int month = byteAt(pairs, 5);
+    if (year < 100 || month < 1 || month > 12) {
+        return false;
+    }
+    month_.bytes = bytes;
+    month_.dayBefore = static_cast<std::int32_t>(Calendar::dayNumber(year, month, 1)) - 1;
+    month_.length = Calendar::daysInMonth(year, month);
+    month_.dayWithoutTime = year == 1899 && month == 12 ? 30 : 0;
+    return true;
+}
+
 bool RecordReader::next(Record& record) {
     const char* const begin = text_.data() + position_;
     const char* const end = text_.data() + text_.size();
     Record read;
-    const char* p = end - begin >= fullMomentBytes ? parseFullMoment(begin, read) : nullptr;
-    if (p == nullptr) {
+    FullMoment full;
+    const char* p = end - begin >= fullMomentBytes ? parseFullMoment(begin, full) : nullptr;
+    // The date's rules, against the month of the line before when it shares it.
+    if (p != nullptr && (full.yearMonth == month_.bytes || learnMonth(full.yearMonth)) &&
+        static_cast<unsigned>(full.day - 1) < static_cast<unsigned>(month_.length) &&
+        full.day != month_.dayWithoutTime) {
+        read.dayNumber = month_.dayBefore + full.day;
+        read.secondOfDay = full.secondOfDay;
+    } else {
         p = parseMoment(begin, end, read);
         if (p == nullptr || p == end || *p != ',') {
             return false;

@@ -34,9 +34,24 @@ public:
     std::size_t line() const { return line_; }
 
 private:
+    // The month of the last line read in the full form. Lines come in time
+    // order, so most share it with the line before and need no calendar work.
+    struct Month {
+        // Its "yyyy-mm-" as the line has it; no line matches the 0 of the start.
+        std::uint64_t bytes = 0;
+        std::int32_t dayBefore = 0;
+        std::int32_t length = 0;
+        // The zero day takes no time of day; it is 30 in 1899-12, else none.
+        std::int32_t dayWithoutTime = 0;
+    };
+
+    // Makes `bytes`, a line's "yyyy-mm-", the month; false when it is none.
+    bool learnMonth(std::uint64_t bytes);
+
     std::string_view text_;
     std::size_t position_ = 0;
     std::size_t line_ = 1;
+    Month month_;
 };
 
 } // namespace hourglen

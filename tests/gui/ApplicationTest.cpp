@@ -214,6 +214,9 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
                         case WayOut::Exit:
                             app->requestEnd();
                             break;
+                        case WayOut::Quit:
+                            QCoreApplication::quit();
+                            break;
                         case WayOut::Term:
                             std::raise(SIGTERM);
                             break;
