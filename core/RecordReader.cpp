@@ -236,24 +236,19 @@ const char* parseFullMoment(const char* p, FullMoment& moment) {
 // Bytes that parseShortMinutes reads.
 constexpr std::ptrdiff_t shortMinutesBytes = 8;
 
-// One to seven digits, the first not 0: always in range, so nothing to check
-// but the digits' end.
+// One to four digits, the first not 0, as nearly every count is; always in
+// range, so nothing to check but where the digits end.
 const char* parseShortMinutes(const char* p, std::int32_t& minutes) {
     const std::uint64_t word = load8(p);
-    const std::uint64_t stops = nonDigits(word);
-    if (stops == 0 || *p == '0') {
-        return nullptr;
-    }
-    const int length = std::countr_zero(stops) / 8;
-    if (length == 0) {
+    const int length = std::countr_zero(nonDigits(word)) / 8;
+    if (length == 0 || length > 4 || *p == '0') {
         return nullptr;
     }
     // The digits as values, moved up so that zeros lead them, then summed in
-    // pairs, fours and eights.
-    std::uint64_t value = (word ^ eachByte('0')) << (64 - 8 * length);
-    value = (value * 2561) >> 8 & 0x00FF00FF00FF00FFULL;
-    value = (value * 6553601) >> 16 & 0x0000FFFF0000FFFFULL;
-    minutes = static_cast<std::int32_t>((value * 42949672960001ULL) >> 32);
+    // pairs and the pairs in turn.
+    std::uint32_t value = static_cast<std::uint32_t>(word ^ eachByte('0')) << (32 - 8 * length);
+    value = (value * 10 + (value >> 8)) & 0x00FF00FFU;
+    minutes = static_cast<std::int32_t>((value & 0xFF) * 100 + (value >> 16));
     return p + length;
 }
 
