@@ -1,5 +1,7 @@
 #include "MinutesText.h"
 
+#include "core/Rounding.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -91,17 +93,7 @@ double MinutesText::readMinutes(const QString& text) {
 }
 
 std::int32_t MinutesText::toTimeout(double minutes) {
-    const double ms = std::nearbyint(minutes * 60000.0);
-    if (std::isnan(ms)) {
-        return 0;
-    }
-    if (ms >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (ms <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(ms);
+    return roundToInt32(minutes * 60000.0);
 }
 
 } // namespace hourglen

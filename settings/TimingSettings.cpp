@@ -1,5 +1,7 @@
 #include "TimingSettings.h"
 
+#include "core/Rounding.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
@@ -30,18 +32,6 @@ bool parseNumber(const QString& text, double& value) {
     return true;
 }
 
-// Nearest integer, halves to the even neighbour, held to the 32-bit range.
-std::int32_t toTimeout(double value) {
-    const double rounded = std::nearbyint(value);
-    if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(rounded);
-}
-
 } // namespace
 
 void TimingSettings::loadSettings(SettingsStore& store) {
@@ -51,7 +41,7 @@ void TimingSettings::loadSettings(SettingsStore& store) {
     }
     double value = 0;
     timeoutMs =
-        parseNumber(store.read(section, timeoutKey), value) ? toTimeout(value) : defaultTimeoutMs;
+        parseNumber(store.read(section, timeoutKey), value) ? roundToInt32(value) : defaultTimeoutMs;
 }
 
 bool TimingSettings::saveSettings(SettingsStore& store, QString& error) const {

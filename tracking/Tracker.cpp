@@ -1,5 +1,7 @@
 #include "Tracker.h"
 
+#include "core/Rounding.h"
+
 #include <QChar>
 #include <QStringList>
 #include <algorithm>
@@ -19,19 +21,6 @@ constexpr int activeTimeLeftWhileIdle = 2520;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// Nearest integer, halves to the even neighbour (the default rounding mode),
-// held to the 32-bit range.
-std::int32_t roundToInt32(double value) {
-    const double rounded = std::nearbyint(value);
-    if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(rounded);
 }
 
 std::int32_t clampToInt32(std::int64_t value) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hourglen {
+
+// Every real number the program turns into a count goes through here: nearest
+// integer, a value exactly halfway going to the even neighbour (2.5 gives 2,
+// 3.5 gives 4), held to the signed 32-bit range; not-a-number gives 0.
+std::int32_t roundToInt32(double value);
+
+} // namespace hourglen
