@@ -140,8 +140,11 @@ const char* parseMinutes(const char* p, const char* end, std::int32_t& minutes) 
 std::uint64_t load8(const char* p) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        word = __builtin_bswap64(word);
+    if constexpr (std::endian::native != std::endian::little) {
+        word = 0;
+        for (int i = 7; i >= 0; --i) {
+            word = word << 8 | static_cast<unsigned char>(p[i]);
+        }
     }
     return word;
 }
@@ -287,7 +290,8 @@ bool RecordReader::next(Record& record) {
         }
         ++p;
     }
-    const char* counted = end - p >= shortMinutesBytes ? parseShortMinutes(p, read.minutes) : nullptr;
+    const char* counted =
+        end - p >= shortMinutesBytes ? parseShortMinutes(p, read.minutes) : nullptr;
     p = counted != nullptr ? counted : parseMinutes(p, end, read.minutes);
     if (p == nullptr) {
         return false;

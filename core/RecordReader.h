@@ -45,7 +45,8 @@ private:
         std::int32_t dayWithoutTime = 0;
     };
 
-    // Makes `bytes`, a line's "yyyy-mm-", the month; false when it is none.
+    // Makes `bytes`, a line's "yyyy-mm-", the month; false when they name no
+    // month that a line may hold.
     bool learnMonth(std::uint64_t bytes);
 
     std::string_view text_;

@@ -62,7 +62,8 @@ int readFrom(int fd, off_t offset, std::size_t expected, bool ordinary, std::str
     std::size_t filled = 0;
     for (;;) {
         if (filled == out.size()) {
-            // The file has grown since it was measured; read on to its end.
+            // The file has grown since it was measured, or its size told
+            // nothing; read on to its end.
             out.resize(out.size() + 4096);
         }
         const ssize_t got = ::pread(fd, out.data() + filled, out.size() - filled,
@@ -146,8 +147,8 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
     }
     const auto size = static_cast<std::size_t>(info.st_size);
     const std::size_t start = size > count ? size - count : 0;
-    const int error = readFrom(fd.get(), static_cast<off_t>(start), size - start,
-                               S_ISREG(info.st_mode), tail);
+    const int error =
+        readFrom(fd.get(), static_cast<off_t>(start), size - start, S_ISREG(info.st_mode), tail);
     if (error != 0) {
         return failure("Could not read", path, error);
     }

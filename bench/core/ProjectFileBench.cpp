@@ -55,16 +55,21 @@ std::string makeRecords() {
 
 void readAndCountLineEnds(benchmark::State& state) {
     LocalFileSystem files;
-    std::string content;
+    std::int64_t bytes = 0;
     for (auto _ : state) {
+        // A fresh string each time, as load and getTimeSince read into: one
+        // kept from run to run would spare this side the allocation and the
+        // first touch of its pages that the other side pays.
+        std::string content;
         if (!files.readFile(projectsDir + fileName, content).ok()) {
             state.SkipWithError("read failed");
             break;
         }
         const auto lines = std::count(content.begin(), content.end(), '\n');
         benchmark::DoNotOptimize(lines);
+        bytes = static_cast<std::int64_t>(content.size());
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
+    state.SetBytesProcessed(state.iterations() * bytes);
 }
 
 void load(benchmark::State& state) {
