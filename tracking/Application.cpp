@@ -1,18 +1,16 @@
 #include "Application.h"
 
+#include "platform/IdleInputFactory.h"
 #include "settings/SettingsDialog.h"
 #include "shell/ListStyle.h"
 #include "shell/WindowIcons.h"
-
-#include <QTreeWidget>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QThread>
-
-#include "platform/IdleInputFactory.h"
+#include <QTreeWidget>
 
 namespace hourglen {
 
@@ -60,7 +58,10 @@ Application::Application(const QString& programDir)
           finish();
           requestEnd();
       }) {
-    // Qt's own way out, such as the session manager's end of the session.
+    // Qt's own ways out: a request to quit, which is how the session manager
+    // ends the program at the end of the session, and aboutToQuit, which
+    // Windows' end of the session sends straight away.
+    qApp->installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::finish);
 
     // Events reach the tracking logic only while the program runs; once it
@@ -136,6 +137,16 @@ void Application::load() {
     tracker_.loadProjects();
     tracker_.updateTotal();
     tray_.addTrayIcon();
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    // Qt would first try to close every window, and the main window only
+    // hides; the program's own end closes everything instead.
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        requestEnd();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Application::requestEnd() {

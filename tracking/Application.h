@@ -47,6 +47,9 @@ public:
 
     MainWindow& window() { return window_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showSettings();
     void showAbout();

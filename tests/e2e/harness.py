@@ -12,6 +12,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -48,7 +49,7 @@ def minute_boundaries(start, end):
 
 
 class Session:
-    def __init__(self, program, projects=None, tray=False, failure_shot=None):
+    def __init__(self, program, outdir=None, projects=None, tray=False, env=None):
         self.workdir = tempfile.mkdtemp(prefix="hourglen-e2e-")
         self.appdir = os.path.join(self.workdir, "app")
         self.projects_dir = os.path.join(self.appdir, "projects")
@@ -61,7 +62,13 @@ class Session:
         self.program = os.path.join(self.appdir, "hourglen")
         shutil.copy(program, self.program)
         self.tray = tray
-        self.failure_shot = failure_shot
+        # What the screen showed when a test failed, to see why.
+        self.failure_shot = None
+        if outdir is not None:
+            script = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+            name = "-".join([script] + sys.argv[3:])
+            self.failure_shot = os.path.join(outdir, f"failure-{name}.png")
+        self.extra_env = env or {}
         self.processes = []
         self.xvfb = None
         self.app = None
@@ -96,6 +103,7 @@ class Session:
         self.processes.append(subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        env.update(self.extra_env)
         self.env = env
         # The accessibility library reads the session from this process's
         # environment when it is first imported.
@@ -136,7 +144,8 @@ class Session:
             raise
 
     def __exit__(self, *exc):
-        if exc[0] is not None and self.failure_shot and self.xvfb.poll() is None:
+        if (exc[0] is not None and self.failure_shot and self.xvfb is not None
+                and self.xvfb.poll() is None):
             self.run("import", "-window", "root", self.failure_shot)
         self.stop()
         if exc[0] is not None:
@@ -380,7 +389,6 @@ def now():
 def arguments():
     """The program to test and the folder for screenshots, from the command
     line."""
-    import sys
     program, outdir = sys.argv[1], sys.argv[2]
     os.makedirs(outdir, exist_ok=True)
     return program, outdir, sys.argv[3:]

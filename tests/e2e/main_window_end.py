@@ -3,10 +3,12 @@ open where the way allows it, and checks that the running period was recorded
 exactly once before the program ended.
 
 Ways: exit (the tray menu's Exit), TERM, INT, HUP (signals), display (the X
-server goes away).
+server goes away), session (the session manager ends the session; its program
+follows the ways on the command line).
 """
 import os
 import signal
+import subprocess
 
 import harness
 from harness import check_period, now
@@ -15,9 +17,19 @@ BEFORE = b"#2024-01-02 10:00:00#,90\r\n"
 
 
 def main():
-    program, outdir, (way,) = harness.arguments()
-    with harness.Session(program, failure_shot=os.path.join(outdir, 'failure-' + os.path.basename(__file__) + '.png'), projects={"Alpha": BEFORE, "Beta": BEFORE},
-                         tray=(way == "exit")) as s:
+    program, outdir, (way, *manager) = harness.arguments()
+    env = {}
+    if way == "session":
+        session = subprocess.Popen(manager, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   text=True)
+        env["SESSION_MANAGER"] = session.stdout.readline().strip()
+    if way == "display":
+        # Qt ends the process with exit() from inside its event loop when the
+        # display goes, so everything still allocated then counts as leaked.
+        options = os.environ.get("ASAN_OPTIONS", "")
+        env["ASAN_OPTIONS"] = (options + ":" if options else "") + "detect_leaks=0"
+    with harness.Session(program, outdir, projects={"Alpha": BEFORE, "Beta": BEFORE},
+                         tray=(way == "exit"), env=env) as s:
         s.click_row("Alpha")
         started = (now(), None)
         s.press("Set Active")
@@ -32,6 +44,11 @@ def main():
         ending = now()
         if way == "exit":
             s.tray_exit()
+        elif way == "session":
+            line = session.stdout.readline().strip()
+            assert line == "registered", line
+            session.stdin.write("end\n")
+            session.stdin.flush()
         elif way == "display":
             s.xvfb.kill()
         else:
@@ -46,7 +63,10 @@ def main():
         # has gone; every other way is an orderly end.
         if way != "display":
             assert code == 0, code
-        assert code >= 0, f"killed by signal {-code}"
+        if way == "session":
+            session.terminate()
+            session.wait()
+        assert code >= 0, f"killed by signal {-code}:\n{s.app.communicate()[0].decode()[-3000:]}"
 
 
 if __name__ == "__main__":

@@ -11,8 +11,7 @@ STORED = b"[Timing]\nEnableTimeout=True\nTimeout=420000\n"
 
 def main():
     program, outdir, _ = harness.arguments()
-    with harness.Session(program, failure_shot=os.path.join(
-            outdir, "failure-" + os.path.basename(__file__) + ".png")) as s:
+    with harness.Session(program, outdir) as s:
         import pyatspi
 
         def open_dialog():

@@ -254,11 +254,20 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
     expectOneNewRecord(before, read("Alpha.csv"), started, ended);
 }
 
+std::string endTestName(const ::testing::TestParamInfo<std::tuple<WayOut, OpenModal>>& info) {
+    static const char* const ways[] = {"Exit", "Quit", "Sigterm", "Sigint", "Sighup"};
+    static const char* const modals[] = {"NamePrompt", "DeleteQuestion", "About", "Settings"};
+    return std::string(ways[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           modals[static_cast<int>(std::get<1>(info.param))];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, ApplicationEndTest,
-    ::testing::Combine(::testing::Values(WayOut::Exit, WayOut::Quit, WayOut::Term, WayOut::Int, WayOut::Hup),
+    ::testing::Combine(::testing::Values(WayOut::Exit, WayOut::Quit, WayOut::Term, WayOut::Int,
+                                         WayOut::Hup),
                        ::testing::Values(OpenModal::NamePrompt, OpenModal::DeleteQuestion,
-                                         OpenModal::About, OpenModal::Settings)));
+                                         OpenModal::About, OpenModal::Settings)),
+    endTestName);
 
 } // namespace
 } // namespace hourglen

@@ -281,7 +281,11 @@ TEST_P(MainWindowFontTest, EveryTextShowsWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, MainWindowFontTest, ::testing::Values(0, 12, 16));
+INSTANTIATE_TEST_SUITE_P(Fonts, MainWindowFontTest, ::testing::Values(0, 12, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("PlatformDefault")
+                                                    : "Points" + std::to_string(info.param);
+                         });
 
 TEST_F(MainWindowTest, RowsSelectionAndMarker) {
     addRows(3);
