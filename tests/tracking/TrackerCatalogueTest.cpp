@@ -1,6 +1,7 @@
 #include "TrackerFixture.h"
 
 #include <filesystem>
+#include <ostream>
 #include <fstream>
 
 namespace hourglen {
@@ -234,6 +235,11 @@ struct BadName {
     QString name;
     QString why;
 };
+
+// Names the case in the test's output by the name tried.
+void PrintTo(const BadName& bad, std::ostream* out) {
+    *out << '"' << bad.name.toStdString() << '"';
+}
 
 class BadNameTest : public CatalogueTest, public ::testing::WithParamInterface<BadName> {};
 
