@@ -403,14 +403,17 @@ void Tracker::tick() {
     if (manualPause_) {
         return;
     }
-    // Signed, so that an input landing between the two readings counts as
-    // fresh input rather than as a wrap of the counter.
-    const auto idleMs = static_cast<std::int32_t>(idle_.tickCount() - lastInputTick());
+    // One reading of the last input serves both uses: every reading may cost
+    // a round trip to the display server. Signed, so that an input landing
+    // between the two counter readings counts as fresh input rather than as a
+    // wrap of the counter.
+    const std::uint32_t lastInput = lastInputTick();
+    const auto idleMs = static_cast<std::int32_t>(idle_.tickCount() - lastInput);
     if (idleMs <= settings_.timeoutMs) {
         if (paused_) {
             resumeTiming();
         }
-        pauseTick_ = lastInputTick();
+        pauseTick_ = lastInput;
     } else if (!paused_ && settings_.enableTimeout && idle_.available()) {
         pauseTiming(false);
     }
