@@ -5,6 +5,7 @@
 #include "NoIdleInput.h"
 #include "PolledIdleInput.h"
 #include "WaylandIdleNotify.h"
+#include "X11IdleAlarms.h"
 #include "X11IdleQuery.h"
 
 #include <QByteArray>
@@ -24,6 +25,11 @@ std::unique_ptr<IdleInput> IdleInputFactory::create() {
     // Under a Wayland compositor the X server (XWayland) sees only the input
     // that reaches X clients, which would pause timing while the user works.
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // The server's alarms report changes by themselves; asking for the
+        // idle time at each query is left for servers without them.
+        if (auto alarms = X11IdleAlarms::open(&BootClock::now)) {
+            return alarms;
+        }
         if (auto x11 = X11IdleQuery::open()) {
             auto source = std::make_unique<PolledIdleInput>(&BootClock::now, *x11);
             if (source->available()) {

@@ -40,8 +40,8 @@ void TimingSettings::loadSettings(SettingsStore& store) {
         enableTimeout = true;
     }
     double value = 0;
-    timeoutMs =
-        parseNumber(store.read(section, timeoutKey), value) ? roundToInt32(value) : defaultTimeoutMs;
+    timeoutMs = parseNumber(store.read(section, timeoutKey), value) ? roundToInt32(value)
+                                                                    : defaultTimeoutMs;
 }
 
 bool TimingSettings::saveSettings(SettingsStore& store, QString& error) const {

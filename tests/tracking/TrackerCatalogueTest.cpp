@@ -1,8 +1,8 @@
 #include "TrackerFixture.h"
 
 #include <filesystem>
-#include <ostream>
 #include <fstream>
+#include <ostream>
 
 namespace hourglen {
 namespace {

@@ -2,6 +2,7 @@
 #include "platform/IdleNotifyClock.h"
 #include "platform/NoIdleInput.h"
 #include "platform/PolledIdleInput.h"
+#include "platform/X11IdleAlarms.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,29 @@ struct FakeDesktop {
     ClockReading clocks{1'000, 1'000};
     std::optional<std::uint64_t> idle;
 };
+
+TEST(X11IdleAlarmsTest, ReportedIdleTimeBecomesTheLastInput) {
+    constexpr std::int64_t longest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t threshold = X11IdleAlarms::notifyAfterMs;
+    struct Case {
+        std::uint32_t now;
+        std::int64_t idleMs;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {50'000, threshold, threshold},           // the alarm, right on time
+        {50'000, 7'250, 7'250},                   // found idle at start-up
+        {300, 5'000, 5'000},                      // the input lies before the wrap
+        {50'000, threshold - 1, threshold},       // never less than the threshold
+        {50'000, std::int64_t{1} << 40, longest}, // idle for decades
+    };
+    for (const Case& c : cases) {
+        IdleNotifyClock clock(X11IdleAlarms::notifyAfterMs);
+        clock.idled(X11IdleAlarms::idledTick(c.now, c.idleMs));
+        EXPECT_EQ(idleOf(c.now, clock.lastInputTick(c.now)), c.expected)
+            << "now " << c.now << " idle " << c.idleMs;
+    }
+}
 
 TEST(PolledIdleInputTest, AvailableOnlyWhenTheDesktopAnswers) {
     FakeDesktop desktop;

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Runs the idle-source tests of one desktop inside a compositor of its own.
+"""Runs the idle-source tests of one desktop inside a display server of its own.
 
-usage: desktop_idle.py gnome|kde TEST-BINARY
+usage: desktop_idle.py gnome|kde|x11 TEST-BINARY
 
-Starts a private session bus and a headless compositor (GNOME's mutter or
-KDE's kwin_wayland), runs the desktop's tests in it and stops both. When the
-compositor cannot start on this machine the test is skipped (exit code 77).
+Starts a private session bus and a headless display server (GNOME's mutter,
+KDE's kwin_wayland or Xvfb), runs the desktop's tests in it and stops both.
+When the server cannot start on this machine the test is skipped (exit code
+77).
 """
 import os
+import select
 import shutil
 import stat
 import subprocess
@@ -61,6 +63,33 @@ def starts(path):
         return False
 
 
+def start_xvfb(env, log):
+    """Starts Xvfb on a free display and returns it with the display's name."""
+    if shutil.which("Xvfb") is None:
+        skip("Xvfb is not installed")
+    read_end, write_end = os.pipe()
+    # -noreset: the server keeps its state when the tests' last client leaves.
+    server = subprocess.Popen(["Xvfb", "-noreset", "-nolisten", "tcp", "-displayfd", str(write_end),
+                               "-screen", "0", "800x600x24"],
+                              env=env, stdout=log, stderr=subprocess.STDOUT, pass_fds=(write_end,))
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + TIMEOUT
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([read_end], [], [], 0.5)
+        if ready:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+    os.close(read_end)
+    if not number.endswith(b"\n"):
+        server.terminate()
+        server.wait()
+        skip("Xvfb did not report its display")
+    return server, ":" + number.decode().strip()
+
+
 def main():
     desktop, binary = sys.argv[1], os.path.abspath(sys.argv[2])
     workdir = tempfile.mkdtemp(prefix="hourglen-desktop-")
@@ -74,6 +103,12 @@ def main():
     processes = []
     try:
         processes.append(start_bus(env))
+        if desktop == "x11":
+            server, display = start_xvfb(env, log)
+            processes.append(server)
+            env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
+            result = subprocess.run([binary], env=env)
+            return result.returncode
         if desktop == "gnome":
             program = runnable("mutter", workdir)
             if program is None:
