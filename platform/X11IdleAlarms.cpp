@@ -41,14 +41,30 @@ std::optional<xcb_sync_counter_t> idleCounter(xcb_connection_t* connection) {
     if (list == nullptr) {
         return std::nullopt;
     }
+    // The entries are read by hand: the library's accessors take the name to
+    // start at the padded size of the entry's fixed part, two bytes late.
+    // Each entry: counter (4), resolution (8), name length (2), name, padded
+    // to 4 bytes.
+    constexpr std::size_t fixedPart = 14;
     static constexpr char wanted[] = "IDLETIME";
-    for (auto it = xcb_sync_list_system_counters_counters_iterator(list.get()); it.rem > 0;
-         xcb_sync_systemcounter_next(&it)) {
-        const auto length = static_cast<std::size_t>(xcb_sync_systemcounter_name_length(it.data));
-        if (length == sizeof wanted - 1 &&
-            std::memcmp(xcb_sync_systemcounter_name(it.data), wanted, length) == 0) {
-            return it.data->counter;
+    const auto* data = reinterpret_cast<const unsigned char*>(
+        xcb_sync_list_system_counters_counters_iterator(list.get()).data);
+    const std::size_t size = std::size_t{list->length} * 4;
+    std::size_t at = 0;
+    for (std::uint32_t i = 0; i < list->counters_len && at + fixedPart <= size; ++i) {
+        xcb_sync_counter_t counter = 0;
+        std::uint16_t nameLength = 0;
+        std::memcpy(&counter, data + at, sizeof counter);
+        std::memcpy(&nameLength, data + at + 12, sizeof nameLength);
+        const std::size_t nameAt = at + fixedPart;
+        if (nameAt + nameLength > size) {
+            break;
         }
+        if (nameLength == sizeof wanted - 1 &&
+            std::memcmp(data + nameAt, wanted, nameLength) == 0) {
+            return counter;
+        }
+        at = (nameAt + nameLength + 3) & ~std::size_t{3};
     }
     return std::nullopt;
 }
@@ -70,6 +86,19 @@ std::uint32_t createAlarm(xcb_connection_t* connection, xcb_sync_counter_t count
     Reply<xcb_generic_error_t> error(xcb_request_check(
         connection, xcb_sync_create_alarm_aux_checked(connection, alarm, mask, &values)));
     return error == nullptr ? alarm : 0;
+}
+
+struct AlarmEvent {
+    xcb_sync_alarm_t alarm;
+    std::int64_t counterValue;
+};
+
+std::optional<AlarmEvent> alarmOf(const xcb_generic_event_t* event, std::uint8_t alarmNotify) {
+    if ((event->response_type & 0x7f) != alarmNotify) {
+        return std::nullopt;
+    }
+    const auto* notify = reinterpret_cast<const xcb_sync_alarm_notify_event_t*>(event);
+    return AlarmEvent{notify->alarm, toInt64(notify->counter_value)};
 }
 
 } // namespace
@@ -102,8 +131,7 @@ std::unique_ptr<X11IdleAlarms> X11IdleAlarms::open(std::function<ClockReading()>
     self->alarmNotify_ = static_cast<std::uint8_t>(ext->first_event + XCB_SYNC_ALARM_NOTIFY);
     // The extension wants its version agreed on before any other request.
     Reply<xcb_sync_initialize_reply_t> version(xcb_sync_initialize_reply(
-        connection,
-        xcb_sync_initialize(connection, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION),
+        connection, xcb_sync_initialize(connection, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION),
         nullptr));
     if (version == nullptr) {
         return nullptr;
@@ -117,8 +145,8 @@ std::unique_ptr<X11IdleAlarms> X11IdleAlarms::open(std::function<ClockReading()>
     // condition holds.
     self->idleAlarm_ =
         createAlarm(connection, *counter, notifyAfterMs, XCB_SYNC_TESTTYPE_POSITIVE_TRANSITION);
-    self->resumeAlarm_ = createAlarm(connection, *counter, notifyAfterMs - 1,
-                                     XCB_SYNC_TESTTYPE_NEGATIVE_TRANSITION);
+    self->resumeAlarm_ =
+        createAlarm(connection, *counter, notifyAfterMs - 1, XCB_SYNC_TESTTYPE_NEGATIVE_TRANSITION);
     if (self->idleAlarm_ == 0 || self->resumeAlarm_ == 0) {
         return nullptr;
     }
@@ -137,13 +165,14 @@ std::unique_ptr<X11IdleAlarms> X11IdleAlarms::open(std::function<ClockReading()>
     }
     // Alarms that fired before the answer are older news than it.
     while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection)) {
-        if (static_cast<std::int32_t>(event->full_sequence - query.sequence) >= 0) {
-            self->handle(event);
+        const auto alarm = alarmOf(event, self->alarmNotify_);
+        if (alarm && static_cast<std::int32_t>(event->full_sequence - query.sequence) >= 0) {
+            self->onAlarm(alarm->alarm, alarm->counterValue);
         }
         std::free(event);
     }
 
-    // Events also arrive between queries, so that their moments are right.
+    // Read as they arrive, so that their moments are right.
     self->readable_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection),
                                                         QSocketNotifier::Read);
     QObject::connect(self->readable_.get(), &QSocketNotifier::activated,
@@ -166,7 +195,9 @@ std::uint32_t X11IdleAlarms::idledTick(std::uint32_t nowTick, std::int64_t idleM
 
 void X11IdleAlarms::pump() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-        handle(event);
+        if (const auto alarm = alarmOf(event, alarmNotify_)) {
+            onAlarm(alarm->alarm, alarm->counterValue);
+        }
         std::free(event);
     }
     if (readable_ != nullptr && readable_->isEnabled() &&
@@ -178,14 +209,10 @@ void X11IdleAlarms::pump() {
     }
 }
 
-void X11IdleAlarms::handle(const xcb_generic_event_t* event) {
-    if ((event->response_type & 0x7f) != alarmNotify_) {
-        return;
-    }
-    const auto* notify = reinterpret_cast<const xcb_sync_alarm_notify_event_t*>(event);
-    if (notify->alarm == idleAlarm_) {
-        clock_.idled(idledTick(tickCount(), toInt64(notify->counter_value)));
-    } else if (notify->alarm == resumeAlarm_) {
+void X11IdleAlarms::onAlarm(std::uint32_t alarm, std::int64_t idleMs) {
+    if (alarm == idleAlarm_) {
+        clock_.idled(idledTick(tickCount(), idleMs));
+    } else if (alarm == resumeAlarm_) {
         clock_.resumed(tickCount());
     }
 }

@@ -11,7 +11,6 @@
 #include <memory>
 
 struct xcb_connection_t;
-struct xcb_generic_event_t;
 
 namespace hourglen {
 
@@ -44,7 +43,8 @@ private:
     X11IdleAlarms(xcb_connection_t* connection, std::function<ClockReading()> clocks);
     // Handles what the server has sent, without waiting.
     void pump();
-    void handle(const xcb_generic_event_t* event);
+    // One of the alarms fired when the idle time was `idleMs`.
+    void onAlarm(std::uint32_t alarm, std::int64_t idleMs);
 
     xcb_connection_t* connection_;
     std::function<ClockReading()> clocks_;
