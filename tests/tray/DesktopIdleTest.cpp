@@ -1,4 +1,5 @@
 // Runs inside a real compositor session, started by desktop_idle.py.
+#include "IdleWait.h"
 #include "platform/BootClock.h"
 #include "platform/DBusIdleQuery.h"
 #include "platform/IdleInputFactory.h"
@@ -24,24 +25,6 @@
 namespace hourglen {
 namespace {
 
-std::int32_t idleOf(IdleInput& source) {
-    const std::uint32_t now = source.tickCount();
-    return static_cast<std::int32_t>(now - source.lastInputTick());
-}
-
-// Waits, handling events, until `done` holds; a loaded machine gets time.
-bool waitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()) {
-        if (done()) {
-            return true;
-        }
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    }
-    return done();
-}
-
 QDBusMessage callMutter(const QString& path, const QString& method,
                         const QVariantList& arguments = {}) {
     const bool session = path != QLatin1String("/org/gnome/Mutter/RemoteDesktop");
@@ -57,7 +40,8 @@ QDBusMessage callMutter(const QString& path, const QString& method,
 TEST(GnomeIdleTest, IdleMonitorFollowsInput) {
     PolledIdleInput source(&BootClock::now, DBusIdleQuery::mutter());
     ASSERT_TRUE(source.available());
-    ASSERT_TRUE(waitFor([&] { return idleOf(source) >= 1500; })) << idleOf(source);
+    ASSERT_TRUE(IdleWait::waitFor([&] { return IdleWait::idleOf(source) >= 1500; }))
+        << IdleWait::idleOf(source);
 
     // A remote-desktop session moves the pointer as a user would.
     const QDBusMessage created =
@@ -69,7 +53,8 @@ TEST(GnomeIdleTest, IdleMonitorFollowsInput) {
     const QDBusMessage moved = callMutter(session, "NotifyPointerMotionRelative", {10.0, 10.0});
     ASSERT_EQ(moved.type(), QDBusMessage::ReplyMessage) << moved.errorMessage().toStdString();
 
-    EXPECT_TRUE(waitFor([&] { return idleOf(source) < 1000; })) << idleOf(source);
+    EXPECT_TRUE(IdleWait::waitFor([&] { return IdleWait::idleOf(source) < 1000; }))
+        << IdleWait::idleOf(source);
     callMutter(session, "Stop");
 }
 
@@ -132,12 +117,14 @@ private:
 TEST(KdeIdleTest, IdleNotifyFollowsInput) {
     auto source = WaylandIdleNotify::open(&BootClock::now);
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(waitFor([&] { return idleOf(*source) >= 1500; })) << idleOf(*source);
+    ASSERT_TRUE(IdleWait::waitFor([&] { return IdleWait::idleOf(*source) >= 1500; }))
+        << IdleWait::idleOf(*source);
 
     FakePointer pointer;
     ASSERT_TRUE(pointer.ready());
     pointer.move();
-    EXPECT_TRUE(waitFor([&] { return idleOf(*source) < 1000; })) << idleOf(*source);
+    EXPECT_TRUE(IdleWait::waitFor([&] { return IdleWait::idleOf(*source) < 1000; }))
+        << IdleWait::idleOf(*source);
 }
 
 TEST(KdeIdleTest, FactoryPicksAWorkingSource) {
