@@ -15,8 +15,10 @@ public:
     DisplayWatch(const DisplayWatch&) = delete;
     DisplayWatch& operator=(const DisplayWatch&) = delete;
 
-private:
+    // Reached by the message hook, which is a plain function.
     struct State;
+
+private:
     std::unique_ptr<State> d_;
 };
 
