@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -246,11 +247,17 @@ void MainWindow::placeLabels() {
 
 void MainWindow::fitColumn(int position, int column) {
     // Figures in the list show whole; a column only ever grows for them.
-    QStyleOptionViewItem option;
-    option.initFrom(lvProjects_->viewport());
-    option.font = lvProjects_->font();
-    const QModelIndex index = lvProjects_->model()->index(position - 1, column);
-    const int need = lvProjects_->itemDelegate()->sizeHint(option, index).width();
+    const QString text = lvProjects_->topLevelItem(position - 1)->text(column);
+    const QFontMetrics metrics(lvProjects_->font());
+    if (cellMargin_ < 0) {
+        QStyleOptionViewItem option;
+        option.initFrom(lvProjects_->viewport());
+        option.font = lvProjects_->font();
+        const QModelIndex index = lvProjects_->model()->index(position - 1, column);
+        cellMargin_ = lvProjects_->itemDelegate()->sizeHint(option, index).width() -
+                      metrics.horizontalAdvance(text);
+    }
+    const int need = metrics.horizontalAdvance(text) + cellMargin_;
     if (need > lvProjects_->columnWidth(column)) {
         lvProjects_->setColumnWidth(column, need);
     }

@@ -91,6 +91,9 @@ private:
     QIcon marker_;
     std::function<bool()> trayAvailable_;
     bool closeAllowed_ = false;
+    // What a list cell adds around its text's width, measured once: a full
+    // layout of every cell would make a large catalogue slow to load.
+    int cellMargin_ = -1;
     int activeTimeLeftPx_ = 0;
 
     QTreeWidget* lvProjects_;
