@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <system_error>
@@ -114,23 +115,8 @@ int syncDirectory(const std::string& dir) {
 } // namespace
 
 Status LocalFileSystem::readFile(const std::string& path, std::string& content) {
-    Descriptor fd(openRetrying(path.c_str(), O_RDONLY));
-    if (!fd.valid()) {
-        return failure("Could not read", path, errno);
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        return failure("Could not read", path, errno);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return failure("Could not read", path, EISDIR);
-    }
-    const int error = readFrom(fd.get(), 0, static_cast<std::size_t>(info.st_size),
-                               S_ISREG(info.st_mode), content);
-    if (error != 0) {
-        return failure("Could not read", path, error);
-    }
-    return Status::success();
+    // The whole file is the tail that has no limit.
+    return readTail(path, std::numeric_limits<std::size_t>::max(), content);
 }
 
 Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {

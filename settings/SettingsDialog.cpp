@@ -2,6 +2,7 @@
 
 #include "MinutesText.h"
 #include "shell/ImageList.h"
+#include "shell/PlainButton.h"
 #include "shell/Twips.h"
 #include "shell/WindowIcons.h"
 
@@ -16,15 +17,6 @@
 namespace hourglen {
 
 namespace {
-
-// Neither button answers Enter: the user presses the one meant.
-QPushButton* plainButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
 
 // The note below the frame when no idle source works here, and the room it takes.
 constexpr int noIdleHeight = 570;
@@ -79,9 +71,11 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
         lblNoIdle->setGeometry(layout.place(120, 1875, 3375, noIdleHeight - 60));
     }
 
-    QPushButton* command1 = plainButton(QStringLiteral("OK"), QStringLiteral("Command1"), this);
+    QPushButton* command1 =
+        PlainButton::create(QStringLiteral("OK"), QStringLiteral("Command1"), this);
     command1->setGeometry(layout.place(720, 1920 + extra, 1335, 375));
-    QPushButton* command2 = plainButton(QStringLiteral("Cancel"), QStringLiteral("Command2"), this);
+    QPushButton* command2 =
+        PlainButton::create(QStringLiteral("Cancel"), QStringLiteral("Command2"), this);
     command2->setGeometry(layout.place(2160, 1920 + extra, 1335, 375));
 
     setTabOrder(chkIdleTimeout_, txtIdleMin_);

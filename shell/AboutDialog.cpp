@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "ImageList.h"
+#include "PlainButton.h"
 #include "Twips.h"
 #include "WindowIcons.h"
 
@@ -17,14 +18,6 @@ namespace hourglen {
 namespace {
 
 const QString designTitle = QStringLiteral("Hourglen");
-
-QPushButton* plainButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
 
 // Verdana where the desktop has it, else the default sans serif face.
 QFont titleFont(const QFont& base) {
@@ -74,9 +67,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     label3->setGeometry(layout.place(120, 2040, 4215, 495));
 
     QPushButton* website =
-        plainButton(QStringLiteral("Website"), QStringLiteral("cmdWebsite"), this);
+        PlainButton::create(QStringLiteral("Website"), QStringLiteral("cmdWebsite"), this);
     website->setGeometry(layout.place(120, 2640, 2055, 375));
-    QPushButton* close = plainButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
+    QPushButton* close =
+        PlainButton::create(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
     close->setGeometry(layout.place(2280, 2640, 2055, 375));
     setTabOrder(website, close);
 
