@@ -87,19 +87,6 @@ class TraySession(Session):
                  *(["Down"] * (self._menu.index(entry) + 1)), "Return")
         wait_for("the tray menu to close", lambda: not self._menu_shown())
 
-    def _menu_shown(self):
-        # The pop-up menu is a showing override-redirect window of the
-        # program, taller than a tip.
-        windows = self.run("xdotool", "search", "--onlyvisible", "--pid",
-                           str(self.app.pid)).stdout.split()
-        for window in windows:
-            info = self.run("xwininfo", "-id", window).stdout
-            height = re.search(r"Height: (\d+)", info)
-            if ("Override Redirect State: yes" in info and "Map State: IsViewable" in info
-                    and height and int(height.group(1)) >= 60):
-                return True
-        return False
-
     def window_shown(self):
         return self.find_window("Hourglen") is not None
 
