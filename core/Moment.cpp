@@ -1,6 +1,7 @@
 #include "Moment.h"
 
 #include "Calendar.h"
+#include "Rounding.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,16 +13,6 @@ namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
 constexpr std::int32_t firstSetDay = 36526; // 2000-01-01
-
-std::int32_t clampToInt32(std::int64_t value) {
-    if (value > std::numeric_limits<std::int32_t>::max()) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (value < std::numeric_limits<std::int32_t>::min()) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(value);
-}
 
 void appendTwoDigits(std::string& out, int value) {
     out += static_cast<char>('0' + value / 10 % 10);

@@ -2,8 +2,8 @@
 
 #include "RecordReader.h"
 #include "RecordWriter.h"
+#include "Rounding.h"
 
-#include <limits>
 #include <string_view>
 
 namespace hourglen {
@@ -16,11 +16,6 @@ constexpr std::size_t probeBytes = 64;
 
 std::int64_t minuteNumber(std::int32_t dayNumber, std::int32_t secondOfDay) {
     return static_cast<std::int64_t>(dayNumber) * 1440 + secondOfDay / 60;
-}
-
-bool fitsInt32(std::int64_t value) {
-    return value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
 }
 
 // True for a whole file that is empty or holds the creation record alone, in
@@ -128,30 +123,26 @@ Status Project::create(const std::string& projectsDir, const std::string& title)
     return writeAfresh(RecordWriter::creationRecord);
 }
 
-void Project::load(const std::string& projectsDir, const std::string& projFile,
-                   MessageSink& messages) {
+Status Project::load(const std::string& projectsDir, const std::string& projFile) {
     fileName_ = projectsDir + projFile;
     const auto fail = [&] {
-        messages.warn("Could not open project " + fileName_ + ". Project format invalid.");
+        return Status::failure("Could not open project " + fileName_ + ". Project format invalid.");
     };
     if (projFile.size() < 4) {
-        fail();
-        return;
+        return fail();
     }
     title_ = projFile.substr(0, projFile.size() - 4);
 
     std::string content;
     if (!fileSystem_->readFile(fileName_, content).ok()) {
-        fail();
-        return;
+        return fail();
     }
     // A record takes effect whole or not at all: one that breaks off moves
     // neither moment.
     RecordReader reader(content);
     Record record;
     if (!reader.next(record)) {
-        fail();
-        return;
+        return fail();
     }
     dateStarted_ = record.moment();
     Record last = record;
@@ -173,9 +164,7 @@ void Project::load(const std::string& projectsDir, const std::string& projFile,
     // Only the last good record's moment is needed, so it is made once.
     lastActive_ = last.moment();
     totalMinutes_ = static_cast<std::int32_t>(total);
-    if (failed) {
-        fail();
-    }
+    return failed ? fail() : Status::success();
 }
 
 Status Project::remove() {

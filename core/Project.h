@@ -2,7 +2,6 @@
 
 #include "Clock.h"
 #include "FileSystem.h"
-#include "MessageSink.h"
 #include "Moment.h"
 #include "Status.h"
 
@@ -36,9 +35,9 @@ public:
     void active(const Clock& clock);
     // `projectsDir` ends with the path separator.
     Status create(const std::string& projectsDir, const std::string& title);
-    // Reads the records; a file that cannot be read or parsed is reported
-    // through `messages` and the project keeps what was read before.
-    void load(const std::string& projectsDir, const std::string& projFile, MessageSink& messages);
+    // Reads the records. A file that cannot be read or parsed is a failure,
+    // and the project keeps what was read before the fault.
+    Status load(const std::string& projectsDir, const std::string& projFile);
     // Removes the project's file (the project's delete).
     Status remove();
 

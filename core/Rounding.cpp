@@ -1,5 +1,6 @@
 #include "Rounding.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -20,6 +21,15 @@ std::int32_t roundToInt32(double value) {
         return std::numeric_limits<std::int32_t>::min();
     }
     return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t clampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+bool fitsInt32(std::int64_t value) {
+    return value == clampToInt32(value);
 }
 
 } // namespace hourglen

@@ -9,4 +9,9 @@ namespace hourglen {
 // 3.5 gives 4), held to the signed 32-bit range; not-a-number gives 0.
 std::int32_t roundToInt32(double value);
 
+// Whole numbers held to, or tested against, the signed 32-bit range that the
+// files and the window's counts use.
+std::int32_t clampToInt32(std::int64_t value);
+bool fitsInt32(std::int64_t value);
+
 } // namespace hourglen

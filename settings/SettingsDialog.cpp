@@ -116,12 +116,12 @@ void SettingsDialog::applyEnabling() {
 void SettingsDialog::storeAndClose() {
     settings_.enableTimeout = chkIdleTimeout_->isChecked();
     settings_.timeoutMs = MinutesText::toTimeout(MinutesText::readMinutes(txtIdleMin_->text()));
-    QString error;
-    if (!settings_.saveSettings(store_, error)) {
+    const Status saved = settings_.saveSettings(store_);
+    if (!saved.ok()) {
         // The values already apply to the running timing; only keeping them failed.
         QMessageBox::warning(this, QStringLiteral("Hourglen"),
-                             error + QStringLiteral(" The new settings apply until Hourglen "
-                                                    "ends."));
+                             QString::fromStdString(saved.reason()) +
+                                 QStringLiteral(" The new settings apply until Hourglen ends."));
     }
     accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Status.h"
+
 #include <QString>
 
 namespace hourglen {
@@ -11,9 +13,8 @@ public:
     virtual ~SettingsStore() = default;
     // A missing key reads as the empty text.
     virtual QString read(const QString& section, const QString& key) = 0;
-    // False, with `error` in plain words, when the store cannot be written.
-    virtual bool write(const QString& section, const QString& key, const QString& text,
-                       QString& error) = 0;
+    // A failure says in plain words why the store cannot be written.
+    virtual Status write(const QString& section, const QString& key, const QString& text) = 0;
 };
 
 } // namespace hourglen

@@ -44,23 +44,13 @@ void TimingSettings::loadSettings(SettingsStore& store) {
                                                                     : defaultTimeoutMs;
 }
 
-bool TimingSettings::saveSettings(SettingsStore& store, QString& error) const {
-    QString enableError;
-    const bool enableWritten =
-        store.write(section, enableKey,
-                    enableTimeout ? QStringLiteral("True") : QStringLiteral("False"), enableError);
-    QString timeoutError;
-    const bool timeoutWritten =
-        store.write(section, timeoutKey, QString::number(timeoutMs), timeoutError);
-    if (!enableWritten) {
-        error = enableError;
-        return false;
-    }
-    if (!timeoutWritten) {
-        error = timeoutError;
-        return false;
-    }
-    return true;
+// Both values are tried even when the first fails; the first failure is the
+// one reported.
+Status TimingSettings::saveSettings(SettingsStore& store) const {
+    const Status enableWritten = store.write(
+        section, enableKey, enableTimeout ? QStringLiteral("True") : QStringLiteral("False"));
+    const Status timeoutWritten = store.write(section, timeoutKey, QString::number(timeoutMs));
+    return enableWritten.ok() ? timeoutWritten : enableWritten;
 }
 
 } // namespace hourglen

@@ -14,7 +14,7 @@ public:
 
     void loadSettings(SettingsStore& store);
     // False, with `error` in plain words, when the store could not be written.
-    bool saveSettings(SettingsStore& store, QString& error) const;
+    Status saveSettings(SettingsStore& store) const;
 };
 
 } // namespace hourglen

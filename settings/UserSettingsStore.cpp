@@ -1,6 +1,6 @@
 #include "UserSettingsStore.h"
 
-#include "SettingsLocation.h"
+#include "platform/SettingsLocation.h"
 
 namespace hourglen {
 
@@ -8,6 +8,10 @@ namespace {
 
 QString keyPath(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
+}
+
+Status failure(const QString& reason) {
+    return Status::failure(reason.toStdString());
 }
 
 } // namespace
@@ -26,26 +30,24 @@ QString UserSettingsStore::read(const QString& section, const QString& key) {
     return settings.value(keyPath(section, key)).toString();
 }
 
-bool UserSettingsStore::write(const QString& section, const QString& key, const QString& text,
-                              QString& error) {
+Status UserSettingsStore::write(const QString& section, const QString& key, const QString& text) {
     QSettings settings(path_, format_);
     settings.setValue(keyPath(section, key), text);
     settings.sync();
     switch (settings.status()) {
     case QSettings::NoError:
-        return true;
+        return Status::success();
     case QSettings::AccessError:
-        error = QStringLiteral("The settings could not be saved in %1: it cannot be written.")
-                    .arg(settings.fileName());
-        return false;
+        return failure(
+            QStringLiteral("The settings could not be saved in %1: it cannot be written.")
+                .arg(settings.fileName()));
     case QSettings::FormatError:
-        error = QStringLiteral("The settings could not be saved in %1: its content is not in "
-                               "the expected form.")
-                    .arg(settings.fileName());
-        return false;
+        return failure(QStringLiteral("The settings could not be saved in %1: its content is not "
+                                      "in the expected form.")
+                           .arg(settings.fileName()));
     }
-    error = QStringLiteral("The settings could not be saved in %1.").arg(settings.fileName());
-    return false;
+    return failure(
+        QStringLiteral("The settings could not be saved in %1.").arg(settings.fileName()));
 }
 
 } // namespace hourglen

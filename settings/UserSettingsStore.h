@@ -17,8 +17,7 @@ public:
     explicit UserSettingsStore(const QString& iniFile);
 
     QString read(const QString& section, const QString& key) override;
-    bool write(const QString& section, const QString& key, const QString& text,
-               QString& error) override;
+    Status write(const QString& section, const QString& key, const QString& text) override;
 
 private:
     QString path_;

@@ -27,7 +27,7 @@ ImageList::ImageList()
       appIcon_(bundled("app")) {}
 
 QIcon ImageList::picture(int entry) const {
-    if (entry < 1 || entry > 4) {
+    if (entry < greenBall || entry > yellowClock) {
         return {};
     }
     return pictures_[entry - 1];

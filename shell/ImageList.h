@@ -9,8 +9,14 @@ namespace hourglen {
 // 16 x 16 and at the larger sizes of high-DPI screens.
 class ImageList {
 public:
+    // The entries keep the image list's numbers.
+    static constexpr int greenBall = 1;
+    static constexpr int greyClock = 2;
+    static constexpr int greenClock = 3;
+    static constexpr int yellowClock = 4;
+
     ImageList();
-    // Entry 1 to 4.
+    // One of the entries above; any other number gives no picture.
     QIcon picture(int entry) const;
     QIcon appIcon() const;
 

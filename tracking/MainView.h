@@ -42,7 +42,8 @@ public:
     virtual void setTimerEnabled(bool enabled) = 0;
 
     // The totals' mode and date.
-    virtual int sinceOption() const = 0; // 0: all records, 1: since the date
+    enum class SinceOption { AllRecords, SinceDate };
+    virtual SinceOption sinceOption() const = 0;
     virtual Moment datePickerValue() const = 0;
     virtual void setDatePickerValue(Moment date) = 0;
     virtual void setDatePickerEnabled(bool enabled) = 0;

@@ -23,11 +23,6 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::int32_t clampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 // Milliseconds from tick `from` to the later tick `to`, across the wrap of
 // the 32-bit counter.
 std::int64_t ticksElapsed(std::uint32_t from, std::uint32_t to) {
@@ -78,7 +73,7 @@ bool isDeviceName(const QString& name) {
 Tracker::Tracker(MainView& view, TrayView& tray, FileSystem& fileSystem, const Clock& clock,
                  IdleInput& idle, const TimingSettings& settings, Separators separators)
     : view_(view), tray_(tray), fileSystem_(fileSystem), clock_(clock), idle_(idle),
-      settings_(settings), separators_(std::move(separators)), messages_(view) {}
+      settings_(settings), separators_(std::move(separators)) {}
 
 void Tracker::setProjectsDir(const std::string& dir) {
     projectsDir_ = dir;
@@ -122,7 +117,10 @@ void Tracker::loadProjects() {
         }
         projects_.emplace_back(fileSystem_);
         Project& project = projects_.back();
-        project.load(projectsDir_, name, messages_);
+        const Status loaded = project.load(projectsDir_, name);
+        if (!loaded.ok()) {
+            view_.warn(fromUtf8(loaded.reason()));
+        }
         addProjectRow(project);
         tray_.appendMenuEntry(fromUtf8(project.title()));
         view_.setActiveEnabled(true);
@@ -212,15 +210,25 @@ void Tracker::newProject() {
     view_.setDeleteEnabled(true);
 }
 
-void Tracker::deleteProject() {
+// The position of the project in the selected row; nothing without rows or
+// without a current row.
+std::optional<std::int16_t> Tracker::selectedProject() const {
     if (view_.rowCount() == 0) {
-        return;
+        return std::nullopt;
     }
     const int selected = view_.selectedRow();
     if (selected < 1 || selected > static_cast<int>(projects_.size())) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(selected);
+}
+
+void Tracker::deleteProject() {
+    const std::optional<std::int16_t> current = selectedProject();
+    if (!current) {
         return;
     }
-    const auto p = static_cast<std::int16_t>(selected);
+    const std::int16_t p = *current;
     const QString activeText = QStringLiteral(
         "The currently selected project is active. Stop the project before deleting it.");
     if (p == activeIndex_) {
@@ -263,15 +271,14 @@ void Tracker::deleteProject() {
 // ---- Active timing ----
 
 void Tracker::setActive() {
-    if (stopping_ || unloaded_ || view_.rowCount() == 0) {
+    if (stopping_ || unloaded_) {
         return;
     }
-    const int selected = view_.selectedRow();
-    // Rows but no current row: there is no project to start.
-    if (selected < 1 || selected > static_cast<int>(projects_.size())) {
+    const std::optional<std::int16_t> current = selectedProject();
+    if (!current) {
         return;
     }
-    const auto p = static_cast<std::int16_t>(selected);
+    const std::int16_t p = *current;
     markActiveRow(p);
     if (activeIndex_ > 0) {
         const std::int16_t previous = activeIndex_;
@@ -355,14 +362,18 @@ void Tracker::recordPeriod(Project& project, std::int32_t minutes) {
     }
 }
 
+// Seconds of the running period so far, its pauses left out.
+std::int32_t Tracker::activeSeconds() const {
+    const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, now(clock_));
+    return roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
+}
+
 void Tracker::pauseTiming(bool manual) {
     if (activeIndex_ <= 0) {
         return;
     }
     if (!manual) {
-        const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, now(clock_));
-        const std::int32_t active =
-            roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
+        const std::int32_t active = activeSeconds();
         const std::int32_t steppedBack = roundToInt32(
             static_cast<double>(active) - static_cast<double>(settings_.timeoutMs) / 1000.0);
         view_.setActiveTimeCaption(formatClockText(steppedBack));
@@ -391,10 +402,7 @@ void Tracker::tick() {
         return;
     }
     if (!paused_) {
-        const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, now(clock_));
-        const std::int32_t active =
-            roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
-        view_.setActiveTimeCaption(formatClockText(active));
+        view_.setActiveTimeCaption(formatClockText(activeSeconds()));
     } else {
         const std::int64_t idleMs = ticksElapsed(pauseTick_, idle_.tickCount()) + pausedMs_;
         view_.setTimeIdleCaption(
@@ -469,7 +477,7 @@ void Tracker::updateTotal() {
             continue;
         }
         const Project& project = projects_[k - 1];
-        if (view_.sinceOption() == 0) {
+        if (view_.sinceOption() == MainView::SinceOption::AllRecords) {
             total += project.getTime();
             continue;
         }

@@ -2,7 +2,6 @@
 
 #include "MainView.h"
 #include "TrayView.h"
-#include "ViewMessageSink.h"
 #include "core/Clock.h"
 #include "core/FileSystem.h"
 #include "core/Moment.h"
@@ -12,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +62,8 @@ public:
 private:
     void addProjectRow(const Project& project);
     void removeProjectRow(std::int16_t position);
+    std::optional<std::int16_t> selectedProject() const;
+    std::int32_t activeSeconds() const;
     // Why `name` cannot be a project's name, or empty when it can.
     static QString nameProblem(const QString& name);
     // Writes the stopped period's record, offering to try again while it fails.
@@ -76,7 +78,6 @@ private:
     IdleInput& idle_;
     const TimingSettings& settings_;
     Separators separators_;
-    ViewMessageSink messages_;
     std::string projectsDir_;
 
     std::int16_t activeIndex_ = 0;

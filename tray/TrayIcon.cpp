@@ -17,13 +17,13 @@ constexpr qsizetype tipLength = 63;
 int pictureOf(TrayState state) {
     switch (state) {
     case TrayState::trayIdle:
-        return 2;
+        return ImageList::greyClock;
     case TrayState::trayActive:
-        return 3;
+        return ImageList::greenClock;
     case TrayState::trayPaused:
-        return 4;
+        return ImageList::yellowClock;
     }
-    return 2;
+    return ImageList::greyClock;
 }
 
 // A title is shown as the user wrote it: "&" would otherwise mark a mnemonic.
@@ -46,7 +46,7 @@ struct TrayIcon::State {
 };
 
 TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
-    : QObject(parent), d_(new State(images)) {
+    : QObject(parent), d_(std::make_unique<State>(images)) {
     d_->icon = new QSystemTrayIcon(this);
 
     QAction* open = d_->menu.addAction(QStringLiteral("Open Hourglen"));
@@ -83,7 +83,6 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
 TrayIcon::~TrayIcon() {
     // The icon goes before the menu it points at.
     delete d_->icon;
-    delete d_;
 }
 
 bool TrayIcon::trayAvailable() {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace hourglen {
@@ -37,7 +38,7 @@ signals:
 
 private:
     struct State;
-    State* d_;
+    std::unique_ptr<State> d_;
 };
 
 } // namespace hourglen

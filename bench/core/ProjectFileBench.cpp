@@ -25,14 +25,6 @@ constexpr int recordCount = 1000000;
 std::string projectsDir;
 const std::string fileName = "Bench.csv";
 
-class NoMessages final : public MessageSink {
-public:
-    void warn(const std::string& text) override {
-        std::cerr << text << "\n";
-        std::abort();
-    }
-};
-
 // Periods of a working life: a few a day, some begun at midnight, in time
 // order, with minute counts of one to three digits.
 std::string makeRecords() {
@@ -74,11 +66,10 @@ void readAndCountLineEnds(benchmark::State& state) {
 
 void load(benchmark::State& state) {
     LocalFileSystem files;
-    NoMessages messages;
     std::int32_t total = 0;
     for (auto _ : state) {
         Project project(files);
-        project.load(projectsDir, fileName, messages);
+        benchmark::DoNotOptimize(project.load(projectsDir, fileName));
         total = project.getTime();
         benchmark::DoNotOptimize(total);
     }
@@ -87,9 +78,8 @@ void load(benchmark::State& state) {
 
 void getTimeSince(benchmark::State& state) {
     LocalFileSystem files;
-    NoMessages messages;
     Project project(files);
-    project.load(projectsDir, fileName, messages);
+    benchmark::DoNotOptimize(project.load(projectsDir, fileName));
     // Half of the records lie after this day.
     const Moment from(36526.0 + recordCount / 8.0);
     for (auto _ : state) {

@@ -31,7 +31,7 @@ public:
     void setStopEnabled(bool) override {}
     void setDeleteEnabled(bool) override {}
     void setTimerEnabled(bool) override {}
-    int sinceOption() const override { return option; }
+    SinceOption sinceOption() const override { return option; }
     Moment datePickerValue() const override { return date; }
     void setDatePickerValue(Moment value) override { date = value; }
     void setDatePickerEnabled(bool) override {}
@@ -52,7 +52,7 @@ public:
     std::uint32_t lastInputTick() override { return 0; }
     bool available() const override { return false; }
 
-    int option = 0;
+    SinceOption option = SinceOption::AllRecords;
     Moment date;
     QString total;
     int warnings = 0;

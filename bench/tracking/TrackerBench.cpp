@@ -75,7 +75,7 @@ void BM_TotalSinceDate(benchmark::State& state) {
     Tracker tracker(desktop, desktop, fileSystem, desktop, desktop, settings);
     tracker.setProjectsDir(files.dir());
     tracker.loadProjects();
-    desktop.option = 1;
+    desktop.option = MainView::SinceOption::SinceDate;
     desktop.date = Moment::fromCivil({2021, 6, 1});
     for (auto _ : state) {
         tracker.updateTotal();

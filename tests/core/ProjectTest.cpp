@@ -31,9 +31,8 @@ private:
     CivilTime time_{2008, 8, 13, 10, 15, 0};
 };
 
-class CapturedMessages final : public MessageSink {
-public:
-    void warn(const std::string& text) override { texts.push_back(text); }
+// The failures that loading reported, in order.
+struct LoadFailures {
     std::vector<std::string> texts;
 };
 
@@ -54,7 +53,10 @@ protected:
 
     Project loaded(const std::string& name) {
         Project project(faulty);
-        project.load(dir.path(), name, messages);
+        const Status status = project.load(dir.path(), name);
+        if (!status.ok()) {
+            messages.texts.push_back(status.reason());
+        }
         return project;
     }
 
@@ -68,7 +70,7 @@ protected:
     TempDir dir;
     LocalFileSystem local;
     FaultyFileSystem faulty{local};
-    CapturedMessages messages;
+    LoadFailures messages;
     ManualClock clock;
 };
 

@@ -16,6 +16,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xvfb  # noqa: E402
+
 TIMEOUT = 60
 
 # One record of a project file: the moment the period began and its minutes.
@@ -87,14 +90,8 @@ class Session:
                    XDG_DATA_HOME=os.path.join(self.workdir, "data"), XDG_CURRENT_DESKTOP="",
                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0", LC_ALL="C.UTF-8")
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen",
-             "0", "1024x768x24"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        self.xvfb, env["DISPLAY"] = xvfb.start_xvfb(env)
         self.processes.append(self.xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            env["DISPLAY"] = ":" + f.readline().strip()
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                                env=env)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FakeClock.h"
-#include "FakeIdleInput.h"
-#include "FakeView.h"
-#include "QStringPrinter.h"
 #include "platform/LocalFileSystem.h"
 #include "settings/TimingSettings.h"
+#include "support/FakeClock.h"
+#include "support/FakeIdleInput.h"
+#include "support/FakeView.h"
 #include "support/FaultyFileSystem.h"
+#include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 #include "tracking/Tracker.h"
 

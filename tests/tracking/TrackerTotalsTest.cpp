@@ -33,7 +33,7 @@ protected:
 
     void chooseSince(Moment date) {
         view_.date = date;
-        view_.option = 1;
+        view_.option = MainView::SinceOption::SinceDate;
         tracker_->optionClick(1);
     }
 
@@ -75,7 +75,7 @@ TEST_F(TotalsTest, SinceADateCountsRecordsFromTheNextMinuteOn) {
     tracker_->datePickerChange();
     EXPECT_EQ(view_.total, "0 hrs 0 mins");
 
-    view_.option = 0;
+    view_.option = MainView::SinceOption::AllRecords;
     tracker_->optionClick(0);
     EXPECT_FALSE(view_.dateEnabled);
     EXPECT_EQ(view_.total, "2 hrs 22 mins");
@@ -102,7 +102,7 @@ TEST_F(TotalsTest, UnreadableFileIsNamedInTheFigure) {
         << view_.total.toStdString();
 
     // The figure from memory needs no file.
-    view_.option = 0;
+    view_.option = MainView::SinceOption::AllRecords;
     tracker_->optionClick(0);
     EXPECT_EQ(view_.total, "2 hrs 22 mins");
     EXPECT_TRUE(view_.warnings.isEmpty());
@@ -120,7 +120,7 @@ TEST_F(TotalsTest, SumBeyondTheRangeIsHeldAtItsEnd) {
     }
     tracker.updateTotal();
     EXPECT_EQ(view.total, "35791394 hrs 7 mins");
-    view.option = 1;
+    view.option = MainView::SinceOption::SinceDate;
     view.date = midnightOf(2026, 1, 1);
     tracker.optionClick(1);
     EXPECT_EQ(view.total, "35791394 hrs 7 mins");

@@ -192,10 +192,3 @@ TEST_F(TrayIconTest, ShownAndRemoved) {
 
 } // namespace
 } // namespace hourglen
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

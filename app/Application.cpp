@@ -1,0 +1,184 @@
+#include "app/Application.h"
+
+#include "platform/IdleInputFactory.h"
+#include "settings/SettingsDialog.h"
+#include "shell/ListStyle.h"
+#include "shell/WindowIcons.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QThread>
+#include <QTreeWidget>
+
+namespace hourglen {
+
+namespace {
+
+// The first character of a date or time format that is no field letter: the
+// user's regional separator.
+std::string separatorOf(const QString& format, const char* fallback) {
+    for (const QChar c : format) {
+        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\'')) {
+            return QString(c).toStdString();
+        }
+    }
+    return fallback;
+}
+
+Separators regionalSeparators() {
+    const QLocale locale;
+    return {separatorOf(locale.dateFormat(QLocale::ShortFormat), "/"),
+            separatorOf(locale.timeFormat(QLocale::ShortFormat), ":")};
+}
+
+} // namespace
+
+Application::Application(const QString& programDir)
+    : programDir_(QDir::toNativeSeparators(programDir)), idle_(IdleInputFactory::create()),
+      window_(images_.picture(ImageList::greenBall), &TrayIcon::trayAvailable), tray_(images_),
+      tracker_(window_, tray_, fileSystem_, clock_, *idle_, settings_, regionalSeparators()),
+      exitSignals_([this] {
+          if (QThread::currentThread() == thread()) {
+              requestEnd();
+              return;
+          }
+          // The system ends the process as soon as this returns.
+          QMetaObject::invokeMethod(
+              this,
+              [this] {
+                  finish();
+                  requestEnd();
+              },
+              Qt::BlockingQueuedConnection);
+      }),
+      displayWatch_([this] {
+          // Qt ends the process right after this returns.
+          finish();
+          requestEnd();
+      }) {
+    // Qt's own ways out: a request to quit, which is how the session manager
+    // ends the program at the end of the session, and aboutToQuit, which
+    // Windows' end of the session sends straight away.
+    qApp->installEventFilter(this);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::finish);
+
+    // Events reach the tracking logic only while the program runs; once it
+    // ends, a dialog's loop that is still unwinding changes nothing.
+    auto bind = [this](auto* sender, auto signal, auto action) {
+        connect(sender, signal, this, [this, action](auto... arguments) {
+            if (!ending_) {
+                action(arguments...);
+            }
+        });
+    };
+    bind(&window_, &MainWindow::listClicked, [this] { tracker_.listClick(); });
+    bind(&window_, &MainWindow::listKeyReleased, [this] { tracker_.listKeyUp(); });
+    bind(&window_, &MainWindow::datePickerChanged, [this] { tracker_.datePickerChange(); });
+    bind(&window_, &MainWindow::timerTicked, [this] { tracker_.tick(); });
+    bind(&window_, &MainWindow::setActiveClicked, [this] { tracker_.setActive(); });
+    bind(&window_, &MainWindow::stopClicked, [this] { tracker_.stopTiming(); });
+    bind(&window_, &MainWindow::newProjectClicked, [this] { tracker_.newProject(); });
+    bind(&window_, &MainWindow::deleteClicked, [this] { tracker_.deleteProject(); });
+    bind(&window_, &MainWindow::settingsClicked, [this] { showSettings(); });
+    bind(&window_, &MainWindow::aboutClicked, [this] { showAbout(); });
+    bind(&window_, &MainWindow::optionClicked, [this](int index) { tracker_.optionClick(index); });
+
+    bind(&tray_, &TrayIcon::openRequested, [this] { window_.open(); });
+    bind(&tray_, &TrayIcon::settingsRequested, [this] {
+        window_.open();
+        showSettings();
+    });
+    connect(&tray_, &TrayIcon::exitRequested, this, &Application::requestEnd);
+    bind(&tray_, &TrayIcon::middleClicked, [this] { tracker_.toggleManualPause(); });
+    bind(&tray_, &TrayIcon::projectPicked, [this](int k) { tracker_.menuProjectClick(k); });
+}
+
+Application::~Application() = default;
+
+int Application::run() {
+    load();
+    // A request to end that came while the load still ran, for instance while
+    // a warning about a project file was open, ends the program now.
+    const int code = ending_ ? 0 : QCoreApplication::exec();
+    finish();
+    return code;
+}
+
+void Application::load() {
+    settings_.loadSettings(store_);
+    window_.show();
+    WindowIcons::setIcon(&window_, images_.appIcon());
+    ListStyle::setFullRowSelect(window_.projectList());
+    const char separator = fileSystem_.separator();
+    tracker_.setProjectsDir(
+        (programDir_ + QLatin1Char(separator) + QStringLiteral("projects") + QLatin1Char(separator))
+            .toStdString());
+    window_.setDatePickerValue(today(clock_));
+    tracker_.loadProjects();
+    tracker_.updateTotal();
+    tray_.addTrayIcon();
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    // Qt would first try to close every window, and the main window only
+    // hides; the program's own end closes everything instead.
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        requestEnd();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Application::requestEnd() {
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    // Tells the main loop and every nested loop of an open dialog to return.
+    QCoreApplication::exit(0);
+}
+
+void Application::finish() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    ending_ = true;
+    tracker_.unload();
+    tray_.removeTrayIcon();
+    window_.allowClose();
+}
+
+void Application::execModal(QDialog& dialog) {
+    if (!ending_) {
+        dialog.exec();
+    }
+}
+
+void Application::showSettings() {
+    // One settings dialog at a time, also when the tray asks for it again.
+    if (settingsDialog_) {
+        settingsDialog_->raise();
+        settingsDialog_->activateWindow();
+        return;
+    }
+    SettingsDialog dialog(settings_, store_, idle_->available(), &window_);
+    settingsDialog_ = &dialog;
+    execModal(dialog);
+}
+
+void Application::showAbout() {
+    // The dialog outlives its Close button, which only hides it.
+    if (!aboutDialog_) {
+        aboutDialog_ = new AboutDialog(&window_);
+    }
+    if (aboutDialog_->isVisible()) {
+        aboutDialog_->raise();
+        return;
+    }
+    execModal(*aboutDialog_);
+}
+
+} // namespace hourglen

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/MainWindow.h"
+#include "platform/DisplayWatch.h"
+#include "platform/ExitSignals.h"
+#include "platform/IdleInput.h"
+#include "platform/LocalFileSystem.h"
+#include "platform/SystemClock.h"
+#include "settings/TimingSettings.h"
+#include "settings/UserSettingsStore.h"
+#include "shell/AboutDialog.h"
+#include "shell/ImageList.h"
+#include "tracking/Tracker.h"
+#include "tray/TrayIcon.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QDialog;
+
+namespace hourglen {
+
+class SettingsDialog;
+
+// The running program: builds the window, the tray icon and the tracking
+// logic, binds their events, and sees that a running period is recorded once
+// on every way the program ends.
+class Application : public QObject {
+    Q_OBJECT
+public:
+    // Needs the QApplication to exist. The projects folder lies in
+    // `programDir`.
+    explicit Application(const QString& programDir);
+    ~Application() override;
+
+    // Loads the window and runs the event loop until the program ends.
+    int run();
+
+    // The window's load: settings, window, list, total, tray icon.
+    void load();
+    // Ends the event loop, and with it every dialog's loop; the running period
+    // is recorded once all handlers have returned.
+    void requestEnd();
+    // Records a running period and takes the tray icon away, once.
+    void finish();
+
+    MainWindow& window() { return window_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showSettings();
+    void showAbout();
+    // Shows a modal dialog unless the program is ending.
+    void execModal(QDialog& dialog);
+
+    QString programDir_;
+    UserSettingsStore store_;
+    TimingSettings settings_;
+    LocalFileSystem fileSystem_;
+    SystemClock clock_;
+    std::unique_ptr<IdleInput> idle_;
+    ImageList images_;
+    MainWindow window_;
+    TrayIcon tray_;
+    Tracker tracker_;
+    QPointer<SettingsDialog> settingsDialog_;
+    QPointer<AboutDialog> aboutDialog_;
+    bool ending_ = false;
+    bool finished_ = false;
+    ExitSignals exitSignals_;
+    DisplayWatch displayWatch_;
+};
+
+} // namespace hourglen

@@ -1,0 +1,273 @@
+#include "app/Application.h"
+#include "ModalHelper.h"
+#include "support/QStringPrinter.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace hourglen {
+namespace {
+
+// The real program on a temporary program folder, with its own settings.
+class ApplicationTest : public ::testing::Test {
+protected:
+    ApplicationTest() {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path()));
+        QDir().mkpath(projectsDir());
+        write("Alpha.csv", "#2024-01-02 10:00:00#,90\r\n");
+        write("Beta.csv", "#2024-01-03 09:30:00#,45\r\n");
+        app = std::make_unique<Application>(QString::fromStdString(program.path()));
+    }
+
+    QString projectsDir() const {
+        return QString::fromStdString(program.path()) + QStringLiteral("projects/");
+    }
+
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile file(projectsDir() + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray read(const QString& name) const {
+        QFile file(projectsDir() + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    template <typename T = QWidget> T* child(const char* name) const {
+        T* widget = app->window().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QTreeWidget* list() const { return child<QTreeWidget>("lvProjects"); }
+    QString total() const { return child<QLabel>("lblTotalTime")->text(); }
+
+    int row(const QString& title) const {
+        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+            if (list()->topLevelItem(i)->text(0) == title) {
+                return i + 1;
+            }
+        }
+        return 0;
+    }
+
+    void clickRow(const QString& title, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTreeWidgetItem* item = list()->topLevelItem(row(title) - 1);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers,
+                          list()->visualItemRect(item).center());
+    }
+
+    void click(const char* name) { QTest::mouseClick(child(name), Qt::LeftButton); }
+
+    // Runs `steps` inside the program's event loop, as the user would.
+    int runWith(std::function<void()> steps) {
+        QTimer::singleShot(0, app.get(), std::move(steps));
+        return app->run();
+    }
+
+    // The records one stop added: one line, started between the two moments.
+    static void expectOneNewRecord(const QByteArray& before, const QByteArray& after,
+                                   const QDateTime& from, const QDateTime& to) {
+        ASSERT_TRUE(after.startsWith(before));
+        const QString added = QString::fromLatin1(after.mid(before.size()));
+        static const QRegularExpression record(
+            QStringLiteral("^#(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)#,(-?\\d+)\\r\\n$"));
+        const QRegularExpressionMatch match = record.match(added);
+        ASSERT_TRUE(match.hasMatch()) << added.toStdString();
+        const QDateTime began =
+            QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        EXPECT_GE(began.secsTo(to), 0);
+        EXPECT_LE(began.secsTo(from), 1);
+        // A short period counts the minute boundaries it crossed: none or one.
+        const int minutes = match.captured(2).toInt();
+        EXPECT_TRUE(minutes == 0 || minutes == 1) << minutes;
+    }
+
+    TempDir program;
+    TempDir config;
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
+    const int code = runWith([this] {
+        EXPECT_TRUE(app->window().isVisible());
+        EXPECT_EQ(list()->topLevelItemCount(), 2);
+        EXPECT_EQ(child<QDateEdit>("DTPicker1")->date(), QDate::currentDate());
+        EXPECT_TRUE(child<QRadioButton>("optSince0")->isChecked());
+        EXPECT_EQ(total(), "0 hrs 0 mins");
+        EXPECT_TRUE(child("cmdActive")->isEnabled());
+        EXPECT_TRUE(child("cmdDelete")->isEnabled());
+        EXPECT_FALSE(child("cmdStop")->isEnabled());
+
+        clickRow("Alpha");
+        EXPECT_EQ(total(), "1 hrs 30 mins");
+        clickRow("Beta", Qt::ControlModifier);
+        EXPECT_EQ(total(), "2 hrs 15 mins");
+
+        // Arrow keys move the selection; the release recomputes the total.
+        QTest::keyClick(list(), row("Alpha") == 1 ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(total(), "1 hrs 30 mins");
+
+        click("optSince1");
+        EXPECT_TRUE(child("DTPicker1")->isEnabled());
+        EXPECT_EQ(total(), "0 hrs 0 mins");
+        child<QDateEdit>("DTPicker1")->setDate(QDate(2024, 1, 1));
+        EXPECT_EQ(total(), "1 hrs 30 mins");
+        click("optSince0");
+        EXPECT_FALSE(child("DTPicker1")->isEnabled());
+        app->requestEnd();
+    });
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
+    const QByteArray before = read("Alpha.csv");
+    QDateTime started;
+    QDateTime stopped;
+    runWith([&] {
+        clickRow("Alpha");
+        started = QDateTime::currentDateTime();
+        click("cmdActive");
+        EXPECT_FALSE(list()->topLevelItem(row("Alpha") - 1)->icon(0).isNull());
+        EXPECT_TRUE(child("cmdStop")->isEnabled());
+        EXPECT_FALSE(child("cmdActive")->isEnabled());
+        EXPECT_TRUE(app->window().findChild<QTimer*>(QStringLiteral("tmrActive"))->isActive());
+        EXPECT_EQ(child<QLabel>("lblCurLast")->text(), "Time spent on currently active project:");
+
+        click("cmdStop");
+        stopped = QDateTime::currentDateTime();
+        EXPECT_TRUE(list()->topLevelItem(row("Alpha") - 1)->icon(0).isNull());
+        EXPECT_FALSE(app->window().findChild<QTimer*>(QStringLiteral("tmrActive"))->isActive());
+        app->requestEnd();
+    });
+    expectOneNewRecord(before, read("Alpha.csv"), started, stopped);
+    EXPECT_EQ(read("Beta.csv"), "#2024-01-03 09:30:00#,45\r\n");
+}
+
+TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
+    runWith([&] {
+        answerModal<QInputDialog>([](QInputDialog* dialog) {
+            dialog->setTextValue(QStringLiteral("Gamma"));
+            dialog->accept();
+        });
+        click("cmdNewProject");
+        ASSERT_EQ(row("Gamma"), 3);
+        EXPECT_EQ(read("Gamma.csv"), "#00:00:00#,0\r\n");
+        EXPECT_EQ(app->window().selectedRow(), 3);
+
+        answerModal<QMessageBox>(
+            [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+        click("cmdDelete");
+        EXPECT_TRUE(QFile::exists(projectsDir() + "Gamma.csv"));
+        answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        click("cmdDelete");
+        EXPECT_FALSE(QFile::exists(projectsDir() + "Gamma.csv"));
+        EXPECT_EQ(list()->topLevelItemCount(), 2);
+        app->requestEnd();
+    });
+}
+
+// The ways out, each taken while a modal question is open and a project is
+// active: the period is recorded exactly once and the program ends.
+// Quit stands for Qt's own way out, which the session manager takes at the
+// end of the session.
+enum class WayOut { Exit, Quit, Term, Int, Hup };
+enum class OpenModal { NamePrompt, DeleteQuestion, About, Settings };
+
+class ApplicationEndTest : public ApplicationTest,
+                           public ::testing::WithParamInterface<std::tuple<WayOut, OpenModal>> {};
+
+TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
+    const auto [wayOut, modal] = GetParam();
+    const QByteArray before = read("Alpha.csv");
+    QDateTime started;
+    bool modalSeen = false;
+    const int code = runWith([&, wayOut = wayOut, modal = modal] {
+        clickRow("Alpha");
+        started = QDateTime::currentDateTime();
+        click("cmdActive");
+        clickRow("Beta");
+        answerModal([](QWidget*) { return true; },
+                    [&, wayOut](QWidget*) {
+                        modalSeen = true;
+                        switch (wayOut) {
+                        case WayOut::Exit:
+                            app->requestEnd();
+                            break;
+                        case WayOut::Quit:
+                            QCoreApplication::quit();
+                            break;
+                        case WayOut::Term:
+                            std::raise(SIGTERM);
+                            break;
+                        case WayOut::Int:
+                            std::raise(SIGINT);
+                            break;
+                        case WayOut::Hup:
+                            std::raise(SIGHUP);
+                            break;
+                        }
+                    });
+        switch (modal) {
+        case OpenModal::NamePrompt:
+            click("cmdNewProject");
+            break;
+        case OpenModal::DeleteQuestion:
+            click("cmdDelete");
+            break;
+        case OpenModal::About:
+            click("cmdAbout");
+            break;
+        case OpenModal::Settings:
+            click("cmdSettings");
+            break;
+        }
+    });
+    const QDateTime ended = QDateTime::currentDateTime();
+    EXPECT_TRUE(modalSeen);
+    EXPECT_EQ(code, 0);
+    expectOneNewRecord(before, read("Alpha.csv"), started, ended);
+    // The question's answer was no: nothing created, nothing deleted.
+    EXPECT_EQ(QDir(projectsDir()).entryList(QDir::Files).size(), 2);
+    // Ending twice records nothing more.
+    app->finish();
+    expectOneNewRecord(before, read("Alpha.csv"), started, ended);
+}
+
+std::string endTestName(const ::testing::TestParamInfo<std::tuple<WayOut, OpenModal>>& info) {
+    static const char* const ways[] = {"Exit", "Quit", "Sigterm", "Sigint", "Sighup"};
+    static const char* const modals[] = {"NamePrompt", "DeleteQuestion", "About", "Settings"};
+    return std::string(ways[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           modals[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, ApplicationEndTest,
+    ::testing::Combine(::testing::Values(WayOut::Exit, WayOut::Quit, WayOut::Term, WayOut::Int,
+                                         WayOut::Hup),
+                       ::testing::Values(OpenModal::NamePrompt, OpenModal::DeleteQuestion,
+                                         OpenModal::About, OpenModal::Settings)),
+    endTestName);
+
+} // namespace
+} // namespace hourglen

@@ -1,0 +1,469 @@
+#include "app/MainWindow.h"
+#include "ModalHelper.h"
+#include "support/QStringPrinter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace hourglen {
+namespace {
+
+QRect twips(int left, int top, int width, int height) {
+    auto px = [](int t) { return qRound(t / 15.0); };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() { make(); }
+
+    void make() {
+        window = std::make_unique<MainWindow>(QIcon(marker()), [this] { return trayAvailable; });
+    }
+
+    static QPixmap marker() {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::green);
+        return pixmap;
+    }
+
+    template <typename T = QWidget> T* child(const char* name) const {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QTreeWidget* list() const { return child<QTreeWidget>("lvProjects"); }
+
+    void showWindow() {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void addRows(int n) {
+        for (int i = 1; i <= n; ++i) {
+            window->appendRow({QStringLiteral("P%1").arg(i), QStringLiteral("0 hrs 0 mins"),
+                               QStringLiteral("--/--/-- --:--"), QStringLiteral("--/--/-- --:--")});
+        }
+    }
+
+    void clickRow(int position, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTreeWidgetItem* item = list()->topLevelItem(position - 1);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers,
+                          list()->visualItemRect(item).center());
+    }
+
+    bool trayAvailable = true;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsAndStates) {
+    struct Expected {
+        const char* name;
+        QString caption;
+        bool enabled;
+    };
+    const Expected controls[] = {
+        {"cmdActive", "Set Active", false},
+        {"cmdStop", "Stop Timing", false},
+        {"cmdNewProject", "New Project", true},
+        {"cmdDelete", "Delete Project", false},
+        {"lblCurLast", "Time spent on last active project:", true},
+        {"lblActiveTime", "00:00:00", true},
+        {"Label1", "Time Idle:", true},
+        {"lblTimeIdle", "00:00:00", true},
+        {"Label2", "Total time spent on selected projects:", true},
+        {"lblTotalTime", "0 hrs 0 mins", true},
+        {"optSince0", "Since start of records", true},
+        {"optSince1", "Since the specified date:", true},
+        {"cmdAbout", "About", true},
+        {"cmdSettings", "Settings", true},
+        {"cmdClose", "Close", true},
+    };
+    for (const Expected& e : controls) {
+        QWidget* widget = child(e.name);
+        ASSERT_NE(widget, nullptr);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+            EXPECT_EQ(button->accessibleName(), e.caption) << e.name;
+        }
+        EXPECT_EQ(text, e.caption) << e.name;
+        EXPECT_EQ(widget->isEnabled(), e.enabled) << e.name;
+    }
+    EXPECT_EQ(window->windowTitle(), "Hourglen");
+    EXPECT_TRUE(child<QRadioButton>("optSince0")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("optSince1")->isChecked());
+    EXPECT_EQ(window->sinceOption(), MainView::SinceOption::AllRecords);
+    for (const char* bold : {"lblActiveTime", "lblTimeIdle", "lblTotalTime"}) {
+        EXPECT_TRUE(child(bold)->font().bold()) << bold;
+    }
+    for (const char* plain : {"lblCurLast", "Label1", "Label2"}) {
+        EXPECT_FALSE(child(plain)->font().bold()) << plain;
+    }
+    EXPECT_TRUE(child<QLabel>("Label2")->alignment() & Qt::AlignRight);
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrActive"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    auto* picker = child<QDateEdit>("DTPicker1");
+    EXPECT_TRUE(picker->calendarPopup());
+    EXPECT_EQ(picker->displayedSections() & QDateTimeEdit::TimeSections_Mask, 0);
+}
+
+TEST_F(MainWindowTest, WindowIsFixedWithMinimizeButtonAndNoDefaultButton) {
+    EXPECT_EQ(window->minimumSize(), QSize(425, 345));
+    EXPECT_EQ(window->maximumSize(), QSize(425, 345));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
+    showWindow();
+    EXPECT_EQ(window->focusWidget(), child("cmdClose"));
+    QStringList order;
+    QWidget* w = child("cmdClose");
+    do {
+        if (w->parentWidget() == window.get() && (w->focusPolicy() & Qt::TabFocus)) {
+            order << w->objectName();
+        }
+        w = w->nextInFocusChain();
+    } while (w != child("cmdClose"));
+    EXPECT_EQ(order, QStringList({"cmdClose", "cmdActive", "cmdStop", "cmdNewProject", "cmdDelete",
+                                  "optSince0", "optSince1", "DTPicker1", "lvProjects", "cmdAbout",
+                                  "cmdSettings"}));
+}
+
+TEST_F(MainWindowTest, ListHasFourFixedColumnsAndSelectsSeveralRows) {
+    QTreeWidget* lv = list();
+    ASSERT_EQ(lv->columnCount(), 4);
+    const QStringList headers = {"Project", "Time Spent", "Date Started", "Last Active"};
+    const int designTwips[] = {1650, 1100, 1100, 1100};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(lv->headerItem()->text(c), headers[c]);
+        EXPECT_GE(lv->columnWidth(c), qRound(designTwips[c] / 15.0)) << c;
+        EXPECT_GE(lv->columnWidth(c), lv->header()->sectionSizeHint(c)) << c;
+    }
+    EXPECT_EQ(lv->columnWidth(0), 110);
+    EXPECT_FALSE(lv->rootIsDecorated());
+    EXPECT_FALSE(lv->isSortingEnabled());
+    EXPECT_FALSE(lv->header()->stretchLastSection());
+    EXPECT_EQ(lv->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(lv->geometry(), twips(120, 120, 6135, 2655));
+}
+
+// With a font small enough for the layout, every control sits exactly where
+// the twips put it; with a large one, every text still shows whole and no
+// text runs into the next.
+TEST_F(MainWindowTest, ControlsSitAtTheirTwipsWhenTheTextFits) {
+    const QFont original = QApplication::font();
+    QFont small = original;
+    small.setPixelSize(7);
+    QApplication::setFont(small);
+    make();
+    QApplication::setFont(original);
+    const std::pair<const char*, QRect> places[] = {
+        {"cmdActive", twips(120, 2880, 1455, 375)},
+        {"cmdStop", twips(1680, 2880, 1455, 375)},
+        {"cmdNewProject", twips(3240, 2880, 1455, 375)},
+        {"cmdDelete", twips(4800, 2880, 1455, 375)},
+        {"lblCurLast", twips(120, 3480, 2775, 255)},
+        {"lblActiveTime", twips(2520, 3480, 855, 255)},
+        {"Label1", twips(4080, 3480, 735, 255)},
+        {"lblTimeIdle", twips(4800, 3480, 975, 255)},
+        {"Label2", twips(120, 3840, 2655, 255)},
+        {"lblTotalTime", twips(2880, 3840, 1455, 255)},
+        {"optSince0", twips(240, 4120, 2295, 255)},
+        {"optSince1", twips(240, 4380, 2175, 255)},
+        {"DTPicker1", twips(480, 4630, 1815, 315)},
+        {"cmdAbout", twips(2400, 4680, 1215, 375)},
+        {"cmdSettings", twips(3720, 4680, 1215, 375)},
+        {"cmdClose", twips(5040, 4680, 1215, 375)},
+    };
+    for (const auto& [name, rect] : places) {
+        EXPECT_EQ(child(name)->geometry(), rect) << name;
+    }
+    window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
+    window->setActiveTimeLeft(2880);
+    EXPECT_EQ(child("lblActiveTime")->geometry(), twips(2880, 3480, 855, 255));
+}
+
+class MainWindowFontTest : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainWindowFontTest, EveryTextShowsWhole) {
+    const QFont original = QApplication::font();
+    if (GetParam() > 0) {
+        QFont font = original;
+        font.setPointSize(GetParam());
+        QApplication::setFont(font);
+    }
+    make();
+    QApplication::setFont(original);
+
+    auto check = [this] {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) {
+                EXPECT_GE(widget->width(), widget->sizeHint().width())
+                    << widget->objectName().toStdString();
+                EXPECT_GE(widget->height(), widget->fontMetrics().height())
+                    << widget->objectName().toStdString();
+            }
+        }
+        // Labels on one line: a text ends before the next label begins.
+        const std::pair<const char*, const char*> neighbours[] = {
+            {"lblCurLast", "lblActiveTime"},
+            {"lblActiveTime", "Label1"},
+            {"Label1", "lblTimeIdle"},
+            {"Label2", "lblTotalTime"},
+        };
+        for (const auto& [left, right] : neighbours) {
+            auto* label = child<QLabel>(left);
+            const int end =
+                (label->alignment() & Qt::AlignRight)
+                    ? label->geometry().right() + 1
+                    : label->x() + label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LE(end, child(right)->x()) << left << " runs into " << right;
+        }
+    };
+    check();
+    window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
+    window->setActiveTimeLeft(2880);
+    window->setActiveTimeCaption(QStringLiteral("23:59:59"));
+    window->setTotalCaption(QStringLiteral("35791394 hrs 7 mins"));
+    check();
+    window->setCurLastCaption(QStringLiteral("Time spent on last active project:"));
+    window->setActiveTimeLeft(2520);
+    check();
+    if (GetParam() == 0) {
+        // The platform's own font keeps the window as designed.
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->parentWidget() == window.get()) {
+                EXPECT_LE(widget->geometry().right(), window->width())
+                    << widget->objectName().toStdString();
+            }
+        }
+    }
+
+    // Figures in the list show whole too.
+    addRows(1);
+    window->setRowText(1, MainView::Column::TimeSpent, QStringLiteral("12345 hrs 59 mins"));
+    window->setRowText(1, MainView::Column::LastActive, QStringLiteral("28/12/26 23:58"));
+    QStyleOptionViewItem option;
+    option.initFrom(list()->viewport());
+    for (int c = 1; c < 4; ++c) {
+        const QModelIndex index = list()->model()->index(0, c);
+        EXPECT_GE(list()->columnWidth(c), list()->itemDelegate()->sizeHint(option, index).width())
+            << c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, MainWindowFontTest, ::testing::Values(0, 12, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("PlatformDefault")
+                                                    : "Points" + std::to_string(info.param);
+                         });
+
+TEST_F(MainWindowTest, RowsSelectionAndMarker) {
+    addRows(3);
+    EXPECT_EQ(window->rowCount(), 3);
+    EXPECT_EQ(window->selectedRow(), 0);
+    window->makeSelectedRow(2);
+    EXPECT_EQ(window->selectedRow(), 2);
+    window->makeSelectedRow(3);
+    // Making a row the selected one leaves the others' selection alone.
+    EXPECT_TRUE(window->isRowSelected(2));
+    EXPECT_EQ(window->selectedRow(), 3);
+    window->setRowSelected(3, false);
+    EXPECT_EQ(window->selectedRow(), 2);
+    window->setRowSelected(2, false);
+    EXPECT_EQ(window->selectedRow(), 0);
+
+    window->setRowMarker(3, true);
+    EXPECT_FALSE(list()->topLevelItem(2)->icon(0).isNull());
+    window->setRowSelected(3, true);
+    window->setRowText(2, MainView::Column::DateStarted, QStringLiteral("01/02/24 10:00"));
+    window->removeRow(1);
+    ASSERT_EQ(window->rowCount(), 2);
+    EXPECT_EQ(list()->topLevelItem(0)->text(2), "01/02/24 10:00");
+    EXPECT_EQ(list()->topLevelItem(1)->text(0), "P3");
+    EXPECT_TRUE(window->isRowSelected(2));
+    EXPECT_FALSE(list()->topLevelItem(1)->icon(0).isNull());
+    window->setRowMarker(2, false);
+    EXPECT_TRUE(list()->topLevelItem(1)->icon(0).isNull());
+}
+
+TEST_F(MainWindowTest, EventsLeaveAsSignals) {
+    showWindow();
+    addRows(2);
+    window->setActiveEnabled(true);
+    window->setStopEnabled(true);
+    window->setDeleteEnabled(true);
+    const std::pair<const char*, void (MainWindow::*)()> buttons[] = {
+        {"cmdActive", &MainWindow::setActiveClicked},
+        {"cmdStop", &MainWindow::stopClicked},
+        {"cmdNewProject", &MainWindow::newProjectClicked},
+        {"cmdDelete", &MainWindow::deleteClicked},
+        {"cmdSettings", &MainWindow::settingsClicked},
+        {"cmdAbout", &MainWindow::aboutClicked},
+    };
+    for (const auto& [name, signal] : buttons) {
+        QSignalSpy spy(window.get(), signal);
+        QTest::mouseClick(child(name), Qt::LeftButton);
+        EXPECT_EQ(spy.count(), 1) << name;
+    }
+
+    QSignalSpy clicks(window.get(), &MainWindow::listClicked);
+    QSignalSpy keys(window.get(), &MainWindow::listKeyReleased);
+    clickRow(2);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(window->selectedRow(), 2);
+    clickRow(1, Qt::ControlModifier);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_TRUE(window->isRowSelected(1));
+    EXPECT_TRUE(window->isRowSelected(2));
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(keys.count(), 1);
+    EXPECT_EQ(clicks.count(), 2);
+
+    QSignalSpy options(window.get(), &MainWindow::optionClicked);
+    QTest::mouseClick(child("optSince1"), Qt::LeftButton);
+    QTest::mouseClick(child("optSince0"), Qt::LeftButton);
+    ASSERT_EQ(options.count(), 2);
+    EXPECT_EQ(options.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(options.at(1).at(0).toInt(), 0);
+
+    // Only the user's change of the date counts as a change.
+    QSignalSpy dates(window.get(), &MainWindow::datePickerChanged);
+    const Moment date = Moment::fromCivil({2024, 3, 5, 0, 0, 0});
+    window->setDatePickerValue(date);
+    EXPECT_EQ(dates.count(), 0);
+    EXPECT_EQ(window->datePickerValue(), date);
+    child<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 6));
+    EXPECT_EQ(dates.count(), 1);
+    EXPECT_EQ(window->datePickerValue(), Moment::fromCivil({2024, 3, 6, 0, 0, 0}));
+}
+
+TEST_F(MainWindowTest, TimerRunsOnlyWhileEnabled) {
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrActive"));
+    QSignalSpy ticks(window.get(), &MainWindow::timerTicked);
+    window->setTimerEnabled(true);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(ticks.wait(3000));
+    window->setTimerEnabled(false);
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(MainWindowTest, CloseHidesOrMinimizesAndOpenBringsItBack) {
+    showWindow();
+    QTest::mouseClick(child("cmdClose"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    window->open();
+    EXPECT_TRUE(window->isVisible());
+
+    // The close box: refused, the window only hides.
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    window->open();
+
+    // Without a tray nothing could bring a hidden window back.
+    trayAvailable = false;
+    QTest::mouseClick(child("cmdClose"), Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+    window->open();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isMinimized());
+    window->open();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+
+    window->allowClose();
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindowTest, NamePromptGivesTheTextOrNothing) {
+    answerModal<QInputDialog>([](QInputDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Hourglen");
+        EXPECT_EQ(dialog->labelText(), "Enter the name of the project:");
+        EXPECT_EQ(dialog->textValue(), "");
+        dialog->setTextValue(QStringLiteral(" Report & Plan "));
+        dialog->accept();
+    });
+    EXPECT_EQ(window->promptProjectName(QStringLiteral("Enter the name of the project:")),
+              " Report & Plan ");
+    answerModal<QInputDialog>([](QInputDialog* dialog) {
+        dialog->setTextValue(QStringLiteral("Typed"));
+        dialog->reject();
+    });
+    EXPECT_EQ(window->promptProjectName(QStringLiteral("Enter the name of the project:")), "");
+}
+
+TEST_F(MainWindowTest, MessageBoxes) {
+    answerModal<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), "Hourglen");
+        EXPECT_EQ(box->text(), "Project A already exists.");
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    });
+    window->warn(QStringLiteral("Project A already exists."));
+
+    for (const bool ok : {true, false}) {
+        answerModal<QMessageBox>([ok](QMessageBox* box) {
+            EXPECT_EQ(box->windowTitle(), "Hourglen");
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Ok));
+            box->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        });
+        EXPECT_EQ(window->confirm(QStringLiteral("Delete?")), ok);
+    }
+
+    for (const bool retry : {true, false}) {
+        answerModal<QMessageBox>([retry](QMessageBox* box) {
+            EXPECT_EQ(box->windowTitle(), "Hourglen");
+            ASSERT_EQ(box->buttons().size(), 2);
+            QAbstractButton* again = box->defaultButton();
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->text(), "Try Again");
+            for (QAbstractButton* button : box->buttons()) {
+                if ((button == again) == retry) {
+                    button->click();
+                    return;
+                }
+            }
+        });
+        EXPECT_EQ(window->askRetry(QStringLiteral("Could not record.")), retry);
+    }
+    // Escape gives up rather than trying again.
+    answerModal<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_FALSE(window->askRetry(QStringLiteral("Could not record.")));
+}
+
+} // namespace
+} // namespace hourglen

@@ -1,0 +1,331 @@
+#include "settings/SettingsDialog.h"
+#include "FakeSettingsStore.h"
+#include "settings/TimingSettings.h"
+#include "settings/UserSettingsStore.h"
+#include "shell/Twips.h"
+#include "support/TextFit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+namespace hourglen {
+namespace {
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    // Opens the dialog as the main window does: a fresh one, shown.
+    void open(bool idleAvailable = true) {
+        dialog = std::make_unique<SettingsDialog>(settings, store, idleAvailable);
+        dialog->show();
+    }
+
+    template <typename T> T* control(const char* name) const {
+        T* found = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QCheckBox* box() const { return control<QCheckBox>("chkIdleTimeout"); }
+    QLineEdit* minutes() const { return control<QLineEdit>("txtIdleMin"); }
+    QLabel* lblIdle() const { return control<QLabel>("lblIdle"); }
+    QLabel* lblMins() const { return control<QLabel>("lblMins"); }
+    QPushButton* ok() const { return control<QPushButton>("Command1"); }
+    QPushButton* cancel() const { return control<QPushButton>("Command2"); }
+
+    void put(const char* enable, const char* timeout) {
+        store_.values[QStringLiteral("Timing/EnableTimeout")] = QString::fromLatin1(enable);
+        store_.values[QStringLiteral("Timing/Timeout")] = QString::fromLatin1(timeout);
+    }
+    bool fieldsEnabled() const {
+        return lblIdle()->isEnabled() && minutes()->isEnabled() && lblMins()->isEnabled();
+    }
+    bool fieldsDisabled() const {
+        return !lblIdle()->isEnabled() && !minutes()->isEnabled() && !lblMins()->isEnabled();
+    }
+    QString stored(const char* key) const {
+        return store_.values.value(QStringLiteral("Timing/") + QString::fromLatin1(key));
+    }
+
+    FakeSettingsStore store_;
+    SettingsStore& store = store_;
+    TimingSettings settings;
+    std::unique_ptr<SettingsDialog> dialog;
+};
+
+TEST_F(SettingsDialogTest, HasTheDesignedWindowAndControls) {
+    open();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Hourglen Settings"));
+    const Twips layout(dialog->font());
+    EXPECT_EQ(dialog->size(), layout.place(0, 0, 3615, 2415).size());
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    auto* frame = control<QGroupBox>("Frame1");
+    EXPECT_EQ(frame->title(), QStringLiteral("Settings"));
+    EXPECT_EQ(frame->geometry(), layout.place(120, 120, 3375, 1695));
+    EXPECT_EQ(box()->parentWidget(), frame);
+    EXPECT_EQ(box()->text(), QStringLiteral("Pause active project when idle"));
+    EXPECT_EQ(lblIdle()->text(), QStringLiteral("Register as idle when there has been no "
+                                                "keyboard or mouse activity for this time:"));
+    EXPECT_TRUE(lblIdle()->wordWrap());
+    EXPECT_EQ(minutes()->geometry(), layout.place(1920, 1200, 495, 285));
+    EXPECT_TRUE(minutes()->alignment().testFlag(Qt::AlignRight));
+    EXPECT_EQ(lblMins()->text(), QStringLiteral("minutes"));
+    EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(ok()->geometry(), layout.place(720, 1920, 1335, 375));
+    EXPECT_EQ(cancel()->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(cancel()->geometry(), layout.place(2160, 1920, 1335, 375));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblNoIdle")), nullptr);
+}
+
+TEST_F(SettingsDialogTest, EveryTextShowsWholeInTheDefaultFont) {
+    for (const bool idleAvailable : {true, false}) {
+        open(idleAvailable);
+        EXPECT_EQ(TextFit::cutTexts(dialog.get()), QStringList()) << idleAvailable;
+    }
+}
+
+TEST_F(SettingsDialogTest, NeitherButtonAnswersEnter) {
+    open();
+    for (QPushButton* button : {ok(), cancel()}) {
+        EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+        EXPECT_FALSE(button->autoDefault()) << button->text().toStdString();
+    }
+    minutes()->setFocus();
+    QTest::keyClick(minutes(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(store_.writes.isEmpty());
+}
+
+TEST_F(SettingsDialogTest, TabGoesBoxMinutesOkCancel) {
+    put("True", "300000");
+    open();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_EQ(QApplication::focusWidget(), box());
+    for (QWidget* next : std::initializer_list<QWidget*>{minutes(), ok(), cancel(), box()}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(SettingsDialogTest, OpensWithDefaultsWhenNothingIsStored) {
+    open();
+    EXPECT_FALSE(box()->isChecked());
+    EXPECT_EQ(minutes()->text(), QStringLiteral("5"));
+    EXPECT_TRUE(fieldsDisabled());
+}
+
+TEST_F(SettingsDialogTest, OpensWithTheStoredValues) {
+    put("True", "600000");
+    open();
+    EXPECT_TRUE(box()->isChecked());
+    EXPECT_EQ(minutes()->text(), QStringLiteral("10"));
+    EXPECT_TRUE(fieldsEnabled());
+}
+
+TEST_F(SettingsDialogTest, TheBoxSwitchesTheFieldAndItsLabels) {
+    open();
+    QTest::mouseClick(box(), Qt::LeftButton, {}, QPoint(4, box()->height() / 2));
+    EXPECT_TRUE(box()->isChecked());
+    EXPECT_TRUE(fieldsEnabled());
+    QTest::mouseClick(box(), Qt::LeftButton, {}, QPoint(4, box()->height() / 2));
+    EXPECT_FALSE(box()->isChecked());
+    EXPECT_TRUE(fieldsDisabled());
+}
+
+TEST_F(SettingsDialogTest, ShowsWholeMinutesAndStoresThemAgain) {
+    put("True", "90000");
+    open();
+    EXPECT_EQ(minutes()->text(), QStringLiteral("1"));
+    ok()->click();
+    EXPECT_EQ(stored("Timeout"), QStringLiteral("60000"));
+    EXPECT_EQ(settings.timeoutMs, 60000);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+
+    put("True", "59999");
+    open();
+    EXPECT_EQ(minutes()->text(), QStringLiteral("0"));
+}
+
+struct MinutesCase {
+    const char* text;
+    const char* timeout;
+};
+
+class SettingsDialogMinutesTest : public SettingsDialogTest,
+                                  public ::testing::WithParamInterface<MinutesCase> {};
+
+TEST_P(SettingsDialogMinutesTest, OkStoresTheMinutesInMilliseconds) {
+    put("True", "300000");
+    open();
+    minutes()->setText(QString::fromLatin1(GetParam().text));
+    ok()->click();
+    EXPECT_EQ(stored("Timeout"), QString::fromLatin1(GetParam().timeout)) << GetParam().text;
+    EXPECT_EQ(QString::number(settings.timeoutMs), QString::fromLatin1(GetParam().timeout));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SettingsDialogMinutesTest,
+                         ::testing::Values(MinutesCase{"2.5", "150000"},
+                                           MinutesCase{"10 min", "600000"}, MinutesCase{"abc", "0"},
+                                           MinutesCase{"", "0"}, MinutesCase{"-3", "-180000"},
+                                           MinutesCase{"35791.39", "2147483400"},
+                                           // Beyond the 32-bit range the timeout is held to it.
+                                           MinutesCase{"35792", "2147483647"},
+                                           MinutesCase{"-99999999", "-2147483648"}));
+
+TEST_F(SettingsDialogTest, ThePointIsTheDecimalPointInAnyLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    open();
+    minutes()->setText(QStringLiteral("2.5"));
+    ok()->click();
+    QLocale::setDefault(before);
+    EXPECT_EQ(stored("Timeout"), QStringLiteral("150000"));
+}
+
+TEST_F(SettingsDialogTest, OkWithTheBoxUntickedStoresFalseAndStillTakesTheMinutes) {
+    put("True", "600000");
+    open();
+    box()->click();
+    ASSERT_FALSE(minutes()->isEnabled());
+    minutes()->setText(QStringLiteral("7"));
+    ok()->click();
+    EXPECT_EQ(store_.writes, QStringList({QStringLiteral("Timing/EnableTimeout=False"),
+                                          QStringLiteral("Timing/Timeout=420000")}));
+    EXPECT_FALSE(settings.enableTimeout);
+}
+
+TEST_F(SettingsDialogTest, CancelAndTheCloseBoxWriteNothing) {
+    put("True", "600000");
+    open();
+    box()->click();
+    minutes()->setText(QStringLiteral("3"));
+    cancel()->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(store_.writes.isEmpty());
+    EXPECT_TRUE(settings.enableTimeout);
+    EXPECT_EQ(settings.timeoutMs, 600000);
+
+    open();
+    EXPECT_TRUE(box()->isChecked());
+    EXPECT_EQ(minutes()->text(), QStringLiteral("10"));
+    box()->click();
+    minutes()->setText(QStringLiteral("3"));
+    dialog->close();
+    EXPECT_TRUE(store_.writes.isEmpty());
+
+    open();
+    EXPECT_TRUE(box()->isChecked());
+    EXPECT_EQ(minutes()->text(), QStringLiteral("10"));
+}
+
+TEST_F(SettingsDialogTest, EachShowingReloadsTheStore) {
+    open();
+    EXPECT_EQ(minutes()->text(), QStringLiteral("5"));
+    dialog->hide();
+    put("True", "120000");
+    dialog->show();
+    EXPECT_TRUE(box()->isChecked());
+    EXPECT_EQ(minutes()->text(), QStringLiteral("2"));
+}
+
+TEST_F(SettingsDialogTest, ASwitchTurnedOffInTheStoreStaysOnWhileRunning) {
+    // Loading never turns the switch off, so the dialog shows it on.
+    put("True", "300000");
+    open();
+    dialog->close();
+    put("False", "300000");
+    open();
+    EXPECT_TRUE(box()->isChecked());
+}
+
+TEST_F(SettingsDialogTest, AFailedSaveIsShownAndTheDialogCloses) {
+    store_.failWrites = true;
+    open();
+    box()->click();
+    minutes()->setText(QStringLiteral("4"));
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    ok()->click();
+    EXPECT_EQ(title, QStringLiteral("Hourglen"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The settings file cannot be written.")))
+        << text.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_FALSE(dialog->isVisible());
+    // The new values still apply to this run.
+    EXPECT_TRUE(settings.enableTimeout);
+    EXPECT_EQ(settings.timeoutMs, 240000);
+}
+
+TEST_F(SettingsDialogTest, SaysSoWhenIdleDetectionIsUnavailable) {
+    open(false);
+    auto* note = control<QLabel>("lblNoIdle");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("not available")));
+    // The buttons move below the note, still inside the window.
+    EXPECT_GE(ok()->geometry().top(), note->geometry().bottom());
+    EXPECT_LE(ok()->geometry().bottom(), dialog->height());
+    // The switch can still be set, for desktops where detection works.
+    box()->click();
+    ok()->click();
+    EXPECT_EQ(stored("EnableTimeout"), QStringLiteral("True"));
+}
+
+TEST(SettingsDialogStoreTest, OkReachesTheUserSettingsFileAndTheNextOpening) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Hourglen.ini"));
+    UserSettingsStore store(ini);
+    TimingSettings settings;
+    {
+        SettingsDialog dialog(settings, store, true);
+        dialog.show();
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkIdleTimeout"))->click();
+        dialog.findChild<QLineEdit*>(QStringLiteral("txtIdleMin"))->setText(QStringLiteral("7"));
+        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    }
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains("EnableTimeout=True")) << content.toStdString();
+    EXPECT_TRUE(content.contains("Timeout=420000")) << content.toStdString();
+
+    TimingSettings fresh;
+    SettingsDialog dialog(fresh, store, true);
+    dialog.show();
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("chkIdleTimeout"))->isChecked());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("txtIdleMin"))->text(),
+              QStringLiteral("7"));
+}
+
+} // namespace
+} // namespace hourglen

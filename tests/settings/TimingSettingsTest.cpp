@@ -1,0 +1,178 @@
+#include "settings/TimingSettings.h"
+#include "settings/UserSettingsStore.h"
+#include "support/QStringPrinter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+
+namespace hourglen {
+namespace {
+
+constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
+
+class SettingsTest : public ::testing::Test {
+protected:
+    QString iniPath() const { return QString::fromStdString(temp_.path() + "Hourglen.ini"); }
+
+    void store(const QString& key, const QString& text) {
+        UserSettingsStore writer(iniPath());
+        const Status written = writer.write("Timing", key, text);
+        ASSERT_TRUE(written.ok()) << written.reason();
+    }
+
+    QString iniText() const {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    TempDir temp_;
+};
+
+TEST_F(SettingsTest, NothingStoredGivesTheDefaults) {
+    UserSettingsStore store(iniPath());
+    TimingSettings settings;
+    settings.loadSettings(store);
+    EXPECT_FALSE(settings.enableTimeout);
+    EXPECT_EQ(settings.timeoutMs, 300000);
+}
+
+struct SwitchCase {
+    std::optional<QString> stored; // nothing stored when absent
+    bool before;
+    bool after;
+};
+
+class SwitchTest : public SettingsTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+// Only the exact text "True" turns the switch on, and loading never turns it off.
+TEST_P(SwitchTest, OnlyTrueTurnsItOn) {
+    if (GetParam().stored) {
+        store("EnableTimeout", *GetParam().stored);
+    }
+    UserSettingsStore store(iniPath());
+    TimingSettings settings;
+    settings.enableTimeout = GetParam().before;
+    settings.loadSettings(store);
+    EXPECT_EQ(settings.enableTimeout, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SwitchTest,
+                         ::testing::Values(SwitchCase{QString("True"), false, true},
+                                           SwitchCase{QString("true"), false, false},
+                                           SwitchCase{QString("TRUE"), false, false},
+                                           SwitchCase{QString(" True"), false, false},
+                                           SwitchCase{QString("1"), false, false},
+                                           SwitchCase{QString(""), false, false},
+                                           SwitchCase{std::nullopt, false, false},
+                                           SwitchCase{QString("False"), true, true},
+                                           SwitchCase{std::nullopt, true, true}));
+
+struct TimeoutCase {
+    const char* stored;
+    std::int32_t expected;
+};
+
+class TimeoutTest : public SettingsTest, public ::testing::WithParamInterface<TimeoutCase> {};
+
+TEST_P(TimeoutTest, NumberIsRoundedAndHeldToTheRangeAnythingElseIsTheDefault) {
+    store("Timeout", QString::fromUtf8(GetParam().stored));
+    UserSettingsStore store(iniPath());
+    TimingSettings settings;
+    settings.timeoutMs = 12345;
+    settings.loadSettings(store);
+    EXPECT_EQ(settings.timeoutMs, GetParam().expected) << GetParam().stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TimeoutTest,
+    ::testing::Values(
+        TimeoutCase{"120000", 120000}, TimeoutCase{"0", 0}, TimeoutCase{"-60000", -60000},
+        TimeoutCase{"90000.5", 90000}, TimeoutCase{"90001.5", 90002}, TimeoutCase{"-2.5", -2},
+        TimeoutCase{"+5", 5}, TimeoutCase{"1e3", 1000}, TimeoutCase{"1.5E2", 150},
+        TimeoutCase{"2.", 2}, TimeoutCase{".5", 0}, TimeoutCase{"007", 7},
+        TimeoutCase{"2147483647", int32Max}, TimeoutCase{"2147483647.5", int32Max},
+        TimeoutCase{"2147483646.5", 2147483646}, TimeoutCase{"3000000000", int32Max},
+        TimeoutCase{"-3000000000", int32Min}, TimeoutCase{"1e400", int32Max},
+        TimeoutCase{"-1e400", int32Min}, TimeoutCase{"1e-400", 0}, TimeoutCase{"abc", 300000},
+        TimeoutCase{"", 300000}, TimeoutCase{" 5", 300000}, TimeoutCase{"5 ", 300000},
+        TimeoutCase{"1,000", 300000}, TimeoutCase{"1 000", 300000}, TimeoutCase{"0x10", 300000},
+        TimeoutCase{"inf", 300000}, TimeoutCase{"nan", 300000}, TimeoutCase{"1e", 300000},
+        TimeoutCase{".", 300000}, TimeoutCase{"-", 300000}, TimeoutCase{"5-", 300000},
+        TimeoutCase{"\xD9\xA1\xD9\xA2", 300000}));
+
+TEST_F(SettingsTest, SaveWritesBothKeysAsText) {
+    UserSettingsStore store(iniPath());
+    TimingSettings settings;
+    settings.enableTimeout = false;
+    settings.timeoutMs = 300000;
+    const Status saved = settings.saveSettings(store);
+    ASSERT_TRUE(saved.ok()) << saved.reason();
+    EXPECT_EQ(store.read("Timing", "EnableTimeout"), "False");
+    EXPECT_EQ(store.read("Timing", "Timeout"), "300000");
+    EXPECT_TRUE(iniText().contains("[Timing]"));
+    EXPECT_TRUE(iniText().contains("EnableTimeout=False"));
+    EXPECT_TRUE(iniText().contains("Timeout=300000"));
+
+    settings.enableTimeout = true;
+    settings.timeoutMs = -60000;
+    ASSERT_TRUE(settings.saveSettings(store).ok());
+    TimingSettings loaded;
+    loaded.loadSettings(store);
+    EXPECT_TRUE(loaded.enableTimeout);
+    EXPECT_EQ(loaded.timeoutMs, -60000);
+}
+
+TEST_F(SettingsTest, ChangeByAnotherCopyIsSeenAtTheNextLoad) {
+    UserSettingsStore mine(iniPath());
+    UserSettingsStore theirs(iniPath());
+    TimingSettings settings;
+    store("EnableTimeout", "True");
+    store("Timeout", "60000");
+    settings.loadSettings(mine);
+    ASSERT_TRUE(settings.enableTimeout);
+
+    ASSERT_TRUE(theirs.write("Timing", "EnableTimeout", "False").ok());
+    ASSERT_TRUE(theirs.write("Timing", "Timeout", "120000").ok());
+    settings.loadSettings(mine);
+    EXPECT_TRUE(settings.enableTimeout);
+    EXPECT_EQ(settings.timeoutMs, 120000);
+}
+
+TEST_F(SettingsTest, StoreThatCannotBeWrittenSaysSo) {
+    // A file where the store's folder would have to be.
+    std::ofstream(temp_.path() + "blocker") << "x";
+    const QString path = QString::fromStdString(temp_.path() + "blocker/Hourglen.ini");
+    UserSettingsStore store(path);
+    TimingSettings settings;
+    const Status saved = settings.saveSettings(store);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_TRUE(QString::fromStdString(saved.reason()).contains(path)) << saved.reason();
+
+    // Reading the same store gives the defaults and no trouble.
+    settings.loadSettings(store);
+    EXPECT_EQ(settings.timeoutMs, 300000);
+}
+
+TEST_F(SettingsTest, ProgramsStoreLivesInTheUsersConfigurationFolder) {
+    const std::string config = temp_.path() + "config";
+    std::filesystem::create_directories(config);
+    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", config.c_str(), 1), 0);
+    UserSettingsStore store;
+    const Status written = store.write("Timing", "Timeout", "120000");
+    ASSERT_TRUE(written.ok()) << written.reason();
+    EXPECT_TRUE(std::filesystem::is_regular_file(config + "/Hourglen/Hourglen.ini"));
+    EXPECT_EQ(store.read("Timing", "Timeout"), "120000");
+}
+
+} // namespace
+} // namespace hourglen

@@ -1,0 +1,85 @@
+#include "shell/AboutDialog.h"
+#include "shell/Twips.h"
+#include "support/TextFit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace hourglen {
+namespace {
+
+class AboutDialogTest : public ::testing::Test {
+protected:
+    QString title() const { return dialog.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(); }
+    QPushButton* button(const char* name) const {
+        return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    // Shows the dialog modally, as the main window does, and presses a
+    // button or the close box once it is up.
+    void runAndThen(const std::function<void()>& action) {
+        QTimer::singleShot(0, &dialog, action);
+        dialog.exec();
+    }
+
+    AboutDialog dialog;
+};
+
+TEST_F(AboutDialogTest, HasTheDesignedWindowAndTexts) {
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Hourglen"));
+    const Twips layout(dialog.font());
+    EXPECT_EQ(dialog.size(), layout.place(0, 0, 4455, 3090).size());
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    auto* lblTitle = dialog.findChild<QLabel*>(QStringLiteral("lblTitle"));
+    EXPECT_TRUE(lblTitle->alignment().testFlag(Qt::AlignHCenter));
+    EXPECT_TRUE(lblTitle->font().bold());
+    EXPECT_DOUBLE_EQ(lblTitle->font().pointSizeF(), 20.25);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              QStringLiteral("Hourglen is an application for measuring time spent on various "
+                             "projects or tasks. It helps if the task you are working on is "
+                             "performed on the same computer that Hourglen is running on but it "
+                             "could be used to time non computer-based tasks."));
+    const QString notice = dialog.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    EXPECT_TRUE(notice.endsWith(QStringLiteral("\nFor support visit my website.")));
+    EXPECT_EQ(button("cmdWebsite")->text(), QStringLiteral("Website"));
+    EXPECT_EQ(button("cmdClose")->text(), QStringLiteral("Close"));
+    EXPECT_EQ(button("cmdClose")->geometry(), layout.place(2280, 2640, 2055, 375));
+    EXPECT_FALSE(button("cmdClose")->autoDefault());
+    EXPECT_FALSE(button("cmdWebsite")->autoDefault());
+    EXPECT_EQ(TextFit::cutTexts(&dialog), QStringList());
+}
+
+TEST_F(AboutDialogTest, CloseOnlyHidesAndTheVersionIsAppendedOnce) {
+    runAndThen([this] { button("cmdClose")->click(); });
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(title(), QStringLiteral("Hourglen v1.0"));
+    runAndThen([this] { button("cmdClose")->click(); });
+    EXPECT_EQ(title(), QStringLiteral("Hourglen v1.0"));
+}
+
+TEST_F(AboutDialogTest, TheCloseBoxUnloadsAndTheNextOpeningLoadsAgain) {
+    runAndThen([this] { dialog.close(); });
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(title(), QStringLiteral("Hourglen v1.0"));
+    QString shownTitle;
+    runAndThen([&] {
+        shownTitle = title();
+        button("cmdClose")->click();
+    });
+    EXPECT_EQ(shownTitle, QStringLiteral("Hourglen v1.0"));
+    runAndThen([this] { dialog.close(); });
+    runAndThen([this] { dialog.close(); });
+    EXPECT_EQ(title(), QStringLiteral("Hourglen v1.0"));
+}
+
+} // namespace
+} // namespace hourglen
