@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/RecordsDialog.h"
 #include "platform/IdleInputFactory.h"
 #include "settings/SettingsDialog.h"
 #include "shell/ListStyle.h"
@@ -7,10 +8,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLocale>
 #include <QThread>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace hourglen {
 
@@ -84,6 +87,8 @@ Application::Application(const QString& programDir)
     bind(&window_, &MainWindow::settingsClicked, [this] { showSettings(); });
     bind(&window_, &MainWindow::aboutClicked, [this] { showAbout(); });
     bind(&window_, &MainWindow::optionClicked, [this](int index) { tracker_.optionClick(index); });
+    bind(&window_, &MainWindow::recordsRequested, [this] { showRecords(); });
+    bind(&window_, &MainWindow::openFolderRequested, [this] { openProjectsFolder(); });
 
     bind(&tray_, &TrayIcon::openRequested, [this] { window_.open(); });
     bind(&tray_, &TrayIcon::settingsRequested, [this] {
@@ -179,6 +184,39 @@ void Application::showAbout() {
         return;
     }
     execModal(*aboutDialog_);
+}
+
+void Application::showRecords() {
+    const int row = window_.selectedRow();
+    if (recordsDialog_ || row < 1 || row > static_cast<int>(tracker_.projects().size())) {
+        return;
+    }
+    // While the dialog is open the window takes no input, so the project keeps
+    // its position; only the tray's Stop may append to its file meanwhile.
+    const auto position = static_cast<std::int16_t>(row);
+    const Project& project = tracker_.projects()[row - 1];
+    const QString title = QString::fromStdString(project.title());
+    RecordEditor editor(fileSystem_);
+    if (const Status opened = editor.open(project.fileName()); !opened.ok()) {
+        window_.warn(QStringLiteral("The records of project %1 could not be read: %2")
+                         .arg(title, QString::fromStdString(opened.reason())));
+        return;
+    }
+    RecordsDialog dialog(editor, title, regionalSeparators(), &window_);
+    connect(&dialog, &RecordsDialog::recordsChanged, this, [this, position, &editor] {
+        if (!ending_) {
+            tracker_.recordsEdited(position, editor);
+        }
+    });
+    recordsDialog_ = &dialog;
+    execModal(dialog);
+}
+
+void Application::openProjectsFolder() {
+    const QString folder = QString::fromStdString(tracker_.projectsDir());
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        window_.warn(QStringLiteral("The projects folder %1 could not be opened.").arg(folder));
+    }
 }
 
 } // namespace hourglen

@@ -5,12 +5,14 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -146,6 +148,14 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     }
     connect(lvProjects_, &QTreeWidget::clicked, this, &MainWindow::listClicked);
     lvProjects_->installEventFilter(this);
+    // A right click reaches the list's viewport, the Menu key the list itself.
+    lvProjects_->viewport()->installEventFilter(this);
+
+    listMenu_ = new QMenu(this);
+    listMenu_->setObjectName(QStringLiteral("listMenu"));
+    addRowAction(QStringLiteral("Records…"), &MainWindow::recordsRequested);
+    listMenu_->addAction(QStringLiteral("Open Project Folder"), this,
+                         &MainWindow::openFolderRequested);
 
     cmdAbout_ = makeButton("cmdAbout", QStringLiteral("About"), twipsRect(2400, 4680, 1215, 375));
     label1_ =
@@ -225,12 +235,49 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     putAway();
 }
 
+template <typename Signal> void MainWindow::addRowAction(const QString& text, Signal signal) {
+    rowActions_ << listMenu_->addAction(text, this, signal);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != lvProjects_ && watched != lvProjects_->viewport()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        showListMenu(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    if (watched == lvProjects_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedRow() != 0) {
+            emit recordsRequested();
+            return true;
+        }
+    }
     if (watched == lvProjects_ && event->type() == QEvent::KeyRelease &&
         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         emit listKeyReleased();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::showListMenu(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // The right press has selected the row under the pointer as a click
+        // would; the buttons and the total follow it as after a click.
+        if (lvProjects_->itemAt(lvProjects_->viewport()->mapFromGlobal(at)) != nullptr) {
+            emit listClicked();
+        }
+    } else if (const int row = selectedRow(); row != 0) {
+        const QRect cell = lvProjects_->visualItemRect(lvProjects_->topLevelItem(row - 1));
+        at = lvProjects_->viewport()->mapToGlobal(cell.center());
+    }
+    const bool onRow = selectedRow() != 0;
+    for (QAction* action : rowActions_) {
+        action->setEnabled(onRow);
+    }
+    listMenu_->popup(at);
 }
 
 void MainWindow::placeLabels() {

@@ -7,7 +7,9 @@
 #include <functional>
 
 class QDateEdit;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -74,6 +76,9 @@ signals:
     void deleteClicked();
     void settingsClicked();
     void aboutClicked();
+    // From the project list's context menu, or Enter on a row.
+    void recordsRequested();
+    void openFolderRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +92,9 @@ private:
     void placeLabels();
     void fitColumn(int position, int column);
     void setLabelText(QLabel* label, const QString& text);
+    // An entry of the list's context menu that acts on the selected row.
+    template <typename Signal> void addRowAction(const QString& text, Signal signal);
+    void showListMenu(QContextMenuEvent* event);
 
     QIcon marker_;
     std::function<bool()> trayAvailable_;
@@ -114,6 +122,9 @@ private:
     QPushButton* cmdSettings_;
     QPushButton* cmdClose_;
     QTimer* tmrActive_;
+    QMenu* listMenu_;
+    // The menu entries that need a selected row.
+    QList<QAction*> rowActions_;
 };
 
 } // namespace hourglen
