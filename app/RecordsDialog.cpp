@@ -252,7 +252,6 @@ RecordsDialog::RecordsDialog(RecordEditor& editor, const QString& title, Separat
     change_ = PlainButton::create(QStringLiteral("Change…"), QStringLiteral("change"), this);
     delete_ = PlainButton::create(QStringLiteral("Delete"), QStringLiteral("delete"), this);
     undo_ = PlainButton::create(QStringLiteral("Undo"), QStringLiteral("undo"), this);
-    undo_->setShortcut(QKeySequence::Undo);
     QPushButton* close =
         PlainButton::create(QStringLiteral("Close"), QStringLiteral("close"), this);
     connect(add_, &QPushButton::clicked, this, &RecordsDialog::addRecord);
@@ -291,8 +290,21 @@ bool RecordsDialog::eventFilter(QObject* watched, QEvent* event) {
             changeSelected();
             return true;
         }
+        // The table would take the key for its keyboard search.
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+            undo();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void RecordsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 std::vector<std::size_t> RecordsDialog::selectedLines() const {

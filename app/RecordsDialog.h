@@ -59,6 +59,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Undo by its key from anywhere in the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void addRecord();

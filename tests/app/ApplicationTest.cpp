@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "ModalHelper.h"
+#include "app/RecordsDialog.h"
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -135,6 +137,35 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
         EXPECT_EQ(total(), "1 hrs 30 mins");
         click("optSince0");
         EXPECT_FALSE(child("DTPicker1")->isEnabled());
+        app->requestEnd();
+    });
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(ApplicationTest, EnterOpensTheRecordsAndTheRowFollowsAChange) {
+    const int code = runWith([this] {
+        clickRow("Alpha");
+        clickRow("Beta", Qt::ControlModifier);
+        clickRow("Alpha", Qt::ControlModifier);
+        clickRow("Alpha", Qt::ControlModifier);
+        ASSERT_EQ(total(), "2 hrs 15 mins");
+        QString title;
+        answerModal<RecordsDialog>([&](RecordsDialog* dialog) {
+            title = dialog->windowTitle();
+            answerModal<QMessageBox>(
+                [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+            dialog->table()->selectRow(0);
+            QTest::keyClick(dialog->table(), Qt::Key_Delete);
+            dialog->accept();
+        });
+        QTest::keyClick(list(), Qt::Key_Return);
+        EXPECT_EQ(title, "Records of Alpha");
+        EXPECT_EQ(read("Alpha.csv"), "#00:00:00#,0\r\n");
+        const QTreeWidgetItem* alpha = list()->topLevelItem(row("Alpha") - 1);
+        EXPECT_EQ(alpha->text(1), "0 hrs 0 mins");
+        EXPECT_EQ(alpha->text(2), "--/--/-- --:--");
+        EXPECT_EQ(alpha->text(3), "--/--/-- --:--");
+        EXPECT_EQ(total(), "0 hrs 45 mins");
         app->requestEnd();
     });
     EXPECT_EQ(code, 0);
