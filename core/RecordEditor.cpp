@@ -96,8 +96,13 @@ void RecordEditor::parse() {
     creationLine_.reset();
     recordCount_ = 0;
     totalMinutes_ = 0;
+    // Records are some 25 bytes long; a little more room spares a copy.
+    lines_.reserve(content_.size() / 20 + 1);
     const char* const begin = content_.data();
     const char* const end = begin + content_.size();
+    // One reader runs over the good lines: a record takes exactly its line,
+    // line end included. After a damaged line a new one starts on the next.
+    RecordReader reader(content_);
     std::optional<std::size_t> onlyRecord;
     for (const char* p = begin; p != end;) {
         const auto* newline = static_cast<const char*>(std::memchr(p, '\n', end - p));
@@ -105,9 +110,10 @@ void RecordEditor::parse() {
         Line line;
         line.offset = static_cast<std::size_t>(p - begin);
         line.length = static_cast<std::size_t>(next - p);
-        line.damaged =
-            !readsAsRecord(std::string_view(p, static_cast<std::size_t>(next - p)), line.record);
-        if (!line.damaged) {
+        line.damaged = !reader.next(line.record);
+        if (line.damaged) {
+            reader = RecordReader(std::string_view(next, static_cast<std::size_t>(end - next)));
+        } else {
             ++recordCount_;
             totalMinutes_ += line.record.minutes;
             onlyRecord = lines_.size();
