@@ -64,8 +64,12 @@ Status RecordEditor::open(const std::string& fileName) {
 }
 
 std::string_view RecordEditor::text(std::size_t index) const {
-    const Line& line = lines_[index];
-    return withoutLineEnd(std::string_view(content_).substr(line.offset, line.length));
+    return withoutLineEnd(std::string_view(content_).substr(lines_[index].offset, length(index)));
+}
+
+std::size_t RecordEditor::length(std::size_t index) const {
+    const std::size_t end = index + 1 < lines_.size() ? lines_[index + 1].offset : content_.size();
+    return end - lines_[index].offset;
 }
 
 std::optional<Moment> RecordEditor::firstStart() const {
@@ -109,7 +113,6 @@ void RecordEditor::parse() {
         const char* next = newline != nullptr ? newline + 1 : end;
         Line line;
         line.offset = static_cast<std::size_t>(p - begin);
-        line.length = static_cast<std::size_t>(next - p);
         line.damaged = !reader.next(line.record);
         if (line.damaged) {
             reader = RecordReader(std::string_view(next, static_cast<std::size_t>(end - next)));
@@ -179,7 +182,7 @@ Status RecordEditor::changeRecord(std::size_t index, Moment start, std::int64_t 
         !total.ok()) {
         return total;
     }
-    return commit(spliced(content_, lines_[index].offset, lines_[index].length, line), index, true);
+    return commit(spliced(content_, lines_[index].offset, length(index), line), index, true);
 }
 
 Status RecordEditor::mendLine(std::size_t index, std::string_view text) {
@@ -200,7 +203,7 @@ Status RecordEditor::mendLine(std::size_t index, std::string_view text) {
     if (Status total = checkTotal(totalMinutes_ + record.minutes); !total.ok()) {
         return total;
     }
-    return commit(spliced(content_, lines_[index].offset, lines_[index].length, line), index, true);
+    return commit(spliced(content_, lines_[index].offset, length(index), line), index, true);
 }
 
 Status RecordEditor::removeLines(std::vector<std::size_t> indexes) {
@@ -229,7 +232,7 @@ Status RecordEditor::removeLines(std::vector<std::size_t> indexes) {
     std::size_t from = 0;
     for (const std::size_t index : indexes) {
         next.append(content_, from, lines_[index].offset - from);
-        from = lines_[index].offset + lines_[index].length;
+        from = lines_[index].offset + length(index);
     }
     next.append(content_, from, std::string::npos);
     return commit(std::move(next), std::nullopt, true);
@@ -245,9 +248,9 @@ Status RecordEditor::addRecord(Moment start, std::int64_t minutes) {
         return total;
     }
     if (creationLine_) {
-        const Line& creation = lines_[*creationLine_];
-        return commit(spliced(content_, creation.offset, creation.length, line), *creationLine_,
-                      true);
+        return commit(
+            spliced(content_, lines_[*creationLine_].offset, length(*creationLine_), line),
+            *creationLine_, true);
     }
     // Searched from the end, where a forgotten period usually belongs.
     std::size_t after = lines_.size();
@@ -260,8 +263,7 @@ Status RecordEditor::addRecord(Moment start, std::int64_t minutes) {
     if (after == lines_.size()) {
         return commit(spliced(content_, 0, 0, line), 0, true);
     }
-    const Line& before = lines_[after];
-    const std::size_t offset = before.offset + before.length;
+    const std::size_t offset = lines_[after].offset + length(after);
     // A last line without its line end gets one, so the two never run together.
     if (content_[offset - 1] != '\n') {
         line.insert(0, content_[offset - 1] == '\r' ? "\n" : "\r\n");

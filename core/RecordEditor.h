@@ -23,12 +23,11 @@ namespace hourglen {
 class RecordEditor {
 public:
     struct Line {
-        // Where the line lies in content(), its line end included.
+        // Where the line starts in content(); it runs to the next one's start.
         std::size_t offset = 0;
-        std::size_t length = 0;
-        bool damaged = false;
         // What the line says, when it is no damaged line.
         Record record;
+        bool damaged = false;
     };
 
     // The years that a record's start may lie in: those the file format holds.
@@ -37,7 +36,7 @@ public:
 
     explicit RecordEditor(FileSystem& fileSystem);
 
-    // Reads and parses the file; on failure nothing is kept.
+    // Reads and parses the file; on failure the editor stays as it was.
     Status open(const std::string& fileName);
 
     const std::string& fileName() const { return fileName_; }
@@ -47,6 +46,8 @@ public:
     const Line& line(std::size_t index) const { return lines_[index]; }
     // The line's bytes without its line end.
     std::string_view text(std::size_t index) const;
+    // The line's length, its line end included.
+    std::size_t length(std::size_t index) const;
     // The creation record, while it is the file's only record: it stands for
     // no record at all.
     std::optional<std::size_t> creationLine() const { return creationLine_; }
