@@ -97,7 +97,13 @@ Application::Application(const QString& programDir)
     });
     connect(&tray_, &TrayIcon::exitRequested, this, &Application::requestEnd);
     bind(&tray_, &TrayIcon::middleClicked, [this] { tracker_.toggleManualPause(); });
-    bind(&tray_, &TrayIcon::projectPicked, [this](int k) { tracker_.menuProjectClick(k); });
+    bind(&tray_, &TrayIcon::projectPicked, [this](int k) {
+        tracker_.menuProjectClick(k);
+        // A Stop may have appended to the file that the open records show.
+        if (recordsDialog_) {
+            recordsDialog_->reload();
+        }
+    });
 }
 
 Application::~Application() = default;

@@ -356,6 +356,17 @@ void RecordsDialog::changed(const Status& status) {
     }
 }
 
+void RecordsDialog::reload() {
+    const Status read = editor_.open(editor_.fileName());
+    model_->reload();
+    updateSummary();
+    updateButtons();
+    if (!read.ok()) {
+        warn(QStringLiteral("The records could not be read again: %1")
+                 .arg(QString::fromStdString(read.reason())));
+    }
+}
+
 void RecordsDialog::addRecord() {
     // A forgotten period most often ended just before the latest one began.
     const std::optional<Moment> last = editor_.lastStart();

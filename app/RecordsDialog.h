@@ -51,6 +51,8 @@ public:
                   QWidget* parent = nullptr);
 
     QTableView* table() const { return table_; }
+    // Reads the file again, after something else wrote it.
+    void reload();
 
 signals:
     // After each change, and after a failed one, since the editor may have

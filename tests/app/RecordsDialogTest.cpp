@@ -201,5 +201,22 @@ TEST_F(RecordsDialogTest, ARefusedChangeIsExplainedAndTheFileKept) {
     EXPECT_EQ(file(), before);
 }
 
+TEST_F(RecordsDialogTest, AReloadShowsWhatAStopAppended) {
+    open("#2008-08-13#,25\r\n#2008-08-13 12:00:00#,3\r\n");
+    select({0});
+    answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    QTest::keyClick(table(), Qt::Key_Delete);
+    ASSERT_TRUE(button("undo")->isEnabled());
+    {
+        std::ofstream out(path(), std::ios::binary | std::ios::app);
+        out << "#2008-08-14 10:00:00#,5\r\n";
+    }
+    dialog->reload();
+    EXPECT_EQ(summary(), "2 records, 0 hrs 30 mins");
+    EXPECT_EQ(rowTexts(0), QStringList({"14/08/08 10:00", "5", "14/08/08 10:05"}));
+    // Undo would write over the new record.
+    EXPECT_FALSE(button("undo")->isEnabled());
+}
+
 } // namespace
 } // namespace hourglen
