@@ -114,6 +114,10 @@ private:
         edit->setTimeSpec(Qt::UTC);
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         edit->setCalendarPopup(true);
+        // The years a project file holds.
+        edit->setDateTimeRange(
+            QDateTime(QDate(RecordEditor::firstYear, 1, 1), QTime(0, 0), Qt::UTC),
+            QDateTime(QDate(RecordEditor::lastYear, 12, 31), QTime(23, 59, 59), Qt::UTC));
         return edit;
     }
 

@@ -199,6 +199,17 @@ TEST_F(RecordsDialogTest, ARefusedChangeIsExplainedAndTheFileKept) {
     QTest::mouseClick(button("add"), Qt::LeftButton);
     EXPECT_TRUE(warning.contains("total would leave the range")) << warning.toStdString();
     EXPECT_EQ(file(), before);
+
+    // An end too far from the start for 32 bits of minutes.
+    enterRecord(QStringLiteral("0100-01-01T00:00:00"), std::nullopt,
+                QStringLiteral("9999-12-31T23:59:59"));
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        warning = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(button("add"), Qt::LeftButton);
+    EXPECT_TRUE(warning.contains("length must lie between")) << warning.toStdString();
+    EXPECT_EQ(file(), before);
 }
 
 TEST_F(RecordsDialogTest, AReloadShowsWhatAStopAppended) {
