@@ -160,7 +160,7 @@ Status RecordEditor::checkTotal(std::int64_t after) const {
                    ? std::numeric_limits<std::int32_t>::min() - total
                    : 0;
     };
-    if (distance(after) > 0 && distance(after) >= distance(totalMinutes_)) {
+    if (distance(after) > distance(totalMinutes_)) {
         return Status::failure("The project's total would leave the range of " +
                                std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
                                std::to_string(std::numeric_limits<std::int32_t>::max()) +
@@ -264,9 +264,10 @@ Status RecordEditor::addRecord(Moment start, std::int64_t minutes) {
         return commit(spliced(content_, 0, 0, line), 0, true);
     }
     const std::size_t offset = lines_[after].offset + length(after);
-    // A last line without its line end gets one, so the two never run together.
+    // A last record without its line end gets one, so the two never run
+    // together.
     if (content_[offset - 1] != '\n') {
-        line.insert(0, content_[offset - 1] == '\r' ? "\n" : "\r\n");
+        line.insert(0, "\r\n");
     }
     return commit(spliced(content_, offset, 0, line), after + 1, true);
 }

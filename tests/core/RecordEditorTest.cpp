@@ -228,6 +228,10 @@ TEST_F(RecordEditing, RefusesWhatTheFileCannotHoldAndChangesNothing) {
     ASSERT_TRUE(editor.open(path()).ok());
     EXPECT_FALSE(editor.changeRecord(1, at(2008, 8, 14), 11).ok());
     EXPECT_TRUE(editor.changeRecord(1, at(2008, 8, 14), 5).ok());
+    // and lines that leave the total as it is can still go.
+    writeRaw("#2008-08-13#,2147483647\r\n#2008-08-14#,10\r\ngarbage\r\n");
+    ASSERT_TRUE(editor.open(path()).ok());
+    EXPECT_TRUE(editor.removeLines({2}).ok());
 }
 
 TEST_F(RecordEditing, UndoGoesBackOneChangeAtATime) {
