@@ -372,10 +372,13 @@ void RecordsDialog::reload() {
 }
 
 void RecordsDialog::addRecord() {
-    // A forgotten period most often ended just before the latest one began.
-    const std::optional<Moment> last = editor_.lastStart();
-    RecordEntry entry(QStringLiteral("Add Record"), last.value_or(Moment::fromCivil({2000, 1, 1})),
-                      0, this);
+    // A forgotten period most often lies earlier today: the entry starts at
+    // this minute of the wall clock.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTime time = now.time();
+    const Moment start = Moment::fromCivil(
+        {now.date().year(), now.date().month(), now.date().day(), time.hour(), time.minute(), 0});
+    RecordEntry entry(QStringLiteral("Add Record"), start, 0, this);
     if (entry.exec() != QDialog::Accepted) {
         return;
     }
