@@ -26,6 +26,11 @@
 namespace hourglen {
 namespace {
 
+// A reading of the wall clock, whatever the machine's time zone.
+QDateTime wallClock(const QString& isoText) {
+    return QDateTime::fromString(isoText + QStringLiteral("Z"), Qt::ISODate);
+}
+
 class RecordsDialogTest : public ::testing::Test {
 protected:
     void open(const std::string& bytes) {
@@ -75,15 +80,13 @@ protected:
         answerModal([](QWidget* w) { return w->objectName() == "recordEntry"; },
                     [=](QWidget* w) {
                         auto* startEdit = w->findChild<QDateTimeEdit*>(QStringLiteral("start"));
-                        startEdit->setDateTime(
-                            QDateTime::fromString(start, Qt::ISODate).toTimeSpec(Qt::UTC));
+                        startEdit->setDateTime(wallClock(start));
                         if (minutes) {
                             w->findChild<QSpinBox*>(QStringLiteral("minutes"))->setValue(*minutes);
                         }
                         if (!end.isEmpty()) {
                             w->findChild<QDateTimeEdit*>(QStringLiteral("end"))
-                                ->setDateTime(
-                                    QDateTime::fromString(end, Qt::ISODate).toTimeSpec(Qt::UTC));
+                                ->setDateTime(wallClock(end));
                         }
                         static_cast<QDialog*>(w)->accept();
                     });
