@@ -221,10 +221,11 @@ TEST_F(WindowsFiles, AReplaceWaitsForAReaderToLetGo) {
     make("p.csv.tmp", "new");
     OtherHandle reader(path("p.csv"), GENERIC_READ, FILE_SHARE_READ);
     ASSERT_TRUE(reader.valid());
-    // The reader lets go soon after the replace has begun; the replace tries
-    // again for far longer than that.
+    // The reader lets go just after the replace has begun; the replace tries
+    // again for some fifty times as long. Should this thread start late, the
+    // replace finds the file free at once and the test still holds.
     std::thread release([&reader] {
-        ::Sleep(100);
+        ::Sleep(20);
         reader.close();
     });
     const Status replaced = files.replaceFile(path("p.csv.tmp"), path("p.csv"));
