@@ -11,7 +11,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QLocale>
-#include <QThread>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -42,21 +41,7 @@ Application::Application(const QString& programDir)
     : programDir_(QDir::toNativeSeparators(programDir)), idle_(IdleInputFactory::create()),
       window_(images_.picture(ImageList::greenBall), &TrayIcon::trayAvailable), tray_(images_),
       tracker_(window_, tray_, fileSystem_, clock_, *idle_, settings_, regionalSeparators()),
-      exitSignals_([this] {
-          if (QThread::currentThread() == thread()) {
-              requestEnd();
-              return;
-          }
-          // The system ends the process as soon as this returns.
-          QMetaObject::invokeMethod(
-              this,
-              [this] {
-                  finish();
-                  requestEnd();
-              },
-              Qt::BlockingQueuedConnection);
-      }),
-      displayWatch_([this] {
+      exitSignals_([this] { requestEnd(); }), displayWatch_([this] {
           // Qt ends the process right after this returns.
           finish();
           requestEnd();
@@ -66,6 +51,16 @@ Application::Application(const QString& programDir)
     // Windows' end of the session sends straight away.
     qApp->installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::finish);
+    // The end of the session asks first that the program's data be saved: on
+    // Windows this is WM_QUERYENDSESSION, after whose WM_ENDSESSION the
+    // system may end the process at any moment. So the running period is
+    // recorded now; if the session goes on after all, so does the program,
+    // with no period running.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        if (!ending_) {
+            tracker_.stopTiming();
+        }
+    });
 
     // Events reach the tracking logic only while the program runs; once it
     // ends, a dialog's loop that is still unwinding changes nothing.
