@@ -80,12 +80,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPushButton* makeButton(const char* name, const QString& caption, QRect twips);
-    QLabel* makeLabel(const char* name, const QString& caption, QRect twips, bool bold);
+    QPushButton* makeButton(const char* name, const QString& caption);
+    QLabel* makeLabel(const char* name, const QString& caption, bool bold);
+    void layOut();
+    void placeActiveTime();
     // Hides the window, or minimizes it where no tray icon could bring it back.
     void putAway();
-    void placeLabels();
     void fitColumn(int position, int column);
+    void fitListWidth();
     void setLabelText(QLabel* label, const QString& text);
 
     QIcon marker_;
@@ -95,6 +97,8 @@ private:
     // layout of every cell would make a large catalogue slow to load.
     int cellMargin_ = -1;
     int activeTimeLeftPx_ = 0;
+    // The title's column never gets narrower than this.
+    int projectColumnMin_ = 0;
 
     QTreeWidget* lvProjects_;
     QPushButton* cmdActive_;
