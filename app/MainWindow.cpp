@@ -4,9 +4,12 @@
 #include "shell/PlainButton.h"
 #include "shell/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,8 +18,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -32,6 +37,9 @@ namespace hourglen {
 namespace {
 
 const QString programName = QStringLiteral("Hourglen");
+
+// Marks the message boxes that stay centred over the window.
+const char* const centredProperty = "centredOverMainWindow";
 
 int px(int twips) {
     return Twips::toPixels(twips);
@@ -69,6 +77,15 @@ QHBoxLayout* row(QLayout* parent) {
     return box;
 }
 
+// A plain widget is announced as a filler; this one is the program's window.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable, QWidget* parent)
@@ -76,6 +93,8 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       marker_(marker), trayAvailable_(std::move(trayAvailable)) {
+    static const bool announcedAsWindow = (QAccessible::installFactory(accessibleWindow), true);
+    Q_UNUSED(announcedAsWindow);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programName);
 
@@ -325,6 +344,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A box takes its final size as it shows, so it is placed again then.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
+        watched->property(centredProperty).toBool()) {
+        centre(static_cast<QWidget*>(watched));
+    }
     if (watched == lvProjects_ && event->type() == QEvent::KeyRelease &&
         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         emit listKeyReleased();
@@ -482,6 +506,16 @@ void MainWindow::setTimerEnabled(bool enabled) {
     }
 }
 
+void MainWindow::setPausedShown(bool paused) {
+    const QString state = paused ? QStringLiteral("paused") : QString();
+    lblActiveTime_->setAccessibleDescription(state);
+    lblActiveTime_->setToolTip(state);
+}
+
+void MainWindow::setDateSeparator(const QString& separator) {
+    dtPicker1_->setDisplayFormat(QStringLiteral("dd%1MM%1yyyy").arg(separator));
+}
+
 MainView::SinceOption MainWindow::sinceOption() const {
     return optSince1_->isChecked() ? SinceOption::SinceDate : SinceOption::AllRecords;
 }
@@ -508,16 +542,41 @@ QString MainWindow::promptProjectName(const QString& prompt) {
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
-    if (dialog.exec() != QDialog::Accepted) {
+    if (execCentred(dialog) != QDialog::Accepted) {
         return {};
     }
     return dialog.textValue();
 }
 
+void MainWindow::centre(QWidget* box) const {
+    // Over the window while it shows, else over its screen; a window that the
+    // window manager has not placed yet moves, and its boxes go with it.
+    const QRect over =
+        isVisible() && !isMinimized() ? frameGeometry() : screen()->availableGeometry();
+    // Before its first showing a box only knows the size it asks for.
+    const QSize size = box->isVisible() ? box->size() : box->sizeHint();
+    box->move(over.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+int MainWindow::execCentred(QDialog& box) {
+    box.installEventFilter(this);
+    box.setProperty(centredProperty, true);
+    return box.exec();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    for (QDialog* box : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (box->isVisible() && box->property(centredProperty).toBool()) {
+            centre(box);
+        }
+    }
+    QWidget::moveEvent(event);
+}
+
 void MainWindow::warn(const QString& text) {
     QMessageBox box(QMessageBox::Warning, programName, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    execCentred(box);
 }
 
 bool MainWindow::confirm(const QString& text) {
@@ -525,7 +584,7 @@ bool MainWindow::confirm(const QString& text) {
                     this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok;
+    return execCentred(box) == QMessageBox::Ok;
 }
 
 bool MainWindow::askRetry(const QString& text) {
@@ -534,7 +593,7 @@ bool MainWindow::askRetry(const QString& text) {
     QPushButton* retry = box.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("Give Up"), QMessageBox::RejectRole);
     box.setDefaultButton(retry);
-    box.exec();
+    execCentred(box);
     return box.clickedButton() == retry;
 }
 

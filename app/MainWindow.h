@@ -7,6 +7,7 @@
 #include <functional>
 
 class QDateEdit;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -51,6 +52,10 @@ public:
     void setStopEnabled(bool enabled) override;
     void setDeleteEnabled(bool enabled) override;
     void setTimerEnabled(bool enabled) override;
+    void setPausedShown(bool paused) override;
+    // The list's dates are day, month, year with this separator; the date
+    // picker shows its date in the same order.
+    void setDateSeparator(const QString& separator);
 
     SinceOption sinceOption() const override;
     Moment datePickerValue() const override;
@@ -78,11 +83,14 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     QPushButton* makeButton(const char* name, const QString& caption);
     QLabel* makeLabel(const char* name, const QString& caption, bool bold);
     void layOut();
+    void centre(QWidget* box) const;
+    int execCentred(QDialog& box);
     void placeActiveTime();
     // Hides the window, or minimizes it where no tray icon could bring it back.
     void putAway();

@@ -4,6 +4,7 @@
 #include "support/TextFit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
@@ -170,6 +172,38 @@ TEST_F(MainWindowTest, WindowSizeFollowsItsTexts) {
     window->setActiveTimeLeft(2520);
     window->layout()->activate();
     EXPECT_EQ(window->size(), idle);
+}
+
+// A screen reader announces the window as a window, each value with its
+// caption, and the pause in words.
+TEST_F(MainWindowTest, AccessibleRolesAndRelations) {
+    showWindow();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    const std::pair<const char*, const char*> captions[] = {
+        {"lblActiveTime", "lblCurLast"}, {"lblTimeIdle", "Label1"}, {"lblTotalTime", "Label2"}};
+    for (const auto& [value, caption] : captions) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(child(value));
+        ASSERT_NE(label, nullptr);
+        QStringList labelledBy;
+        for (const auto& relation : label->relations(QAccessible::Label)) {
+            labelledBy << relation.first->object()->objectName();
+        }
+        EXPECT_EQ(labelledBy, QStringList(QString::fromLatin1(caption))) << value;
+    }
+    QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(child("lblActiveTime"));
+    window->setPausedShown(true);
+    EXPECT_EQ(clock->text(QAccessible::Description), "paused");
+    window->setPausedShown(false);
+    EXPECT_EQ(clock->text(QAccessible::Description), "");
+}
+
+// The date picker puts day, month and year in the order of the list's dates.
+TEST_F(MainWindowTest, DatePickerShowsDatesInTheListsOrder) {
+    window->setDateSeparator(QStringLiteral("."));
+    window->setDatePickerValue(Moment::fromCivil({2026, 12, 5, 0, 0, 0}));
+    EXPECT_EQ(child<QDateEdit>("DTPicker1")->text(), "05.12.2026");
 }
 
 TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
@@ -409,6 +443,46 @@ TEST_F(MainWindowTest, NamePromptGivesTheTextOrNothing) {
         dialog->reject();
     });
     EXPECT_EQ(window->promptProjectName(QStringLiteral("Enter the name of the project:")), "");
+}
+
+// Every box stands over the middle of the window, also when the window is
+// placed only after the box opened (as at start-up), or over the middle of
+// the screen while the window is hidden.
+TEST_F(MainWindowTest, BoxesAreCentredOverTheWindow) {
+    showWindow();
+    window->move(150, 120);
+    // Within a few pixels: a box settles its size as it shows.
+    const auto near = [](QPoint a, QPoint b) {
+        return std::abs(a.x() - b.x()) <= 6 && std::abs(a.y() - b.y()) <= 6;
+    };
+    QPoint boxCentre;
+    QPoint movedBoxCentre;
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        boxCentre = box->frameGeometry().center();
+        window->move(260, 200);
+        movedBoxCentre = box->frameGeometry().center();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const QPoint first = QRect(150, 120, window->width(), window->height()).center();
+    window->warn(QStringLiteral("A project file could not be read."));
+    EXPECT_TRUE(near(boxCentre, first)) << boxCentre.x() << "," << boxCentre.y();
+    EXPECT_TRUE(near(movedBoxCentre, window->frameGeometry().center()))
+        << movedBoxCentre.x() << "," << movedBoxCentre.y();
+
+    answerModal<QInputDialog>([&](QInputDialog* dialog) {
+        boxCentre = dialog->frameGeometry().center();
+        dialog->reject();
+    });
+    window->promptProjectName(QStringLiteral("Enter the name of the project:"));
+    EXPECT_TRUE(near(boxCentre, window->frameGeometry().center()));
+
+    window->hide();
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        boxCentre = box->frameGeometry().center();
+        box->button(QMessageBox::Ok)->click();
+    });
+    window->warn(QStringLiteral("A project file could not be read."));
+    EXPECT_TRUE(near(boxCentre, window->screen()->availableGeometry().center()));
 }
 
 TEST_F(MainWindowTest, MessageBoxes) {
