@@ -1,7 +1,8 @@
-"""The main window in a desktop's own font (as KDE Plasma sets it), with a
-project active and the longest texts: every control of the window lies inside
-it and the window is saved as a picture to look at. Arguments after the
-screenshot folder: the font's family and its size in points."""
+"""The main window and both dialogs in a desktop's own font (as KDE Plasma
+sets it), with a project active and the longest texts: every control of the
+window lies inside it, the windows offer only the buttons a fixed window has,
+and each is saved as a picture to look at. Arguments after the screenshot
+folder: the font's family and its size in points."""
 import os
 
 import harness
@@ -46,8 +47,22 @@ def main():
             x, y, w, h = extents(node)
             assert wx <= x and wy <= y and x + w <= wx + ww and y + h <= wy + wh, (
                 node.name, (x, y, w, h), (wx, wy, ww, wh))
+        # Fixed in size, with a minimize button and no maximize button.
+        assert s.window_functions("Hourglen") == ({"minimize", "close"}, True), \
+            s.window_functions("Hourglen")
         name = family.lower().replace(" ", "-")
         s.screenshot(os.path.join(outdir, f"main-window-{name}-{points}pt.png"))
+
+        # Both dialogs in the same font: a close box only, and their pictures.
+        for button, title, picture, leave in (("About", "About Hourglen", "about", "Close"),
+                                              ("Settings", "Hourglen Settings", "settings",
+                                               "Cancel")):
+            s.press(button)
+            dialog = wait_for(title, lambda: s.find_window(title))
+            assert s.window_functions(title) == ({"close"}, True), s.window_functions(title)
+            s.screenshot(os.path.join(outdir, f"{picture}-{name}-{points}pt.png"), dialog)
+            s.press(leave, dialog)
+            s.wait_closed(dialog)
 
 
 if __name__ == "__main__":
