@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDialog>
 #include <QFontMetrics>
@@ -17,6 +18,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -159,6 +161,14 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     projectColumnMin_ = std::max(px(columnTwips[0]), header->sectionSizeHint(0));
     connect(lvProjects_, &QTreeWidget::clicked, this, &MainWindow::listClicked);
     lvProjects_->installEventFilter(this);
+    // A right click reaches the list's viewport, the Menu key the list itself.
+    lvProjects_->viewport()->installEventFilter(this);
+
+    listMenu_ = new QMenu(this);
+    listMenu_->setObjectName(QStringLiteral("listMenu"));
+    addRowAction(QStringLiteral("Records…"), &MainWindow::recordsRequested);
+    listMenu_->addAction(QStringLiteral("Open Project Folder"), this,
+                         &MainWindow::openFolderRequested);
 
     cmdAbout_ = makeButton("cmdAbout", QStringLiteral("About"));
     label1_ = makeLabel("Label1", QStringLiteral("Time Idle:"), false);
@@ -343,17 +353,54 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     putAway();
 }
 
+template <typename Signal> void MainWindow::addRowAction(const QString& text, Signal signal) {
+    rowActions_ << listMenu_->addAction(text, this, signal);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A box takes its final size as it shows, so it is placed again then.
     if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
         watched->property(centredProperty).toBool()) {
         centre(static_cast<QWidget*>(watched));
     }
+    if (watched != lvProjects_ && watched != lvProjects_->viewport()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        showListMenu(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    if (watched == lvProjects_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedRow() != 0) {
+            emit recordsRequested();
+            return true;
+        }
+    }
     if (watched == lvProjects_ && event->type() == QEvent::KeyRelease &&
         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         emit listKeyReleased();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::showListMenu(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // The right press has selected the row under the pointer as a click
+        // would; the buttons and the total follow it as after a click.
+        if (lvProjects_->itemAt(lvProjects_->viewport()->mapFromGlobal(at)) != nullptr) {
+            emit listClicked();
+        }
+    } else if (const int row = selectedRow(); row != 0) {
+        const QRect cell = lvProjects_->visualItemRect(lvProjects_->topLevelItem(row - 1));
+        at = lvProjects_->viewport()->mapToGlobal(cell.center());
+    }
+    const bool onRow = selectedRow() != 0;
+    for (QAction* action : rowActions_) {
+        action->setEnabled(onRow);
+    }
+    listMenu_->popup(at);
 }
 
 void MainWindow::fitColumn(int position, int column) {

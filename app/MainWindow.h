@@ -7,8 +7,10 @@
 #include <functional>
 
 class QDateEdit;
+class QAction;
 class QDialog;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -79,6 +81,9 @@ signals:
     void deleteClicked();
     void settingsClicked();
     void aboutClicked();
+    // From the project list's context menu, or Enter on a row.
+    void recordsRequested();
+    void openFolderRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +102,9 @@ private:
     void fitColumn(int position, int column);
     void fitListWidth();
     void setLabelText(QLabel* label, const QString& text);
+    // An entry of the list's context menu that acts on the selected row.
+    template <typename Signal> void addRowAction(const QString& text, Signal signal);
+    void showListMenu(QContextMenuEvent* event);
 
     QIcon marker_;
     std::function<bool()> trayAvailable_;
@@ -126,6 +134,9 @@ private:
     QPushButton* cmdSettings_;
     QPushButton* cmdClose_;
     QTimer* tmrActive_;
+    QMenu* listMenu_;
+    // The menu entries that need a selected row.
+    QList<QAction*> rowActions_;
 };
 
 } // namespace hourglen

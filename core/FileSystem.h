@@ -24,7 +24,9 @@ public:
     // Writes the bytes, then flushes them to stable storage. Append creates a
     // missing file.
     virtual Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) = 0;
-    // Atomically puts `from` in place of `to` and makes the change durable.
+    // Atomically puts `from` in place of `to`. Where the platform can sync a
+    // folder's entries (POSIX), the change is durable when this returns;
+    // Windows documents no such sync, only a rename written through.
     virtual Status replaceFile(const std::string& from, const std::string& to) = 0;
     virtual Status removeFile(const std::string& path) = 0;
     virtual Status createDirectory(const std::string& path) = 0;

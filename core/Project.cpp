@@ -1,5 +1,6 @@
 #include "Project.h"
 
+#include "FileReplace.h"
 #include "RecordReader.h"
 #include "RecordWriter.h"
 #include "Rounding.h"
@@ -172,18 +173,7 @@ Status Project::remove() {
 }
 
 Status Project::writeAfresh(std::string_view content) {
-    // A synced file beside the real one, renamed over it: a crash at any point
-    // leaves either the old file or the new one, whole.
-    const std::string temporary = fileName_ + ".tmp";
-    Status status = fileSystem_->writeFile(temporary, content, FileSystem::WriteMode::Truncate);
-    if (status.ok()) {
-        status = fileSystem_->replaceFile(temporary, fileName_);
-    }
-    if (!status.ok()) {
-        // Tidying up only; the failure that matters is the one returned.
-        fileSystem_->removeFile(temporary);
-    }
-    return status;
+    return replaceFileContent(*fileSystem_, fileName_, content);
 }
 
 Status Project::append(std::string_view lineEnd, std::string_view record) {

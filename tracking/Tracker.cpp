@@ -524,4 +524,32 @@ void Tracker::datePickerChange() {
     updateTotal();
 }
 
+// ---- Corrected records ----
+
+void Tracker::recordsEdited(std::int16_t position, const RecordEditor& records) {
+    if (position < 1 || position > static_cast<int>(projects_.size())) {
+        return;
+    }
+    Project& project = projects_[position - 1];
+    project.setTime(clampToInt32(records.totalMinutes()));
+    // The running period is not in the file: its start stays the last
+    // activity, and without any record it is the first one too, as after a
+    // first Set Active, so that its Stop starts the file afresh.
+    const bool running = position == activeIndex_;
+    if (const std::optional<Moment> first = records.firstStart()) {
+        project.setDateStarted(*first);
+    } else {
+        project.setDateStarted(running ? project.lastActive() : Moment());
+    }
+    if (!running) {
+        project.setLastActive(records.lastStart().value_or(Moment()));
+    }
+    view_.setRowText(position, MainView::Column::TimeSpent,
+                     fromUtf8(formatMinutes(project.getTime())));
+    view_.setRowText(position, MainView::Column::DateStarted,
+                     formatDateText(project.dateStarted()));
+    view_.setRowText(position, MainView::Column::LastActive, formatDateText(project.lastActive()));
+    updateTotal();
+}
+
 } // namespace hourglen

@@ -1,5 +1,7 @@
 #include "platform/LocalFileSystem.h"
 
+#include "WidePath.h"
+
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -9,35 +11,11 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cwchar>
+#include <limits>
 
 namespace hourglen {
 
 namespace {
-
-std::wstring widen(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                          length);
-    return wide;
-}
-
-std::string narrow(const wchar_t* text, std::size_t size) {
-    if (size == 0) {
-        return {};
-    }
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(size), nullptr, 0,
-                                             nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(size), out.data(), length, nullptr,
-                          nullptr);
-    return out;
-}
 
 // The system's own wording for an error code, in the user's language.
 std::string describe(DWORD error) {
@@ -48,19 +26,22 @@ std::string describe(DWORD error) {
     if (length == 0 || buffer == nullptr) {
         return "error " + std::to_string(error);
     }
-    std::size_t size = length;
-    // The text ends with a full stop and a line end; the caller adds its own.
-    while (size > 0 && (buffer[size - 1] == L'\r' || buffer[size - 1] == L'\n' ||
-                        buffer[size - 1] == L' ' || buffer[size - 1] == L'.')) {
-        --size;
-    }
-    std::string text = narrow(buffer, size);
+    std::wstring text(buffer, length);
     ::LocalFree(buffer);
-    return text;
+    // The text ends with a full stop and a line end; the caller adds its own.
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
+                             text.back() == L'.')) {
+        text.pop_back();
+    }
+    return narrow(text);
+}
+
+Status failure(const std::string& what, const std::string& path, const std::string& reason) {
+    return Status::failure(what + " " + path + ": " + reason);
 }
 
 Status failure(const std::string& what, const std::string& path, DWORD error) {
-    return Status::failure(what + " " + path + ": " + describe(error));
+    return failure(what, path, describe(error));
 }
 
 // Closes the handle when the scope ends, for the early returns.
@@ -88,10 +69,13 @@ private:
     HANDLE handle_;
 };
 
-HANDLE openForReading(const std::string& path) {
-    return ::CreateFileW(widen(path).c_str(), GENERIC_READ,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+// What a path that reaches a device (a console, a port, a pipe) reports: such
+// a handle is closed unread and unwritten, since a read from a port can wait
+// for ever.
+const char* const notAFile = "It is a device, not a file";
+
+bool isDiskFile(HANDLE file) {
+    return ::GetFileType(file) == FILE_TYPE_DISK;
 }
 
 // Reads from `offset` to the end of the file; returns 0 or the error.
@@ -126,58 +110,89 @@ DWORD readFrom(HANDLE file, std::uint64_t offset, std::size_t expected, std::str
     return 0;
 }
 
-Status readPart(const std::string& path, std::size_t count, bool wholeFile, std::string& out) {
-    Handle file(openForReading(path));
+// Writes all of `bytes`, each piece at the end of the file when `atEnd`; 0 or
+// the error.
+DWORD writeAll(HANDLE file, std::string_view bytes, bool atEnd) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t left = bytes.size() - done;
+        const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
+        // Both offsets at 0xFFFFFFFF write at the end of the file, as a handle
+        // opened for appending only does; such a handle could not be flushed.
+        OVERLAPPED end{};
+        end.Offset = 0xFFFFFFFF;
+        end.OffsetHigh = 0xFFFFFFFF;
+        DWORD put = 0;
+        if (!::WriteFile(file, bytes.data() + done, chunk, &put, atEnd ? &end : nullptr)) {
+            return ::GetLastError();
+        }
+        done += put;
+    }
+    return 0;
+}
+
+// A name that ends with a separator names a folder, never a file.
+bool endsWithSeparator(const std::string& path) {
+    return !path.empty() && (path.back() == '\\' || path.back() == '/');
+}
+
+DWORD attributesOf(const std::string& path) {
+    return path.empty() ? INVALID_FILE_ATTRIBUTES
+                        : ::GetFileAttributesW(extendedPath(path).c_str());
+}
+
+constexpr DWORD notOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
+                              FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
+
+} // namespace
+
+Status LocalFileSystem::readFile(const std::string& path, std::string& content) {
+    // The whole file is the tail that has no limit.
+    return readTail(path, std::numeric_limits<std::size_t>::max(), content);
+}
+
+Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
+    // Others may go on reading, writing, renaming or deleting meanwhile.
+    Handle file(::CreateFileW(extendedPath(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         return failure("Could not read", path, ::GetLastError());
+    }
+    if (!isDiskFile(file.get())) {
+        return failure("Could not read", path, notAFile);
     }
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(file.get(), &size)) {
         return failure("Could not read", path, ::GetLastError());
     }
     const auto total = static_cast<std::uint64_t>(size.QuadPart);
-    const std::uint64_t start = wholeFile || total <= count ? 0 : total - count;
-    const DWORD error = readFrom(file.get(), start, static_cast<std::size_t>(total - start), out);
+    const std::uint64_t start = total <= count ? 0 : total - count;
+    const DWORD error = readFrom(file.get(), start, static_cast<std::size_t>(total - start), tail);
     if (error != 0) {
         return failure("Could not read", path, error);
     }
-    if (!wholeFile && out.size() > count) {
-        out.erase(0, out.size() - count);
+    if (tail.size() > count) {
+        tail.erase(0, tail.size() - count);
     }
     return Status::success();
 }
 
-bool isSeparator(wchar_t c) {
-    return c == L'\\' || c == L'/';
-}
-
-} // namespace
-
-Status LocalFileSystem::readFile(const std::string& path, std::string& content) {
-    return readPart(path, 0, true, content);
-}
-
-Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
-    return readPart(path, count, false, tail);
-}
-
 Status LocalFileSystem::writeFile(const std::string& path, std::string_view bytes, WriteMode mode) {
     const bool append = mode == WriteMode::Append;
-    Handle file(::CreateFileW(widen(path).c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE,
-                              FILE_SHARE_READ, nullptr, append ? OPEN_ALWAYS : CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Write access, not only the right to append, because FlushFileBuffers is
+    // documented to need it. Others may read meanwhile, but not write.
+    Handle file(::CreateFileW(extendedPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr));
     if (!file.valid()) {
         return failure("Could not write", path, ::GetLastError());
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const std::size_t left = bytes.size() - done;
-        const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
-        DWORD put = 0;
-        if (!::WriteFile(file.get(), bytes.data() + done, chunk, &put, nullptr)) {
-            return failure("Could not write", path, ::GetLastError());
-        }
-        done += put;
+    if (!isDiskFile(file.get())) {
+        return failure("Could not write", path, notAFile);
+    }
+    if (const DWORD error = writeAll(file.get(), bytes, append); error != 0) {
+        return failure("Could not write", path, error);
     }
     if (!::FlushFileBuffers(file.get())) {
         return failure("Could not write", path, ::GetLastError());
@@ -189,22 +204,38 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
 }
 
 Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to) {
-    if (!::MoveFileExW(widen(from).c_str(), widen(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return failure("Could not save", to, ::GetLastError());
+    const std::wstring source = extendedPath(from);
+    const std::wstring target = extendedPath(to);
+    // Another program that holds the old file open (a virus scanner, an
+    // indexer, a backup, an editor that just looks) blocks the replace for a
+    // moment: try again for about a second before reporting it.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (attempt > 0) {
+            ::Sleep(50);
+        }
+        if (::MoveFileExW(source.c_str(), target.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return Status::success();
+        }
+        error = ::GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED &&
+            error != ERROR_LOCK_VIOLATION) {
+            break;
+        }
     }
-    return Status::success();
+    return failure("Could not save", to, error);
 }
 
 Status LocalFileSystem::removeFile(const std::string& path) {
-    if (!::DeleteFileW(widen(path).c_str())) {
+    if (!::DeleteFileW(extendedPath(path).c_str())) {
         return failure("Could not delete", path, ::GetLastError());
     }
     return Status::success();
 }
 
 Status LocalFileSystem::createDirectory(const std::string& path) {
-    if (!::CreateDirectoryW(widen(path).c_str(), nullptr)) {
+    if (!::CreateDirectoryW(extendedPath(path).c_str(), nullptr)) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_ALREADY_EXISTS && directoryExists(path)) {
             return Status::success();
@@ -215,39 +246,34 @@ Status LocalFileSystem::createDirectory(const std::string& path) {
 }
 
 bool LocalFileSystem::directoryExists(const std::string& path) {
-    if (path.empty()) {
-        return false;
-    }
-    const DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
+    const DWORD attributes = attributesOf(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool LocalFileSystem::isOrdinaryFile(const std::string& path) {
-    if (path.empty()) {
+    if (endsWithSeparator(path)) {
         return false;
     }
-    const DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes &
-            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+    const DWORD attributes = attributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & notOrdinary) == 0;
 }
 
 std::vector<std::string> LocalFileSystem::listOrdinaryFiles(const std::string& dir) {
     std::vector<std::string> names;
-    std::wstring pattern = widen(dir);
-    if (!pattern.empty() && !isSeparator(pattern.back())) {
+    std::wstring pattern = extendedPath(dir.empty() ? "." : dir);
+    if (pattern.back() != L'\\') {
         pattern += L'\\';
     }
     pattern += L'*';
     WIN32_FIND_DATAW found;
-    HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+    HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) {
         return names;
     }
     do {
-        if ((found.dwFileAttributes &
-             (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0) {
-            names.push_back(narrow(found.cFileName, std::wcslen(found.cFileName)));
+        if ((found.dwFileAttributes & notOrdinary) == 0) {
+            names.push_back(narrow(found.cFileName));
         }
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

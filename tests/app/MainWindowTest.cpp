@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -397,6 +398,58 @@ TEST_F(MainWindowTest, TimerRunsOnlyWhileEnabled) {
     EXPECT_TRUE(ticks.wait(3000));
     window->setTimerEnabled(false);
     EXPECT_FALSE(timer->isActive());
+}
+
+// The context menu, from the right button or the Menu key, and Enter open a
+// row's records; clicks, keys and the total go on as before.
+TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
+    showWindow();
+    addRows(3);
+    auto* menu = child<QMenu>("listMenu");
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        entries << action->text();
+    }
+    EXPECT_EQ(entries, QStringList({"Records…", "Open Project Folder"}));
+    QSignalSpy records(window.get(), &MainWindow::recordsRequested);
+    QSignalSpy folder(window.get(), &MainWindow::openFolderRequested);
+    QSignalSpy clicks(window.get(), &MainWindow::listClicked);
+    const auto contextMenu = [&](QWidget* target, QContextMenuEvent::Reason reason, QPoint at) {
+        QContextMenuEvent event(reason, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        EXPECT_TRUE(menu->isVisible());
+    };
+
+    // The right button selects the row under it, as a click does.
+    const QPoint second = list()->visualItemRect(list()->topLevelItem(1)).center();
+    QTest::mousePress(list()->viewport(), Qt::RightButton, {}, second);
+    QTest::mouseRelease(list()->viewport(), Qt::RightButton, {}, second);
+    contextMenu(list()->viewport(), QContextMenuEvent::Mouse, second);
+    EXPECT_EQ(window->selectedRow(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_TRUE(menu->actions().at(0)->isEnabled());
+    menu->actions().at(0)->trigger();
+    menu->hide();
+    EXPECT_EQ(records.count(), 1);
+
+    contextMenu(list(), QContextMenuEvent::Keyboard, {});
+    EXPECT_TRUE(menu->actions().at(0)->isEnabled());
+    menu->actions().at(1)->trigger();
+    menu->hide();
+    EXPECT_EQ(folder.count(), 1);
+
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(records.count(), 2);
+
+    // Without a selected row only the folder is there to open.
+    list()->clearSelection();
+    QTest::keyClick(list(), Qt::Key_Enter);
+    EXPECT_EQ(records.count(), 2);
+    contextMenu(list(), QContextMenuEvent::Keyboard, {});
+    EXPECT_FALSE(menu->actions().at(0)->isEnabled());
+    EXPECT_TRUE(menu->actions().at(1)->isEnabled());
+    menu->hide();
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 TEST_F(MainWindowTest, CloseHidesOrMinimizesAndOpenBringsItBack) {

@@ -306,16 +306,17 @@ class Session:
                         return x, y, w, h
         return None
 
-    def _menu_shown(self):
+    def _menu_shown(self, min_height=60):
         # A pop-up menu is a visible override-redirect window of the program,
-        # taller than a tip. Qt leaves pop-ups out of the accessibility tree.
+        # taller than a tip (a menu of two entries is about 50 pixels). Qt
+        # leaves pop-ups out of the accessibility tree.
         windows = self.run("xdotool", "search", "--onlyvisible", "--pid",
                            str(self.app.pid)).stdout.split()
         for window in windows:
             info = self.run("xwininfo", "-id", window).stdout
             height = re.search(r"Height: (\d+)", info)
             if ("Override Redirect State: yes" in info and "Map State: IsViewable" in info
-                    and height and int(height.group(1)) >= 60):
+                    and height and int(height.group(1)) >= min_height):
                 return True
         return False
 

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Minutes, HalvesTest,
 
 TEST_F(TimingTest, PauseLongerThanTheCountedMinutesRecordsMinusOne) {
     setTime(10, 0, 0);
-    std::filesystem::create_directories(projectsDir_);
+    std::filesystem::create_directories(nativePath(projectsDir_));
     startTracker();
     newProjectNamed("Fresh");
     stepTo(10, 0, 5);

@@ -6,7 +6,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,17 +38,7 @@ TEST_F(LocalFiles, ListingGivesOrdinaryFilesOnlyDotNamesIncluded) {
     std::filesystem::create_symlink(path("gone"), path("dangling.csv"));
     ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);
 
-    std::vector<std::string> names = files.listOrdinaryFiles(dir.path());
-    // In the directory's own order, not sorted.
-    std::vector<std::string> inListingOrder;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        if (entry.is_regular_file()) {
-            inListingOrder.push_back(entry.path().filename().string());
-        }
-    }
-    EXPECT_EQ(names, inListingOrder);
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names,
+    EXPECT_EQ(files.listOrdinaryFiles(dir.path()),
               (std::vector<std::string>{".csv", ".hidden.csv", "a.csv", "link.csv", "notes.txt"}));
 
     // The same without the trailing separator.
