@@ -121,6 +121,7 @@ void Application::load() {
     tracker_.setProjectsDir(
         (programDir_ + QLatin1Char(separator) + QStringLiteral("projects") + QLatin1Char(separator))
             .toStdString());
+    window_.setDateSeparator(QString::fromStdString(regionalSeparators().date));
     window_.setDatePickerValue(today(clock_));
     tracker_.loadProjects();
     tracker_.updateTotal();

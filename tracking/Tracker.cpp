@@ -150,7 +150,8 @@ QString Tracker::nameProblem(const QString& name) {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     for (const QChar c : name) {
         if (forbidden.contains(c)) {
-            return QStringLiteral("a file name cannot hold the character %1.").arg(c);
+            // Quoted, so that a colon or a slash reads as the character meant.
+            return QStringLiteral("a file name cannot hold the character \"%1\".").arg(c);
         }
     }
     for (const QChar c : name) {
@@ -379,6 +380,7 @@ void Tracker::pauseTiming(bool manual) {
         view_.setActiveTimeCaption(formatClockText(steppedBack));
     }
     tray_.updateTrayIcon(TrayState::trayPaused, std::nullopt);
+    view_.setPausedShown(true);
     paused_ = true;
     manualPause_ = manual;
 }
@@ -388,6 +390,7 @@ void Tracker::resumeTiming() {
         return;
     }
     tray_.updateTrayIcon(TrayState::trayActive, std::nullopt);
+    view_.setPausedShown(false);
     pausedMs_ += ticksElapsed(pauseTick_, idle_.tickCount());
     paused_ = false;
     manualPause_ = false;

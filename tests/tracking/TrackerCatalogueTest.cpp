@@ -257,8 +257,8 @@ TEST_P(BadNameTest, IsRefusedWithAWarningThatSaysWhy) {
 
 BadName forbidden(char c) {
     return {QStringLiteral("a") + QLatin1Char(c) + QStringLiteral("b"),
-            QStringLiteral("a file name cannot hold the character ") + QLatin1Char(c) +
-                QStringLiteral(".")};
+            QStringLiteral("a file name cannot hold the character \"") + QLatin1Char(c) +
+                QStringLiteral("\".")};
 }
 
 BadName device(const QString& name, const QString& base) {
