@@ -6,8 +6,13 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 namespace hourglen {
 
@@ -68,12 +73,53 @@ bool isDeviceName(const QString& name) {
            digit == QChar(0x00B2) || digit == QChar(0x00B3);
 }
 
+// Runs work(0) to work(count - 1) on as many threads as the machine has
+// cores; returns once all have run. The first exception any of them throws
+// comes out here.
+void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    const std::size_t threads =
+        std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency()));
+    if (threads <= 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            work(i);
+        }
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    std::mutex failedMutex;
+    std::exception_ptr failed;
+    auto worker = [&] {
+        try {
+            for (std::size_t i = next++; i < count; i = next++) {
+                work(i);
+            }
+        } catch (...) {
+            const std::lock_guard lock(failedMutex);
+            if (!failed) {
+                failed = std::current_exception();
+            }
+            next = count;
+        }
+    };
+    {
+        std::vector<std::jthread> pool;
+        pool.reserve(threads - 1);
+        for (std::size_t t = 1; t < threads; ++t) {
+            pool.emplace_back(worker);
+        }
+        worker();
+    }
+    if (failed) {
+        std::rethrow_exception(failed);
+    }
+}
+
 } // namespace
 
 Tracker::Tracker(MainView& view, TrayView& tray, FileSystem& fileSystem, const Clock& clock,
                  IdleInput& idle, const TimingSettings& settings, Separators separators)
     : view_(view), tray_(tray), fileSystem_(fileSystem), clock_(clock), idle_(idle),
-      settings_(settings), separators_(std::move(separators)) {}
+      settings_(settings), separators_(std::move(separators)), sinceTotals_(fileSystem) {}
 
 void Tracker::setProjectsDir(const std::string& dir) {
     projectsDir_ = dir;
@@ -106,20 +152,31 @@ QString Tracker::formatClockText(std::int32_t seconds) const {
 // ---- Catalogue ----
 
 void Tracker::loadProjects() {
+    std::vector<std::string> names;
     std::size_t leftOut = 0;
-    for (const std::string& name : fileSystem_.listOrdinaryFiles(projectsDir_)) {
+    for (std::string& name : fileSystem_.listOrdinaryFiles(projectsDir_)) {
         if (!endsWithCsv(name)) {
             continue;
         }
-        if (projects_.size() >= maxProjects) {
+        if (projects_.size() + names.size() >= maxProjects) {
             ++leftOut;
             continue;
         }
-        projects_.emplace_back(fileSystem_);
-        Project& project = projects_.back();
-        const Status loaded = project.load(projectsDir_, name);
-        if (!loaded.ok()) {
-            view_.warn(fromUtf8(loaded.reason()));
+        names.push_back(std::move(name));
+    }
+    // Each project reads only its own file, so the files are read side by
+    // side; the catalogue, the rows, the menu and the warnings then follow in
+    // listing order.
+    std::vector<Project> loaded(names.size(), Project(fileSystem_));
+    std::vector<Status> results(names.size(), Status::success());
+    forEachInParallel(names.size(),
+                      [&](std::size_t i) { results[i] = loaded[i].load(projectsDir_, names[i]); });
+    projects_.reserve(projects_.size() + loaded.size());
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        projects_.push_back(std::move(loaded[i]));
+        const Project& project = projects_.back();
+        if (!results[i].ok()) {
+            view_.warn(fromUtf8(results[i].reason()));
         }
         addProjectRow(project);
         tray_.appendMenuEntry(fromUtf8(project.title()));
@@ -198,6 +255,7 @@ void Tracker::newProject() {
         return;
     }
     projects_.push_back(std::move(project));
+    lastTotalInputs_.reset();
     addProjectRow(projects_.back());
     const int position = static_cast<int>(projects_.size());
     if (const int selected = view_.selectedRow(); selected != 0) {
@@ -254,6 +312,8 @@ void Tracker::deleteProject() {
         return;
     }
     // Deleted, or the file was already gone: either way the project goes.
+    sinceTotals_.forget(project.fileName());
+    lastTotalInputs_.reset();
     removeProjectRow(p);
     tray_.removeMenuEntry(p);
     projects_.erase(projects_.begin() + (p - 1));
@@ -469,20 +529,17 @@ void Tracker::unload() {
 // ---- Selection totals ----
 
 void Tracker::updateTotal() {
+    TotalInputs inputs = totalInputs();
     std::int64_t total = 0;
     QStringList unreadable;
-    const int rows = std::min(view_.rowCount(), static_cast<int>(projects_.size()));
-    for (int k = 1; k <= rows; ++k) {
-        if (!view_.isRowSelected(k)) {
-            continue;
-        }
-        const Project& project = projects_[k - 1];
-        if (view_.sinceOption() == MainView::SinceOption::AllRecords) {
+    for (const int k : inputs.rows) {
+        const Project& project = projects_[static_cast<std::size_t>(k - 1)];
+        if (inputs.option == MainView::SinceOption::AllRecords) {
             total += project.getTime();
             continue;
         }
         std::int32_t since = 0;
-        if (project.getTimeSince(view_.datePickerValue(), since).ok()) {
+        if (sinceTotals_.since(project, inputs.date, since).ok()) {
             total += since;
         } else {
             unreadable << fromUtf8(project.title());
@@ -496,6 +553,33 @@ void Tracker::updateTotal() {
                        .arg(unreadable.front(), QString::number(unreadable.size() - 1));
     }
     view_.setTotalCaption(caption);
+    lastTotalInputs_ = std::move(inputs);
+}
+
+Tracker::TotalInputs Tracker::totalInputs() const {
+    TotalInputs inputs;
+    inputs.option = view_.sinceOption();
+    // The date counts only for the mode that reads it.
+    if (inputs.option == MainView::SinceOption::SinceDate) {
+        inputs.date = view_.datePickerValue();
+    }
+    const int rows = std::min(view_.rowCount(), static_cast<int>(projects_.size()));
+    for (int k = 1; k <= rows; ++k) {
+        if (view_.isRowSelected(k)) {
+            inputs.rows.push_back(k);
+        }
+    }
+    return inputs;
+}
+
+void Tracker::updateTotalOnChange() {
+    // A click on the same rows, a key that moves nothing (a modifier, or an
+    // arrow at the end of the list) or the option already chosen leaves the
+    // figure as it stands.
+    if (lastTotalInputs_ && *lastTotalInputs_ == totalInputs()) {
+        return;
+    }
+    updateTotal();
 }
 
 void Tracker::listClick() {
@@ -505,20 +589,20 @@ void Tracker::listClick() {
     }
     view_.setStopEnabled(p == activeIndex_);
     view_.setActiveEnabled(p != activeIndex_);
-    updateTotal();
+    updateTotalOnChange();
 }
 
 void Tracker::listKeyUp() {
-    updateTotal();
+    updateTotalOnChange();
 }
 
 void Tracker::optionClick(int index) {
     view_.setDatePickerEnabled(index != 0);
-    updateTotal();
+    updateTotalOnChange();
 }
 
 void Tracker::datePickerChange() {
-    updateTotal();
+    updateTotalOnChange();
 }
 
 } // namespace hourglen
