@@ -39,6 +39,9 @@ public:
 
     // The window's load: settings, window, list, total, tray icon.
     void load();
+    // The load has run to its end. Events queued before the load may run
+    // while it waits for the window to appear.
+    bool loaded() const { return loaded_; }
     // Ends the event loop, and with it every dialog's loop; the running period
     // is recorded once all handlers have returned.
     void requestEnd();
@@ -51,6 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the window painted, with its list still empty.
+    void paintBeforeLoading();
     void showSettings();
     void showAbout();
     // Shows a modal dialog unless the program is ending.
@@ -68,6 +73,7 @@ private:
     Tracker tracker_;
     QPointer<SettingsDialog> settingsDialog_;
     QPointer<AboutDialog> aboutDialog_;
+    bool loaded_ = false;
     bool ending_ = false;
     bool finished_ = false;
     ExitSignals exitSignals_;

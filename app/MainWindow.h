@@ -4,7 +4,9 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <vector>
 
 class QDateEdit;
 class QLabel;
@@ -86,6 +88,9 @@ private:
     void putAway();
     void placeLabels();
     void fitColumn(int position, int column);
+    // The text's width as the sum of its characters' advances, without
+    // laying it out.
+    int roughWidth(const QString& text);
     void setLabelText(QLabel* label, const QString& text);
 
     QIcon marker_;
@@ -94,6 +99,9 @@ private:
     // What a list cell adds around its text's width, measured once: a full
     // layout of every cell would make a large catalogue slow to load.
     int cellMargin_ = -1;
+    std::vector<int> latinAdvance_;
+    // Per column, the largest rough width of a text laid out so far.
+    std::array<int, 4> widestRough_{};
     int activeTimeLeftPx_ = 0;
 
     QTreeWidget* lvProjects_;
