@@ -6,6 +6,11 @@
 
 namespace hourglen {
 
+void SinceIndex::reserve(std::size_t records) {
+    keys_.reserve(records);
+    minutes_.reserve(records);
+}
+
 void SinceIndex::add(const Record& record) {
     const std::int64_t key = minuteNumber(record.dayNumber, record.secondOfDay);
     if (!keys_.empty() && key < keys_.back()) {

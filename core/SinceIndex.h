@@ -15,6 +15,7 @@ namespace hourglen {
 class SinceIndex {
 public:
     // Records are added in file order; finish() before the first since().
+    void reserve(std::size_t records);
     void add(const Record& record);
     void finish();
 
