@@ -1,5 +1,7 @@
 #include "SinceTotals.h"
 
+#include "ParallelFor.h"
+
 #include <chrono>
 #include <utility>
 
@@ -23,33 +25,57 @@ std::int64_t SinceTotals::systemNowNs() {
         .count();
 }
 
-Status SinceTotals::since(const Project& project, Moment from, std::int32_t& sum) {
-    const std::string& name = project.fileName();
-    FileStamp stamp;
-    if (Status looked = fileSystem_.stampFile(name, stamp); !looked.ok()) {
-        entries_.erase(name);
-        return looked;
+std::vector<SinceTotals::Minutes> SinceTotals::since(const std::vector<const Project*>& projects,
+                                                     Moment from) {
+    std::vector<Minutes> results(projects.size());
+    std::vector<const Entry*> found(projects.size(), nullptr);
+    std::vector<std::size_t> stale;
+    std::vector<FileStamp> stamps(projects.size());
+    for (std::size_t i = 0; i < projects.size(); ++i) {
+        const std::string& name = projects[i]->fileName();
+        if (Status looked = fileSystem_.stampFile(name, stamps[i]); !looked.ok()) {
+            entries_.erase(name);
+            results[i].read = std::move(looked);
+            continue;
+        }
+        const auto entry = entries_.find(name);
+        if (entry != entries_.end() && entry->second.settled && entry->second.stamp == stamps[i]) {
+            found[i] = &entry->second;
+        } else {
+            stale.push_back(i);
+        }
     }
-    auto found = entries_.find(name);
-    if (found == entries_.end() || !found->second.settled || !(found->second.stamp == stamp)) {
-        Entry entry;
-        entry.stamp = stamp;
-        entry.read = project.indexRecords(entry.index);
+
+    // Each file is read by one thread into an entry of its own.
+    std::vector<Entry> fresh(stale.size());
+    forEachInParallel(stale.size(), [&](std::size_t j) {
+        const std::size_t i = stale[j];
+        Entry& entry = fresh[j];
+        entry.stamp = stamps[i];
+        entry.read = projects[i]->indexRecords(entry.index);
         // A file that changed while it was read is read afresh next time.
         FileStamp after;
-        entry.settled = fileSystem_.stampFile(name, after).ok() && after == stamp &&
-                        nowNs_() - stamp.modifiedNs >= settleNs;
-        found = entries_.insert_or_assign(name, std::move(entry)).first;
+        entry.settled = fileSystem_.stampFile(projects[i]->fileName(), after).ok() &&
+                        after == stamps[i] && nowNs_() - stamps[i].modifiedNs >= settleNs;
+    });
+    for (std::size_t j = 0; j < stale.size(); ++j) {
+        const std::size_t i = stale[j];
+        found[i] =
+            &entries_.insert_or_assign(projects[i]->fileName(), std::move(fresh[j])).first->second;
     }
-    const Entry& entry = found->second;
-    if (!entry.read.ok()) {
-        return entry.read;
+
+    for (std::size_t i = 0; i < projects.size(); ++i) {
+        if (found[i] == nullptr) {
+            continue;
+        }
+        if (!found[i]->read.ok()) {
+            results[i].read = found[i]->read;
+        } else if (!found[i]->index.since(from, results[i].sum)) {
+            // Sums near the 32-bit limit take the reading in file order.
+            results[i].read = projects[i]->getTimeSince(from, results[i].sum);
+        }
     }
-    if (entry.index.since(from, sum)) {
-        return Status::success();
-    }
-    // Sums near the 32-bit limit take the reading in file order.
-    return project.getTimeSince(from, sum);
+    return results;
 }
 
 void SinceTotals::forget(const std::string& fileName) {

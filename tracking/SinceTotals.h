@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace hourglen {
 
@@ -22,9 +23,14 @@ public:
     // `nowNs` reads the system clock as file stamps count time.
     explicit SinceTotals(FileSystem& fileSystem, std::function<std::int64_t()> nowNs = systemNowNs);
 
-    // What project.getTimeSince(from, sum) gives, from the kept minutes where
-    // the file has not changed.
-    Status since(const Project& project, Moment from, std::int32_t& sum);
+    struct Minutes {
+        Status read = Status::success();
+        std::int32_t sum = 0;
+    };
+    // For each project, what project.getTimeSince(from, sum) gives: from the
+    // kept minutes where the file has not changed; the files that did are
+    // read side by side.
+    std::vector<Minutes> since(const std::vector<const Project*>& projects, Moment from);
     // The project's file is gone from the catalogue.
     void forget(const std::string& fileName);
 

@@ -1,18 +1,14 @@
 #include "Tracker.h"
 
+#include "ParallelFor.h"
 #include "core/Rounding.h"
 
 #include <QChar>
 #include <QStringList>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <exception>
-#include <functional>
 #include <limits>
-#include <mutex>
-#include <thread>
 
 namespace hourglen {
 
@@ -71,47 +67,6 @@ bool isDeviceName(const QString& name) {
     // Windows counts the superscript digits one to three as port numbers too.
     return (digit >= QLatin1Char('1') && digit <= QLatin1Char('9')) || digit == QChar(0x00B9) ||
            digit == QChar(0x00B2) || digit == QChar(0x00B3);
-}
-
-// Runs work(0) to work(count - 1) on as many threads as the machine has
-// cores; returns once all have run. The first exception any of them throws
-// comes out here.
-void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-    const std::size_t threads =
-        std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency()));
-    if (threads <= 1) {
-        for (std::size_t i = 0; i < count; ++i) {
-            work(i);
-        }
-        return;
-    }
-    std::atomic<std::size_t> next{0};
-    std::mutex failedMutex;
-    std::exception_ptr failed;
-    auto worker = [&] {
-        try {
-            for (std::size_t i = next++; i < count; i = next++) {
-                work(i);
-            }
-        } catch (...) {
-            const std::lock_guard lock(failedMutex);
-            if (!failed) {
-                failed = std::current_exception();
-            }
-            next = count;
-        }
-    };
-    {
-        std::vector<std::jthread> pool;
-        pool.reserve(threads - 1);
-        for (std::size_t t = 1; t < threads; ++t) {
-            pool.emplace_back(worker);
-        }
-        worker();
-    }
-    if (failed) {
-        std::rethrow_exception(failed);
-    }
 }
 
 } // namespace
@@ -532,17 +487,23 @@ void Tracker::updateTotal() {
     TotalInputs inputs = totalInputs();
     std::int64_t total = 0;
     QStringList unreadable;
-    for (const int k : inputs.rows) {
-        const Project& project = projects_[static_cast<std::size_t>(k - 1)];
-        if (inputs.option == MainView::SinceOption::AllRecords) {
-            total += project.getTime();
-            continue;
+    if (inputs.option == MainView::SinceOption::AllRecords) {
+        for (const int k : inputs.rows) {
+            total += projects_[static_cast<std::size_t>(k - 1)].getTime();
         }
-        std::int32_t since = 0;
-        if (sinceTotals_.since(project, inputs.date, since).ok()) {
-            total += since;
-        } else {
-            unreadable << fromUtf8(project.title());
+    } else {
+        std::vector<const Project*> selected;
+        selected.reserve(inputs.rows.size());
+        for (const int k : inputs.rows) {
+            selected.push_back(&projects_[static_cast<std::size_t>(k - 1)]);
+        }
+        const std::vector<SinceTotals::Minutes> minutes = sinceTotals_.since(selected, inputs.date);
+        for (std::size_t i = 0; i < selected.size(); ++i) {
+            if (minutes[i].read.ok()) {
+                total += minutes[i].sum;
+            } else {
+                unreadable << fromUtf8(selected[i]->title());
+            }
         }
     }
     QString caption = fromUtf8(formatMinutes(clampToInt32(total)));
