@@ -76,8 +76,8 @@ Status Project::indexRecords(SinceIndex& index) const {
     if (Status read = fileSystem_->readFile(fileName_, content); !read.ok()) {
         return read;
     }
-    // Room for a file of short lines at once; finish() gives back the rest.
-    index.reserve(content.size() / 16);
+    // Room for a file of typical lines at once; finish() gives back the rest.
+    index.reserve(content.size() / 24);
     RecordReader reader(content);
     Record record;
     while (!reader.atEnd()) {
