@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include <algorithm>
 #include <vector>
 
 namespace hourglen {
@@ -86,6 +87,19 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
             addProjectAction(entry.title, entry.checked);
         }
     });
+    // One connection for every project entry, rather than one each.
+    connect(&d_->menu, &QMenu::triggered, this, [this](QAction* action) {
+        const auto found = std::find(d_->projects.begin(), d_->projects.end(), action);
+        if (found == d_->projects.end()) {
+            return;
+        }
+        // Check marks follow the active project only, through setMenuCheck:
+        // undo the toggle that picking the checked entry made.
+        if (action->isCheckable()) {
+            action->setChecked(true);
+        }
+        emit projectPicked(static_cast<int>(found - d_->projects.begin()) + 1);
+    });
     d_->icon->setContextMenu(&d_->menu);
     connect(d_->icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -128,23 +142,12 @@ void TrayIcon::appendMenuEntry(const QString& caption) {
 
 void TrayIcon::addProjectAction(const QString& caption, bool checked) {
     auto* action = new QAction(menuText(caption), &d_->menu);
-    action->setCheckable(checked);
-    action->setChecked(checked);
+    if (checked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
     d_->menu.insertAction(d_->dash, action);
     d_->projects.push_back(action);
-    connect(action, &QAction::triggered, this, [this, action] {
-        // Check marks follow the active project only, through setMenuCheck:
-        // undo the toggle that picking the checked entry made.
-        if (action->isCheckable()) {
-            action->setChecked(true);
-        }
-        for (std::size_t i = 0; i < d_->projects.size(); ++i) {
-            if (d_->projects[i] == action) {
-                emit projectPicked(static_cast<int>(i) + 1);
-                return;
-            }
-        }
-    });
 }
 
 void TrayIcon::removeMenuEntry(int position) {
