@@ -10,9 +10,15 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QLocale>
+#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
+#include <functional>
+#include <utility>
 
 namespace hourglen {
 
@@ -34,6 +40,33 @@ Separators regionalSeparators() {
     return {separatorOf(locale.dateFormat(QLocale::ShortFormat), "/"),
             separatorOf(locale.timeFormat(QLocale::ShortFormat), ":")};
 }
+
+// The longest the load waits for the display to show the window.
+constexpr int exposeWaitMs = 1000;
+
+// Calls `exposed` once the window is shown on the screen.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow* window, std::function<void()> exposed)
+        : window_(window), exposed_(std::move(exposed)) {
+        window_->installEventFilter(this);
+    }
+    ~ExposeWatch() override { window_->removeEventFilter(this); }
+    ExposeWatch(const ExposeWatch&) = delete;
+    ExposeWatch& operator=(const ExposeWatch&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+            exposed_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWindow* window_;
+    std::function<void()> exposed_;
+};
 
 } // namespace
 
@@ -123,9 +156,36 @@ void Application::load() {
             .toStdString());
     window_.setDateSeparator(QString::fromStdString(regionalSeparators().date));
     window_.setDatePickerValue(today(clock_));
+    paintBeforeLoading();
     tracker_.loadProjects();
     tracker_.updateTotal();
     tray_.addTrayIcon();
+    loaded_ = true;
+}
+
+void Application::paintBeforeLoading() {
+    // The window has been asked to show, but the display server maps it and
+    // lets it paint only once the event loop runs; until the list is filled
+    // it would stay blank. Wait (a short while at most) for it to be mapped,
+    // then paint it, controls and empty list, before the files are read.
+    QWindow* handle = window_.windowHandle();
+    if (handle == nullptr || !window_.isVisible() || window_.isMinimized()) {
+        return;
+    }
+    if (!handle->isExposed()) {
+        QEventLoop wait;
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+        ExposeWatch watch(handle, [&wait] { wait.quit(); });
+        limit.start(exposeWaitMs);
+        // Input waits until the list is there, and so do other programs'
+        // requests; only the display's own events and timers run meanwhile.
+        wait.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    }
+    if (handle->isExposed() && !ending_) {
+        window_.repaint();
+    }
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {

@@ -40,6 +40,9 @@ public:
 
     // The window's load: settings, window, list, total, tray icon.
     void load();
+    // The load has run to its end. Events queued before the load may run
+    // while it waits for the window to appear.
+    bool loaded() const { return loaded_; }
     // Ends the event loop, and with it every dialog's loop; the running period
     // is recorded once all handlers have returned.
     void requestEnd();
@@ -52,6 +55,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the window painted, with its list still empty.
+    void paintBeforeLoading();
     void showSettings();
     void showAbout();
     // The records of the selected project, in their own modal dialog.
@@ -73,6 +78,7 @@ private:
     QPointer<SettingsDialog> settingsDialog_;
     QPointer<AboutDialog> aboutDialog_;
     QPointer<RecordsDialog> recordsDialog_;
+    bool loaded_ = false;
     bool ending_ = false;
     bool finished_ = false;
     ExitSignals exitSignals_;

@@ -377,9 +377,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == lvProjects_ && event->type() == QEvent::KeyRelease &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        emit listKeyReleased();
+    if (watched == lvProjects_ && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A modifier on its own moves no selection.
+        const bool modifier = key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control ||
+                              key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta ||
+                              key->key() == Qt::Key_AltGr;
+        if (!key->isAutoRepeat() && !modifier) {
+            emit listKeyReleased();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -403,9 +409,35 @@ void MainWindow::showListMenu(QContextMenuEvent* event) {
     listMenu_->popup(at);
 }
 
+int MainWindow::roughWidth(const QString& text) {
+    if (latinAdvance_.empty()) {
+        const QFontMetrics metrics(lvProjects_->font());
+        latinAdvance_.resize(256);
+        for (int c = 0; c < 256; ++c) {
+            latinAdvance_[static_cast<std::size_t>(c)] =
+                metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+        }
+    }
+    int width = 0;
+    for (const QChar c : text) {
+        width += c.unicode() < 256 ? latinAdvance_[c.unicode()]
+                                   : QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
+    }
+    return width;
+}
+
 void MainWindow::fitColumn(int position, int column) {
-    // Figures in the list show whole; a column only ever grows for them.
+    // Figures in the list show whole; a column only ever grows for them. The
+    // figures and dates of a column differ in few characters, so a text is
+    // laid out only when its characters take more room than those of every
+    // text laid out before it: no other can be the widest.
     const QString text = lvProjects_->topLevelItem(position - 1)->text(column);
+    const int rough = roughWidth(text);
+    int& widestRough = widestRough_[static_cast<std::size_t>(column)];
+    if (rough <= widestRough) {
+        return;
+    }
+    widestRough = rough;
     const QFontMetricsF metrics(lvProjects_->font());
     if (cellMargin_ < 0) {
         QStyleOptionViewItem option;

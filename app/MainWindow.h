@@ -4,7 +4,9 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <vector>
 
 class QDateEdit;
 class QAction;
@@ -101,6 +103,9 @@ private:
     void putAway();
     void fitColumn(int position, int column);
     void fitListWidth();
+    // The text's width as the sum of its characters' advances, without
+    // laying it out.
+    int roughWidth(const QString& text);
     void setLabelText(QLabel* label, const QString& text);
     // An entry of the list's context menu that acts on the selected row.
     template <typename Signal> void addRowAction(const QString& text, Signal signal);
@@ -112,6 +117,9 @@ private:
     // What a list cell adds around its text's width, measured once: a full
     // layout of every cell would make a large catalogue slow to load.
     int cellMargin_ = -1;
+    std::vector<int> latinAdvance_;
+    // Per column, the largest rough width of a text laid out so far.
+    std::array<int, 4> widestRough_{};
     int activeTimeLeftPx_ = 0;
     // The title's column never gets narrower than this.
     int projectColumnMin_ = 0;

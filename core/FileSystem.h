@@ -3,11 +3,24 @@
 #include "Status.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hourglen {
+
+// What tells one state of a file from another without reading it: which file
+// it is, how long it is and when it was last written.
+struct FileStamp {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    // Nanoseconds since 1970-01-01 00:00:00 UTC, as the system clock counts.
+    std::int64_t modifiedNs = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
 
 // The few file primitives the project store is built on. Every primitive opens,
 // works and closes before it returns; a write that returns success is on stable
@@ -28,6 +41,8 @@ public:
     // folder's entries (POSIX), the change is durable when this returns;
     // Windows documents no such sync, only a rename written through.
     virtual Status replaceFile(const std::string& from, const std::string& to) = 0;
+    // Looks at the file without reading its content.
+    virtual Status stampFile(const std::string& path, FileStamp& stamp) = 0;
     virtual Status removeFile(const std::string& path) = 0;
     virtual Status createDirectory(const std::string& path) = 0;
     virtual bool directoryExists(const std::string& path) = 0;

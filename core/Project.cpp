@@ -15,10 +15,6 @@ namespace {
 // spare: a tail shorter than this is the whole file.
 constexpr std::size_t probeBytes = 64;
 
-std::int64_t minuteNumber(std::int32_t dayNumber, std::int32_t secondOfDay) {
-    return static_cast<std::int64_t>(dayNumber) * 1440 + secondOfDay / 60;
-}
-
 // True for a whole file that is empty or holds the creation record alone, in
 // any form the reader accepts.
 bool holdsOnlyCreationRecord(std::string_view content) {
@@ -73,6 +69,26 @@ Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
         }
     }
     sum = static_cast<std::int32_t>(total);
+    return Status::success();
+}
+
+Status Project::indexRecords(SinceIndex& index) const {
+    std::string content;
+    if (Status read = fileSystem_->readFile(fileName_, content); !read.ok()) {
+        return read;
+    }
+    // Room for a file of typical lines at once; finish() gives back the rest.
+    index.reserve(content.size() / 24);
+    RecordReader reader(content);
+    Record record;
+    while (!reader.atEnd()) {
+        if (!reader.next(record)) {
+            return Status::failure("The project file " + fileName_ + " is damaged at line " +
+                                   std::to_string(reader.line()) + ".");
+        }
+        index.add(record);
+    }
+    index.finish();
     return Status::success();
 }
 

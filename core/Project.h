@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "FileSystem.h"
 #include "Moment.h"
+#include "SinceIndex.h"
 #include "Status.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     // Minutes of the records that began in a later clock minute than `from`.
     // On failure `sum` is left alone.
     Status getTimeSince(Moment from, std::int32_t& sum) const;
+    // Adds every record of the file to `index` in file order and finishes it.
+    // A file that cannot be read or parsed fails as in getTimeSince.
+    Status indexRecords(SinceIndex& index) const;
     // Writes one record durably; the total counts the minutes only once they
     // are on disk.
     Status addTime(std::int32_t mins);

@@ -13,6 +13,7 @@ public:
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override;
     Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override;
     Status replaceFile(const std::string& from, const std::string& to) override;
+    Status stampFile(const std::string& path, FileStamp& stamp) override;
     Status removeFile(const std::string& path) override;
     // An existing directory counts as created.
     Status createDirectory(const std::string& path) override;

@@ -1,5 +1,6 @@
 #include "Tracker.h"
 
+#include "ParallelFor.h"
 #include "core/Rounding.h"
 
 #include <QChar>
@@ -73,7 +74,7 @@ bool isDeviceName(const QString& name) {
 Tracker::Tracker(MainView& view, TrayView& tray, FileSystem& fileSystem, const Clock& clock,
                  IdleInput& idle, const TimingSettings& settings, Separators separators)
     : view_(view), tray_(tray), fileSystem_(fileSystem), clock_(clock), idle_(idle),
-      settings_(settings), separators_(std::move(separators)) {}
+      settings_(settings), separators_(std::move(separators)), sinceTotals_(fileSystem) {}
 
 void Tracker::setProjectsDir(const std::string& dir) {
     projectsDir_ = dir;
@@ -106,20 +107,31 @@ QString Tracker::formatClockText(std::int32_t seconds) const {
 // ---- Catalogue ----
 
 void Tracker::loadProjects() {
+    std::vector<std::string> names;
     std::size_t leftOut = 0;
-    for (const std::string& name : fileSystem_.listOrdinaryFiles(projectsDir_)) {
+    for (std::string& name : fileSystem_.listOrdinaryFiles(projectsDir_)) {
         if (!endsWithCsv(name)) {
             continue;
         }
-        if (projects_.size() >= maxProjects) {
+        if (projects_.size() + names.size() >= maxProjects) {
             ++leftOut;
             continue;
         }
-        projects_.emplace_back(fileSystem_);
-        Project& project = projects_.back();
-        const Status loaded = project.load(projectsDir_, name);
-        if (!loaded.ok()) {
-            view_.warn(fromUtf8(loaded.reason()));
+        names.push_back(std::move(name));
+    }
+    // Each project reads only its own file, so the files are read side by
+    // side; the catalogue, the rows, the menu and the warnings then follow in
+    // listing order.
+    std::vector<Project> loaded(names.size(), Project(fileSystem_));
+    std::vector<Status> results(names.size(), Status::success());
+    forEachInParallel(names.size(),
+                      [&](std::size_t i) { results[i] = loaded[i].load(projectsDir_, names[i]); });
+    projects_.reserve(projects_.size() + loaded.size());
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        projects_.push_back(std::move(loaded[i]));
+        const Project& project = projects_.back();
+        if (!results[i].ok()) {
+            view_.warn(fromUtf8(results[i].reason()));
         }
         addProjectRow(project);
         tray_.appendMenuEntry(fromUtf8(project.title()));
@@ -199,6 +211,7 @@ void Tracker::newProject() {
         return;
     }
     projects_.push_back(std::move(project));
+    lastTotalInputs_.reset();
     addProjectRow(projects_.back());
     const int position = static_cast<int>(projects_.size());
     if (const int selected = view_.selectedRow(); selected != 0) {
@@ -255,6 +268,8 @@ void Tracker::deleteProject() {
         return;
     }
     // Deleted, or the file was already gone: either way the project goes.
+    sinceTotals_.forget(project.fileName());
+    lastTotalInputs_.reset();
     removeProjectRow(p);
     tray_.removeMenuEntry(p);
     projects_.erase(projects_.begin() + (p - 1));
@@ -472,23 +487,26 @@ void Tracker::unload() {
 // ---- Selection totals ----
 
 void Tracker::updateTotal() {
+    TotalInputs inputs = totalInputs();
     std::int64_t total = 0;
     QStringList unreadable;
-    const int rows = std::min(view_.rowCount(), static_cast<int>(projects_.size()));
-    for (int k = 1; k <= rows; ++k) {
-        if (!view_.isRowSelected(k)) {
-            continue;
+    if (inputs.option == MainView::SinceOption::AllRecords) {
+        for (const int k : inputs.rows) {
+            total += projects_[static_cast<std::size_t>(k - 1)].getTime();
         }
-        const Project& project = projects_[k - 1];
-        if (view_.sinceOption() == MainView::SinceOption::AllRecords) {
-            total += project.getTime();
-            continue;
+    } else {
+        std::vector<const Project*> selected;
+        selected.reserve(inputs.rows.size());
+        for (const int k : inputs.rows) {
+            selected.push_back(&projects_[static_cast<std::size_t>(k - 1)]);
         }
-        std::int32_t since = 0;
-        if (project.getTimeSince(view_.datePickerValue(), since).ok()) {
-            total += since;
-        } else {
-            unreadable << fromUtf8(project.title());
+        const std::vector<SinceTotals::Minutes> minutes = sinceTotals_.since(selected, inputs.date);
+        for (std::size_t i = 0; i < selected.size(); ++i) {
+            if (minutes[i].read.ok()) {
+                total += minutes[i].sum;
+            } else {
+                unreadable << fromUtf8(selected[i]->title());
+            }
         }
     }
     QString caption = fromUtf8(formatMinutes(clampToInt32(total)));
@@ -499,6 +517,33 @@ void Tracker::updateTotal() {
                        .arg(unreadable.front(), QString::number(unreadable.size() - 1));
     }
     view_.setTotalCaption(caption);
+    lastTotalInputs_ = std::move(inputs);
+}
+
+Tracker::TotalInputs Tracker::totalInputs() const {
+    TotalInputs inputs;
+    inputs.option = view_.sinceOption();
+    // The date counts only for the mode that reads it.
+    if (inputs.option == MainView::SinceOption::SinceDate) {
+        inputs.date = view_.datePickerValue();
+    }
+    const int rows = std::min(view_.rowCount(), static_cast<int>(projects_.size()));
+    for (int k = 1; k <= rows; ++k) {
+        if (view_.isRowSelected(k)) {
+            inputs.rows.push_back(k);
+        }
+    }
+    return inputs;
+}
+
+void Tracker::updateTotalOnChange() {
+    // A click on the same rows, a key that moves nothing (a modifier, or an
+    // arrow at the end of the list) or the option already chosen leaves the
+    // figure as it stands.
+    if (lastTotalInputs_ && *lastTotalInputs_ == totalInputs()) {
+        return;
+    }
+    updateTotal();
 }
 
 void Tracker::listClick() {
@@ -508,20 +553,20 @@ void Tracker::listClick() {
     }
     view_.setStopEnabled(p == activeIndex_);
     view_.setActiveEnabled(p != activeIndex_);
-    updateTotal();
+    updateTotalOnChange();
 }
 
 void Tracker::listKeyUp() {
-    updateTotal();
+    updateTotalOnChange();
 }
 
 void Tracker::optionClick(int index) {
     view_.setDatePickerEnabled(index != 0);
-    updateTotal();
+    updateTotalOnChange();
 }
 
 void Tracker::datePickerChange() {
-    updateTotal();
+    updateTotalOnChange();
 }
 
 // ---- Corrected records ----

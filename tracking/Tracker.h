@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainView.h"
+#include "SinceTotals.h"
 #include "TrayView.h"
 #include "core/Clock.h"
 #include "core/FileSystem.h"
@@ -54,6 +55,8 @@ public:
     void unload();
 
     // Selection totals and their events.
+    // Recomputes the figure. The events below recompute it only when the
+    // selected rows, the option or the date differ from the last figure's.
     void updateTotal();
     void listClick();
     void listKeyUp();
@@ -65,6 +68,16 @@ public:
     void recordsEdited(std::int16_t position, const RecordEditor& records);
 
 private:
+    // What a figure was made from: positions of the selected rows, the
+    // option, and the date when the option reads it.
+    struct TotalInputs {
+        std::vector<int> rows;
+        MainView::SinceOption option = MainView::SinceOption::AllRecords;
+        Moment date;
+        friend bool operator==(const TotalInputs&, const TotalInputs&) = default;
+    };
+    TotalInputs totalInputs() const;
+    void updateTotalOnChange();
     void addProjectRow(const Project& project);
     void removeProjectRow(std::int16_t position);
     std::optional<std::int16_t> selectedProject() const;
@@ -97,6 +110,10 @@ private:
     // failed write while the timer and the tray go on delivering events.
     bool stopping_ = false;
     bool unloaded_ = false;
+    SinceTotals sinceTotals_;
+    // Unset until the first figure, and again once the catalogue has changed
+    // under the positions.
+    std::optional<TotalInputs> lastTotalInputs_;
 };
 
 } // namespace hourglen

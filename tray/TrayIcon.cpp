@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include <algorithm>
 #include <vector>
 
 namespace hourglen {
@@ -41,6 +42,15 @@ struct TrayIcon::State {
     QSystemTrayIcon* icon = nullptr;
     QMenu menu;
     QAction* dash = nullptr;
+    struct Entry {
+        QString title;
+        bool checked = false;
+    };
+    // The project entries. Their menu entries are made when the menu first
+    // opens: a menu takes each entry in a time that grows with the entries it
+    // already holds.
+    std::vector<Entry> entries;
+    bool built = false;
     std::vector<QAction*> projects;
     QString tip = QStringLiteral("No project active");
 };
@@ -67,6 +77,29 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     QAction* exit = d_->menu.addAction(QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, &TrayIcon::exitRequested);
 
+    connect(&d_->menu, &QMenu::aboutToShow, this, [this] {
+        if (d_->built) {
+            return;
+        }
+        d_->built = true;
+        d_->projects.reserve(d_->entries.size());
+        for (const State::Entry& entry : d_->entries) {
+            addProjectAction(entry.title, entry.checked);
+        }
+    });
+    // One connection for every project entry, rather than one each.
+    connect(&d_->menu, &QMenu::triggered, this, [this](QAction* action) {
+        const auto found = std::find(d_->projects.begin(), d_->projects.end(), action);
+        if (found == d_->projects.end()) {
+            return;
+        }
+        // Check marks follow the active project only, through setMenuCheck:
+        // undo the toggle that picking the checked entry made.
+        if (action->isCheckable()) {
+            action->setChecked(true);
+        }
+        emit projectPicked(static_cast<int>(found - d_->projects.begin()) + 1);
+    });
     d_->icon->setContextMenu(&d_->menu);
     connect(d_->icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -101,43 +134,47 @@ void TrayIcon::removeTrayIcon() {
 }
 
 void TrayIcon::appendMenuEntry(const QString& caption) {
+    d_->entries.push_back({caption, false});
+    if (d_->built) {
+        addProjectAction(caption, false);
+    }
+}
+
+void TrayIcon::addProjectAction(const QString& caption, bool checked) {
     auto* action = new QAction(menuText(caption), &d_->menu);
+    if (checked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
     d_->menu.insertAction(d_->dash, action);
     d_->projects.push_back(action);
-    connect(action, &QAction::triggered, this, [this, action] {
-        // Check marks follow the active project only, through setMenuCheck:
-        // undo the toggle that picking the checked entry made.
-        if (action->isCheckable()) {
-            action->setChecked(true);
-        }
-        for (std::size_t i = 0; i < d_->projects.size(); ++i) {
-            if (d_->projects[i] == action) {
-                emit projectPicked(static_cast<int>(i) + 1);
-                return;
-            }
-        }
-    });
 }
 
 void TrayIcon::removeMenuEntry(int position) {
-    if (position < 1 || position > static_cast<int>(d_->projects.size())) {
+    if (position < 1 || position > static_cast<int>(d_->entries.size())) {
         return;
     }
-    QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
-    d_->projects.erase(d_->projects.begin() + (position - 1));
-    d_->menu.removeAction(action);
-    action->deleteLater();
+    d_->entries.erase(d_->entries.begin() + (position - 1));
+    if (d_->built) {
+        QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
+        d_->projects.erase(d_->projects.begin() + (position - 1));
+        d_->menu.removeAction(action);
+        action->deleteLater();
+    }
 }
 
 void TrayIcon::setMenuCheck(int position, bool checked) {
-    if (position < 1 || position > static_cast<int>(d_->projects.size())) {
+    if (position < 1 || position > static_cast<int>(d_->entries.size())) {
         return;
     }
-    QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
-    // Only the checked entry is checkable: styles draw an empty box beside
-    // every other checkable entry, which the menu does not show.
-    action->setCheckable(checked);
-    action->setChecked(checked);
+    d_->entries[static_cast<std::size_t>(position - 1)].checked = checked;
+    if (d_->built) {
+        QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
+        // Only the checked entry is checkable: styles draw an empty box beside
+        // every other checkable entry, which the menu does not show.
+        action->setCheckable(checked);
+        action->setChecked(checked);
+    }
 }
 
 void TrayIcon::setMenuDashVisible(bool visible) {

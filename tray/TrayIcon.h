@@ -37,6 +37,8 @@ signals:
     void projectPicked(int k);
 
 private:
+    void addProjectAction(const QString& caption, bool checked);
+
     struct State;
     std::unique_ptr<State> d_;
 };

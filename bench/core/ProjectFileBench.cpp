@@ -1,6 +1,6 @@
-// Reads one project file of a million records three ways: only the bytes and
-// their line ends (the floor any reader stands on), a project's load, and
-// getTimeSince.
+// Reads one project file of a million records: a plain read of its bytes (the
+// floor any reader stands on), a project's load, getTimeSince, and the index
+// that a since-date total keeps of an unchanged file.
 
 #include "core/Project.h"
 #include "core/RecordWriter.h"
@@ -8,13 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,21 +46,24 @@ std::string makeRecords() {
     return content;
 }
 
-void readAndCountLineEnds(benchmark::State& state) {
-    LocalFileSystem files;
+// The floor: open, read and close the file with the C library into one
+// reused buffer, nothing else.
+void plainRead(benchmark::State& state) {
+    std::vector<char> buffer(1 << 16);
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        // A fresh string each time, as load and getTimeSince read into: one
-        // kept from run to run would spare this side the allocation and the
-        // first touch of its pages that the other side pays.
-        std::string content;
-        if (!files.readFile(projectsDir + fileName, content).ok()) {
+        std::FILE* file = std::fopen((projectsDir + fileName).c_str(), "rb");
+        if (file == nullptr) {
             state.SkipWithError("read failed");
             break;
         }
-        const auto lines = std::count(content.begin(), content.end(), '\n');
-        benchmark::DoNotOptimize(lines);
-        bytes = static_cast<std::int64_t>(content.size());
+        bytes = 0;
+        std::size_t got;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+            bytes += static_cast<std::int64_t>(got);
+        }
+        std::fclose(file);
+        benchmark::DoNotOptimize(buffer.data());
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }
@@ -93,9 +97,44 @@ void getTimeSince(benchmark::State& state) {
     state.counters["records"] = recordCount;
 }
 
-BENCHMARK(readAndCountLineEnds)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(load)->Unit(benchmark::kMillisecond);
 BENCHMARK(getTimeSince)->Unit(benchmark::kMillisecond);
+
+// What a since-date total keeps of an unchanged file: built once per change
+// of the file, asked at every figure.
+void indexRecords(benchmark::State& state) {
+    LocalFileSystem files;
+    Project project(files);
+    benchmark::DoNotOptimize(project.load(projectsDir, fileName));
+    for (auto _ : state) {
+        SinceIndex index;
+        if (!project.indexRecords(index).ok()) {
+            state.SkipWithError("indexRecords failed");
+            break;
+        }
+        benchmark::DoNotOptimize(index.size());
+    }
+    state.counters["records"] = recordCount;
+}
+
+void sinceFromIndex(benchmark::State& state) {
+    LocalFileSystem files;
+    Project project(files);
+    benchmark::DoNotOptimize(project.load(projectsDir, fileName));
+    SinceIndex index;
+    benchmark::DoNotOptimize(project.indexRecords(index));
+    const Moment from(36526.0 + recordCount / 8.0);
+    for (auto _ : state) {
+        std::int32_t sum = 0;
+        benchmark::DoNotOptimize(index.since(from, sum));
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["records"] = recordCount;
+}
+
+BENCHMARK(indexRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(sinceFromIndex)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

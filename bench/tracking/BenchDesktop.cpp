@@ -1,5 +1,7 @@
 #include "BenchDesktop.h"
 
+#include <iostream>
+
 namespace hourglen {
 
 void BenchDesktop::appendRow(const QStringList&) {
@@ -14,7 +16,9 @@ void BenchDesktop::setTotalCaption(const QString& text) {
     total = text;
 }
 
-void BenchDesktop::warn(const QString&) {
+void BenchDesktop::warn(const QString& text) {
+    // A benchmark that warns measures the wrong thing; say why.
+    std::cerr << text.toStdString() << '\n';
     ++warnings;
 }
 

@@ -10,7 +10,7 @@
 
 namespace hourglen {
 
-GeneratedCatalogue::GeneratedCatalogue(int projects, int recordsPerProject) {
+GeneratedCatalogue::GeneratedCatalogue(int projects, int recordsPerProject, int recordsPerDay) {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     const auto root =
         std::filesystem::temp_directory_path() / ("hourglen-bench-" + std::to_string(stamp));
@@ -18,15 +18,17 @@ GeneratedCatalogue::GeneratedCatalogue(int projects, int recordsPerProject) {
     dir_ = (root / "projects" / "").string();
     std::filesystem::create_directories(dir_);
 
-    // One record a day from 2020-01-01 on, at times of day that vary between
-    // records and projects.
+    // From 2020-01-01 on, at times of day that vary between records and
+    // projects, in time order within each day.
     const double firstDay = Moment::fromCivil({2020, 1, 1}).days();
     std::string content;
     for (int p = 0; p < projects; ++p) {
         content.clear();
         for (int r = 0; r < recordsPerProject; ++r) {
-            const CivilTime day = Moment(firstDay + r).toCivil();
-            const int second = (p * 7919 + r * 104729) % 86400;
+            const CivilTime day = Moment(firstDay + r / recordsPerDay).toCivil();
+            const int slot = 86400 / recordsPerDay;
+            const auto spread = (std::int64_t{p} * 7919 + std::int64_t{r} * 104729) % slot;
+            const int second = (r % recordsPerDay) * slot + static_cast<int>(spread);
             const int minutes = (p + r) % 240;
             char line[64];
             // Midnight is written as the date alone, as the program writes it.
@@ -40,8 +42,11 @@ GeneratedCatalogue::GeneratedCatalogue(int projects, int recordsPerProject) {
             }
             content += line;
         }
-        std::ofstream(dir_ + "Project " + std::to_string(p) + ".csv", std::ios::binary) << content;
+        const std::string path = dir_ + "Project " + std::to_string(p) + ".csv";
+        std::ofstream(path, std::ios::binary) << content;
         bytes_ += static_cast<std::int64_t>(content.size());
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) -
+                                                   std::chrono::hours(1));
     }
 }
 

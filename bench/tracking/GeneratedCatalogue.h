@@ -6,10 +6,12 @@
 namespace hourglen {
 
 // A projects folder under the system's temporary folder, filled with project
-// files of one record a day each and removed again with the object.
+// files of `recordsPerDay` records a day each and removed again with the
+// object. The files are dated an hour back, as files that lay untouched
+// since before the program started.
 class GeneratedCatalogue {
 public:
-    GeneratedCatalogue(int projects, int recordsPerProject);
+    GeneratedCatalogue(int projects, int recordsPerProject, int recordsPerDay = 1);
     ~GeneratedCatalogue();
     GeneratedCatalogue(const GeneratedCatalogue&) = delete;
     GeneratedCatalogue& operator=(const GeneratedCatalogue&) = delete;

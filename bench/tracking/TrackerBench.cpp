@@ -1,5 +1,6 @@
-// Start-up loading and the since-date total over a catalogue of 1,000 projects
-// of 1,000 records each, each set against only reading the same files.
+// Start-up loading and the since-date total over three catalogues (1,000
+// projects of 1,000 records, 30,000 projects of one record, one project of
+// 10,000,000 records), each set against a plain read of the same files.
 
 #include "BenchDesktop.h"
 #include "GeneratedCatalogue.h"
@@ -9,44 +10,107 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hourglen {
 namespace {
 
-constexpr int projectCount = 1000;
-constexpr int recordsPerProject = 1000;
+struct Shape {
+    int projects;
+    int records;
+    int recordsPerDay;
+};
 
-const GeneratedCatalogue& catalogue() {
-    static const GeneratedCatalogue instance(projectCount, recordsPerProject);
-    return instance;
+constexpr Shape shapes[] = {{1000, 1000, 1}, {30000, 1, 1}, {1, 10000000, 8}};
+
+const GeneratedCatalogue& catalogue(std::size_t shape) {
+    static std::unique_ptr<GeneratedCatalogue> instances[std::size(shapes)];
+    if (!instances[shape]) {
+        const Shape& s = shapes[shape];
+        instances[shape] =
+            std::make_unique<GeneratedCatalogue>(s.projects, s.records, s.recordsPerDay);
+    }
+    return *instances[shape];
 }
 
-void BM_ReadAllBytesOnly(benchmark::State& state) {
-    const GeneratedCatalogue& files = catalogue();
+std::size_t shapeOf(const benchmark::State& state) {
+    return static_cast<std::size_t>(state.range(0));
+}
+
+void label(benchmark::State& state) {
+    const Shape& s = shapes[shapeOf(state)];
+    state.SetLabel(std::to_string(s.projects) + " x " + std::to_string(s.records));
+}
+
+// The local file system, counting what the program asks of it.
+class CountingFileSystem final : public FileSystem {
+public:
+    Status readFile(const std::string& path, std::string& content) override {
+        ++reads;
+        return local.readFile(path, content);
+    }
+    Status readTail(const std::string& path, std::size_t count, std::string& tail) override {
+        ++reads;
+        return local.readTail(path, count, tail);
+    }
+    Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override {
+        return local.writeFile(path, bytes, mode);
+    }
+    Status replaceFile(const std::string& from, const std::string& to) override {
+        return local.replaceFile(from, to);
+    }
+    Status stampFile(const std::string& path, FileStamp& stamp) override {
+        ++stamps;
+        return local.stampFile(path, stamp);
+    }
+    Status removeFile(const std::string& path) override { return local.removeFile(path); }
+    Status createDirectory(const std::string& path) override { return local.createDirectory(path); }
+    bool directoryExists(const std::string& path) override { return local.directoryExists(path); }
+    bool isOrdinaryFile(const std::string& path) override { return local.isOrdinaryFile(path); }
+    std::vector<std::string> listOrdinaryFiles(const std::string& dir) override {
+        return local.listOrdinaryFiles(dir);
+    }
+    char separator() const override { return local.separator(); }
+
+    LocalFileSystem local;
+    std::atomic<std::int64_t> reads{0};
+    std::atomic<std::int64_t> stamps{0};
+};
+
+// The floor: list the folder, then open, read and close every file with the
+// C library into one reused buffer, on one thread.
+void BM_PlainRead(benchmark::State& state) {
+    const GeneratedCatalogue& files = catalogue(shapeOf(state));
     LocalFileSystem fileSystem;
+    std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
         std::int64_t total = 0;
         for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
-            // A fresh string for each file, as a project's load and total read
-            // into: a buffer kept from file to file would spare this side the
-            // allocation that the other side pays.
-            std::string content;
-            if (fileSystem.readFile(files.dir() + name, content).ok()) {
-                total += static_cast<std::int64_t>(content.size());
+            std::FILE* file = std::fopen((files.dir() + name).c_str(), "rb");
+            if (file == nullptr) {
+                continue;
             }
+            std::size_t got;
+            while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+                total += static_cast<std::int64_t>(got);
+            }
+            std::fclose(file);
         }
         if (total != files.bytes()) {
             state.SkipWithError("the files could not be read");
         }
     }
     state.SetBytesProcessed(state.iterations() * files.bytes());
+    label(state);
 }
-BENCHMARK(BM_ReadAllBytesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_LoadProjects(benchmark::State& state) {
-    const GeneratedCatalogue& files = catalogue();
+    const GeneratedCatalogue& files = catalogue(shapeOf(state));
     LocalFileSystem fileSystem;
     TimingSettings settings;
     for (auto _ : state) {
@@ -55,7 +119,7 @@ void BM_LoadProjects(benchmark::State& state) {
             std::make_unique<Tracker>(desktop, desktop, fileSystem, desktop, desktop, settings);
         tracker->setProjectsDir(files.dir());
         tracker->loadProjects();
-        if (desktop.rowCount() != projectCount || desktop.warnings != 0) {
+        if (desktop.rowCount() != shapes[shapeOf(state)].projects || desktop.warnings != 0) {
             state.SkipWithError("the catalogue did not load");
             break;
         }
@@ -64,30 +128,84 @@ void BM_LoadProjects(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * files.bytes());
+    label(state);
 }
-BENCHMARK(BM_LoadProjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProjects)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void BM_TotalSinceDate(benchmark::State& state) {
-    const GeneratedCatalogue& files = catalogue();
-    LocalFileSystem fileSystem;
-    TimingSettings settings;
-    BenchDesktop desktop;
-    Tracker tracker(desktop, desktop, fileSystem, desktop, desktop, settings);
-    tracker.setProjectsDir(files.dir());
-    tracker.loadProjects();
-    desktop.option = MainView::SinceOption::SinceDate;
-    desktop.date = Moment::fromCivil({2021, 6, 1});
-    for (auto _ : state) {
-        tracker.updateTotal();
-        benchmark::DoNotOptimize(desktop.total);
+// A catalogue loaded with every row selected (Ctrl+A) and the since option
+// chosen.
+struct SinceScene {
+    explicit SinceScene(std::size_t shape)
+        : tracker(desktop, desktop, files, desktop, desktop, settings) {
+        tracker.setProjectsDir(catalogue(shape).dir());
+        tracker.loadProjects();
+        desktop.date = Moment::fromCivil({2021, 6, 1});
     }
-    if (desktop.total.contains(QStringLiteral("could not be read"))) {
+
+    BenchDesktop desktop;
+    CountingFileSystem files;
+    TimingSettings settings;
+    Tracker tracker;
+};
+
+// The first since-date figure: every file is read.
+void BM_TotalSinceDateFirst(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<SinceScene>(shapeOf(state));
+        scene->desktop.option = MainView::SinceOption::SinceDate;
+        state.ResumeTiming();
+        scene->tracker.updateTotal();
+        benchmark::DoNotOptimize(scene->desktop.total);
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * catalogue(shapeOf(state)).bytes());
+    label(state);
+}
+BENCHMARK(BM_TotalSinceDateFirst)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Ctrl+A again, or any figure after the first, over files that have not
+// changed: one look at each file and no read.
+void BM_TotalSinceDateUnchanged(benchmark::State& state) {
+    SinceScene scene(shapeOf(state));
+    scene.desktop.option = MainView::SinceOption::SinceDate;
+    scene.tracker.updateTotal();
+    const std::int64_t reads = scene.files.reads;
+    const std::int64_t stamps = scene.files.stamps;
+    for (auto _ : state) {
+        scene.tracker.updateTotal();
+        benchmark::DoNotOptimize(scene.desktop.total);
+    }
+    if (scene.desktop.total.contains(QStringLiteral("could not be read"))) {
         state.SkipWithError("a project file could not be read");
     }
-    state.SetBytesProcessed(state.iterations() * files.bytes());
-    state.SetLabel(desktop.total.toStdString());
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["reads"] = static_cast<double>(scene.files.reads - reads) / runs;
+    state.counters["stamps"] = static_cast<double>(scene.files.stamps - stamps) / runs;
+    label(state);
 }
-BENCHMARK(BM_TotalSinceDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalSinceDateUnchanged)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Clicking back and forth between the two options over unchanged files.
+void BM_OptionClicksUnchanged(benchmark::State& state) {
+    SinceScene scene(shapeOf(state));
+    scene.desktop.option = MainView::SinceOption::SinceDate;
+    scene.tracker.optionClick(1);
+    const std::int64_t reads = scene.files.reads;
+    for (auto _ : state) {
+        scene.desktop.option = MainView::SinceOption::AllRecords;
+        scene.tracker.optionClick(0);
+        scene.desktop.option = MainView::SinceOption::SinceDate;
+        scene.tracker.optionClick(1);
+        benchmark::DoNotOptimize(scene.desktop.total);
+    }
+    state.counters["reads"] =
+        static_cast<double>(scene.files.reads - reads) / static_cast<double>(state.iterations());
+    label(state);
+}
+BENCHMARK(BM_OptionClicksUnchanged)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace hourglen

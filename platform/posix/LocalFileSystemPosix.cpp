@@ -2,6 +2,7 @@
 #include "platform/posix/NameOrder.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
@@ -194,6 +195,19 @@ Status LocalFileSystem::replaceFile(const std::string& from, const std::string& 
     if (const int error = syncDirectory(parentDirectory(to)); error != 0) {
         return failure("Could not save", to, error);
     }
+    return Status::success();
+}
+
+Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return failure("Could not look at", path, errno);
+    }
+    stamp.volume = static_cast<std::uint64_t>(info.st_dev);
+    stamp.file = static_cast<std::uint64_t>(info.st_ino);
+    stamp.size = static_cast<std::uint64_t>(info.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
+                       static_cast<std::int64_t>(info.st_mtim.tv_nsec);
     return Status::success();
 }
 

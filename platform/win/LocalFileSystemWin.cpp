@@ -227,6 +227,32 @@ Status LocalFileSystem::replaceFile(const std::string& from, const std::string& 
     return failure("Could not save", to, error);
 }
 
+Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
+    // Opened for its attributes only, so that no writer is kept out.
+    Handle file(::CreateFileW(widen(path).c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        return failure("Could not look at", path, ::GetLastError());
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!::GetFileInformationByHandle(file.get(), &info)) {
+        return failure("Could not look at", path, ::GetLastError());
+    }
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    // FILETIME counts 100 ns steps from 1601-01-01; the stamp counts from 1970.
+    constexpr std::int64_t stepsBefore1970 = 116444736000000000;
+    const auto steps = static_cast<std::int64_t>(
+        join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+    stamp.volume = info.dwVolumeSerialNumber;
+    stamp.file = join(info.nFileIndexHigh, info.nFileIndexLow);
+    stamp.size = join(info.nFileSizeHigh, info.nFileSizeLow);
+    stamp.modifiedNs = (steps - stepsBefore1970) * 100;
+    return Status::success();
+}
+
 Status LocalFileSystem::removeFile(const std::string& path) {
     if (!::DeleteFileW(extendedPath(path).c_str())) {
         return failure("Could not delete", path, ::GetLastError());

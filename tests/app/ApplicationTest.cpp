@@ -84,9 +84,20 @@ protected:
     void click(const char* name) { QTest::mouseClick(child(name), Qt::LeftButton); }
 
     // Runs `steps` inside the program's event loop, as the user would.
+    // Runs `steps` from the event loop once the load is done.
     int runWith(std::function<void()> steps) {
-        QTimer::singleShot(0, app.get(), std::move(steps));
+        afterLoad(std::move(steps));
         return app->run();
+    }
+
+    void afterLoad(std::function<void()> steps) {
+        QTimer::singleShot(0, app.get(), [this, steps = std::move(steps)]() mutable {
+            if (app->loaded()) {
+                steps();
+            } else {
+                afterLoad(std::move(steps));
+            }
+        });
     }
 
     // The records one stop added: one line, started between the two moments.

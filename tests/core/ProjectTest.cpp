@@ -319,6 +319,58 @@ TEST_F(ProjectFile, GetTimeSinceFailsAsAWhole) {
     EXPECT_EQ(sum, 7);
 }
 
+// The index stands in for getTimeSince over a file that has not changed, so
+// it must give the same answer for every moment, on records out of order,
+// records that share a minute, midnight and negative minutes.
+TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
+    writeRaw("Alpha.csv", "#2008-08-12 23:59:59#,1\r\n"
+                          "#2008-08-13#,2\r\n"
+                          "#2008-08-13 00:00:59#,4\r\n"
+                          "#2008-08-13 00:01:00#,8\r\n"
+                          "#2008-08-20 10:00:00#,16\r\n"
+                          "#2008-08-01#,32\r\n"
+                          "#2008-08-13 00:01:30#,-3\r\n"
+                          "#1899-12-30#,0\r\n");
+    const Project project = loaded("Alpha.csv");
+    SinceIndex index;
+    ASSERT_TRUE(project.indexRecords(index).ok());
+    EXPECT_EQ(index.size(), 6u);
+    const Moment froms[] = {at(2008, 8, 13),
+                            at(2008, 8, 13, 0, 0, 30),
+                            at(2008, 8, 13, 0, 1, 0),
+                            at(2008, 8, 12, 23, 59, 0),
+                            at(2008, 8, 20, 10, 0, 0),
+                            at(2008, 8, 20, 9, 59, 59),
+                            Moment(),
+                            at(100, 1, 1),
+                            at(9999, 12, 31),
+                            at(2008, 8, 1),
+                            at(2008, 7, 31, 23, 59, 59)};
+    for (const Moment from : froms) {
+        std::int32_t fromFile = -1;
+        ASSERT_TRUE(project.getTimeSince(from, fromFile).ok());
+        std::int32_t fromIndex = -2;
+        ASSERT_TRUE(index.since(from, fromIndex));
+        EXPECT_EQ(fromIndex, fromFile) << from.days();
+    }
+
+    // Minutes that could take a reading in file order past the 32-bit range
+    // are left to that reading.
+    writeRaw("Huge.csv", "#2000-01-01#,2147483647\r\n#2008-08-13#,-5\r\n");
+    SinceIndex huge;
+    ASSERT_TRUE(loaded("Huge.csv").indexRecords(huge).ok());
+    std::int32_t sum = 7;
+    EXPECT_FALSE(huge.since(Moment(), sum));
+    EXPECT_EQ(sum, 7);
+
+    // A file that getTimeSince cannot read gives no index either.
+    writeRaw("Alpha.csv", "#2008-08-13#,2\r\n#2008-08-1");
+    SinceIndex damaged;
+    const Status status = project.indexRecords(damaged);
+    EXPECT_FALSE(status.ok());
+    EXPECT_NE(status.reason().find(path("Alpha.csv")), std::string::npos);
+}
+
 TEST_F(ProjectFile, AddTimeBeyond32BitsChangesNeitherTotalNorFile) {
     writeRaw("Alpha.csv", "#2008-08-13#,2147483000\r\n");
     Project project = loaded("Alpha.csv");

@@ -49,7 +49,10 @@ public:
     }
     void setActiveTimeLeft(int twips) override { activeTimeLeft = twips; }
     void setTimeIdleCaption(const QString& text) override { timeIdle = text; }
-    void setTotalCaption(const QString& text) override { total = text; }
+    void setTotalCaption(const QString& text) override {
+        total = text;
+        ++totalCaptions;
+    }
     void setActiveEnabled(bool enabled) override { activeEnabled = enabled; }
     void setStopEnabled(bool enabled) override { stopEnabled = enabled; }
     void setDeleteEnabled(bool enabled) override { deleteEnabled = enabled; }
@@ -88,6 +91,8 @@ public:
     int activeTimeLeft = 2520;
     QString timeIdle = QStringLiteral("00:00:00");
     QString total = QStringLiteral("0 hrs 0 mins");
+    // How often the figure was written.
+    int totalCaptions = 0;
     bool activeEnabled = false;
     bool stopEnabled = false;
     bool deleteEnabled = false;

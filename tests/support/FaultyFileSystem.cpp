@@ -9,15 +9,18 @@ FaultyFileSystem::FaultyFileSystem(FileSystem& inner) : inner_(&inner) {}
 
 void FaultyFileSystem::failCall(Primitive primitive, int nth, std::string reason,
                                 std::size_t bytesWritten) {
+    const std::lock_guard lock(mutex_);
     const int callNumber = calls_[static_cast<std::size_t>(primitive)] + nth;
     planned_.push_back({primitive, callNumber, std::move(reason), bytesWritten});
 }
 
 void FaultyFileSystem::failAlways(Primitive primitive, std::string reason) {
+    const std::lock_guard lock(mutex_);
     always_.push_back({primitive, 0, std::move(reason), 0});
 }
 
 void FaultyFileSystem::clearFaults() {
+    const std::lock_guard lock(mutex_);
     planned_.clear();
     always_.clear();
     stepsLeft_ = noCrash;
@@ -25,29 +28,33 @@ void FaultyFileSystem::clearFaults() {
 }
 
 void FaultyFileSystem::crashAfterSteps(std::size_t steps) {
+    const std::lock_guard lock(mutex_);
     stepsLeft_ = steps;
 }
 
 int FaultyFileSystem::calls(Primitive primitive) const {
+    const std::lock_guard lock(mutex_);
     return calls_[static_cast<std::size_t>(primitive)];
 }
 
-const FaultyFileSystem::PlannedFailure* FaultyFileSystem::countCall(Primitive primitive) {
+std::optional<FaultyFileSystem::PlannedFailure> FaultyFileSystem::countCall(Primitive primitive) {
+    const std::lock_guard lock(mutex_);
     const int callNumber = ++calls_[static_cast<std::size_t>(primitive)];
     for (const PlannedFailure& failure : planned_) {
         if (failure.primitive == primitive && failure.callNumber == callNumber) {
-            return &failure;
+            return failure;
         }
     }
     for (const PlannedFailure& failure : always_) {
         if (failure.primitive == primitive) {
-            return &failure;
+            return failure;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool FaultyFileSystem::step() {
+    const std::lock_guard lock(mutex_);
     if (crashed_) {
         return false;
     }
@@ -67,22 +74,22 @@ Status FaultyFileSystem::crashFailure() {
 }
 
 Status FaultyFileSystem::readFile(const std::string& path, std::string& content) {
-    const PlannedFailure* failure = countCall(Primitive::ReadFile);
+    const std::optional<PlannedFailure> failure = countCall(Primitive::ReadFile);
     if (!step()) {
         return crashFailure();
     }
-    if (failure != nullptr) {
+    if (failure) {
         return Status::failure(failure->reason);
     }
     return inner_->readFile(path, content);
 }
 
 Status FaultyFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
-    const PlannedFailure* failure = countCall(Primitive::ReadTail);
+    const std::optional<PlannedFailure> failure = countCall(Primitive::ReadTail);
     if (!step()) {
         return crashFailure();
     }
-    if (failure != nullptr) {
+    if (failure) {
         return Status::failure(failure->reason);
     }
     return inner_->readTail(path, count, tail);
@@ -90,7 +97,7 @@ Status FaultyFileSystem::readTail(const std::string& path, std::size_t count, st
 
 Status FaultyFileSystem::writeFile(const std::string& path, std::string_view bytes,
                                    WriteMode mode) {
-    const PlannedFailure* failure = countCall(Primitive::WriteFile);
+    const std::optional<PlannedFailure> failure = countCall(Primitive::WriteFile);
     if (!step()) {
         return crashFailure();
     }
@@ -103,7 +110,7 @@ Status FaultyFileSystem::writeFile(const std::string& path, std::string_view byt
         inner_->writeFile(path, bytes.substr(0, written), mode);
         return crashFailure();
     }
-    if (failure != nullptr) {
+    if (failure) {
         const std::size_t partial =
             std::min(failure->bytesWritten, bytes.empty() ? 0 : bytes.size() - 1);
         if (partial > 0) {
@@ -115,33 +122,41 @@ Status FaultyFileSystem::writeFile(const std::string& path, std::string_view byt
 }
 
 Status FaultyFileSystem::replaceFile(const std::string& from, const std::string& to) {
-    const PlannedFailure* failure = countCall(Primitive::ReplaceFile);
+    const std::optional<PlannedFailure> failure = countCall(Primitive::ReplaceFile);
     if (!step()) {
         return crashFailure();
     }
-    if (failure != nullptr) {
+    if (failure) {
         return Status::failure(failure->reason);
     }
     return inner_->replaceFile(from, to);
 }
 
+Status FaultyFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
+    const std::optional<PlannedFailure> failure = countCall(Primitive::StampFile);
+    if (failure) {
+        return Status::failure(failure->reason);
+    }
+    return inner_->stampFile(path, stamp);
+}
+
 Status FaultyFileSystem::removeFile(const std::string& path) {
-    const PlannedFailure* failure = countCall(Primitive::RemoveFile);
+    const std::optional<PlannedFailure> failure = countCall(Primitive::RemoveFile);
     if (!step()) {
         return crashFailure();
     }
-    if (failure != nullptr) {
+    if (failure) {
         return Status::failure(failure->reason);
     }
     return inner_->removeFile(path);
 }
 
 Status FaultyFileSystem::createDirectory(const std::string& path) {
-    const PlannedFailure* failure = countCall(Primitive::CreateDirectory);
+    const std::optional<PlannedFailure> failure = countCall(Primitive::CreateDirectory);
     if (!step()) {
         return crashFailure();
     }
-    if (failure != nullptr) {
+    if (failure) {
         return Status::failure(failure->reason);
     }
     return inner_->createDirectory(path);

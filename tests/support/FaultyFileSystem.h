@@ -3,8 +3,11 @@
 #include "core/FileSystem.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +27,12 @@ namespace hourglen {
 // changes or reads a file takes one step. Whatever the steps reached stays on
 // disk, partial writes included. From the crash on every primitive fails with
 // "Simulated crash" and changes nothing, as if the program had died; queries
-// (isOrdinaryFile, directoryExists, listOrdinaryFiles, separator) keep
-// answering from the disk so a test can look at what was left.
+// (stampFile, isOrdinaryFile, directoryExists, listOrdinaryFiles, separator)
+// keep answering from the disk so a test can look at what was left. A planned
+// failure of stampFile still happens, and its calls are counted.
+//
+// Calls may come from several threads at once, as the catalogue loads its
+// files in parallel.
 class FaultyFileSystem final : public FileSystem {
 public:
     enum class Primitive {
@@ -35,6 +42,7 @@ public:
         ReplaceFile,
         RemoveFile,
         CreateDirectory,
+        StampFile,
     };
 
     static constexpr const char* crashReason = "Simulated crash";
@@ -62,6 +70,7 @@ public:
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override;
     Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override;
     Status replaceFile(const std::string& from, const std::string& to) override;
+    Status stampFile(const std::string& path, FileStamp& stamp) override;
     Status removeFile(const std::string& path) override;
     Status createDirectory(const std::string& path) override;
     bool directoryExists(const std::string& path) override;
@@ -78,20 +87,23 @@ private:
     };
 
     static constexpr std::size_t noCrash = std::numeric_limits<std::size_t>::max();
-    static constexpr std::size_t primitiveCount = 6;
+    static constexpr std::size_t primitiveCount = 7;
 
     // Counts the call and tells whether it must fail, and with what.
-    const PlannedFailure* countCall(Primitive primitive);
+    std::optional<PlannedFailure> countCall(Primitive primitive);
     // Takes one step toward a planned crash; false once the program has died.
     bool step();
     Status crashFailure();
 
     FileSystem* inner_;
+    // Guards the counts, the plans and the crash; never held over a call of
+    // the real file system.
+    mutable std::mutex mutex_;
     std::array<int, primitiveCount> calls_{};
     std::vector<PlannedFailure> planned_;
     std::vector<PlannedFailure> always_;
     std::size_t stepsLeft_ = noCrash;
-    bool crashed_ = false;
+    std::atomic<bool> crashed_{false};
 };
 
 } // namespace hourglen

@@ -112,6 +112,38 @@ TEST_F(CatalogueTest, LoadKeepsListingOrderAndSkipsWhatIsNoProject) {
     EXPECT_TRUE(view_.checkedEntries().empty());
 }
 
+// The files are read side by side; rows, menu entries and warnings still come
+// one project at a time in listing order.
+TEST_F(CatalogueTest, ManyFilesLoadInListingOrderWithTheirWarnings) {
+    for (int i = 0; i < 300; ++i) {
+        writeProjectFile("P" + std::to_string(i) + ".csv",
+                         i % 37 == 5 ? std::string("damaged\r\n")
+                                     : "#2026-03-01 09:00:00#," + std::to_string(i) + "\r\n");
+    }
+    startTracker();
+    QStringList titles;
+    QStringList warnings;
+    for (const std::string& name : disk_.listOrdinaryFiles(projectsDir_)) {
+        const int i = std::stoi(name.substr(1));
+        titles << QString::fromStdString(name.substr(0, name.size() - 4));
+        if (i % 37 == 5) {
+            warnings << QString::fromStdString("Could not open project " + projectsDir_ + name +
+                                               ". Project format invalid.");
+        }
+    }
+    ASSERT_EQ(view_.rows.size(), 300u);
+    EXPECT_EQ(view_.captions(), titles);
+    EXPECT_EQ(view_.warnings, warnings);
+    for (int k = 1; k <= 300; ++k) {
+        const std::string& title = tracker_->projects()[static_cast<std::size_t>(k - 1)].title();
+        EXPECT_EQ(view_.rowText(k, Column::Project), titles[k - 1]);
+        EXPECT_EQ(title, titles[k - 1].toStdString());
+        const int i = std::stoi(title.substr(1));
+        EXPECT_EQ(view_.rowText(k, Column::TimeSpent),
+                  QString::fromStdString(formatMinutes(i % 37 == 5 ? 0 : i)));
+    }
+}
+
 TEST_F(CatalogueTest, UnreadableFileWarnsAndKeepsItsPlace) {
     writeProjectFile("Broken.csv", "");
     startTracker();

@@ -1,9 +1,13 @@
 #include "TrackerFixture.h"
 
+#include <chrono>
 #include <filesystem>
+#include <map>
 
 namespace hourglen {
 namespace {
+
+using Primitive = FaultyFileSystem::Primitive;
 
 Moment midnightOf(int year, int month, int day) {
     return Moment::fromCivil({year, month, day});
@@ -36,6 +40,17 @@ protected:
         view_.option = MainView::SinceOption::SinceDate;
         tracker_->optionClick(1);
     }
+
+    // Dates the file's last write an hour back, as for a file that has
+    // lain untouched since before the program started.
+    void age(const std::string& fileName) {
+        const auto path = projectsDir_ + fileName;
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) -
+                                                   std::chrono::hours(1));
+    }
+
+    int reads() const { return fileSystem_.calls(Primitive::ReadFile); }
+    int stamps() const { return fileSystem_.calls(Primitive::StampFile); }
 
     int alpha_ = 0;
     int beta_ = 0;
@@ -96,7 +111,7 @@ TEST_F(TotalsTest, UnreadableFileIsNamedInTheFigure) {
     EXPECT_TRUE(view_.warnings.isEmpty());
 
     writeProjectFile("Gamma.csv", "not a record\r\n");
-    tracker_->listKeyUp();
+    tracker_->updateTotal();
     EXPECT_TRUE(view_.total == "1 hrs 30 mins (Beta and 1 more could not be read)" ||
                 view_.total == "1 hrs 30 mins (Gamma and 1 more could not be read)")
         << view_.total.toStdString();
@@ -173,6 +188,131 @@ TEST_F(TotalsTest, NewAndDeleteLeaveTheFigure) {
     view_.confirmAnswers.push_back(true);
     tracker_->deleteProject();
     EXPECT_EQ(view_.total, "1 hrs 30 mins");
+}
+
+TEST_F(TotalsTest, SinceADateReadsAFileAgainOnlyOnceItChanged) {
+    for (const char* name : {"Alpha.csv", "Beta.csv", "Gamma.csv"}) {
+        age(name);
+    }
+    const int loadReads = reads();
+    select({alpha_, beta_, gamma_});
+    chooseSince(midnightOf(2026, 1, 1));
+    EXPECT_EQ(view_.total, "2 hrs 22 mins");
+    EXPECT_EQ(reads(), loadReads + 3);
+
+    // Every other figure over unchanged files looks at each file once and
+    // reads none, whatever the date.
+    const int stampsBefore = stamps();
+    view_.date = midnightOf(2026, 3, 2);
+    tracker_->datePickerChange();
+    EXPECT_EQ(view_.total, "0 hrs 35 mins");
+    tracker_->updateTotal();
+    EXPECT_EQ(reads(), loadReads + 3);
+    EXPECT_EQ(stamps(), stampsBefore + 6);
+
+    // A period appended by someone else is counted, and only that file is read.
+    writeProjectFile("Beta.csv", projectFile("Beta.csv") + "#2026-03-02 09:00:00#,20\r\n");
+    age("Beta.csv");
+    tracker_->updateTotal();
+    EXPECT_EQ(view_.total, "0 hrs 55 mins");
+    EXPECT_EQ(reads(), loadReads + 4);
+    tracker_->updateTotal();
+    EXPECT_EQ(reads(), loadReads + 4);
+
+    // A Stop appends through the program itself; its file is read afresh.
+    clickProject("Gamma");
+    tracker_->setActive();
+    stepTo(10, 20, 0, [&](int) { idle_.input(); });
+    tracker_->stopTiming();
+    EXPECT_EQ(view_.total, "0 hrs 20 mins");
+    EXPECT_EQ(reads(), loadReads + 5);
+}
+
+TEST_F(TotalsTest, AFileRewrittenJustNowIsNeverTakenFromWhatWasKept) {
+    // Same size, and within one tick of the file system's clock: only the
+    // content tells the two apart, so a fresh file is read every time.
+    select({gamma_});
+    chooseSince(midnightOf(2026, 1, 1));
+    EXPECT_EQ(view_.total, "0 hrs 7 mins");
+    writeProjectFile("Gamma.csv", "#2026-02-01 09:00:00#,8\r\n");
+    tracker_->updateTotal();
+    EXPECT_EQ(view_.total, "0 hrs 8 mins");
+
+    // Gone, then back with other records under the same name.
+    std::filesystem::remove(projectsDir_ + "Gamma.csv");
+    tracker_->updateTotal();
+    EXPECT_EQ(view_.total, "0 hrs 0 mins (Gamma could not be read)");
+    writeProjectFile("Gamma.csv", "#2026-02-01 09:00:00#,9\r\n");
+    age("Gamma.csv");
+    tracker_->updateTotal();
+    EXPECT_EQ(view_.total, "0 hrs 9 mins");
+}
+
+TEST_F(TotalsTest, ADamagedFileIsNotReadAgainWhileItStaysAsItIs) {
+    writeProjectFile("Gamma.csv", "#2026-02-01 09:00:00#,7\r\nnot a record\r\n");
+    age("Gamma.csv");
+    age("Alpha.csv");
+    select({alpha_, gamma_});
+    chooseSince(midnightOf(2026, 1, 1));
+    EXPECT_EQ(view_.total, "1 hrs 30 mins (Gamma could not be read)");
+    const int before = reads();
+    tracker_->updateTotal();
+    EXPECT_EQ(view_.total, "1 hrs 30 mins (Gamma could not be read)");
+    EXPECT_EQ(reads(), before);
+}
+
+TEST_F(TotalsTest, EventsThatChangeNothingLeaveTheFigureAlone) {
+    for (const char* name : {"Alpha.csv", "Beta.csv", "Gamma.csv"}) {
+        age(name);
+    }
+    select({alpha_, beta_});
+    chooseSince(midnightOf(2026, 1, 1));
+    ASSERT_EQ(view_.total, "2 hrs 15 mins");
+    const int looks = stamps();
+    const int captions = view_.totalCaptions;
+
+    // A modifier's release, a second click on the same row, the same option
+    // again, a date change that keeps the date.
+    tracker_->listKeyUp();
+    tracker_->listClick();
+    tracker_->optionClick(1);
+    tracker_->datePickerChange();
+    EXPECT_EQ(stamps(), looks);
+    EXPECT_EQ(view_.totalCaptions, captions);
+
+    // In the mode over all records, the date plays no part.
+    view_.option = MainView::SinceOption::AllRecords;
+    tracker_->optionClick(0);
+    EXPECT_EQ(view_.total, "2 hrs 15 mins");
+    view_.date = midnightOf(2026, 3, 2);
+    tracker_->datePickerChange();
+    EXPECT_EQ(view_.totalCaptions, captions + 1);
+
+    // Any real change is followed at once.
+    select({beta_});
+    tracker_->listKeyUp();
+    EXPECT_EQ(view_.total, "0 hrs 45 mins");
+}
+
+TEST_F(TotalsTest, DeleteAndNewLetTheNextEventRecompute) {
+    // After a delete the same positions stand for other projects.
+    select({alpha_});
+    tracker_->listKeyUp();
+    ASSERT_EQ(view_.total, "1 hrs 30 mins");
+    newProjectNamed("Delta");
+    select({alpha_});
+    tracker_->listKeyUp();
+    EXPECT_EQ(view_.total, "1 hrs 30 mins");
+    const int captions = view_.totalCaptions;
+    view_.clickRow(alpha_);
+    view_.confirmAnswers.push_back(true);
+    tracker_->deleteProject();
+    select({alpha_});
+    tracker_->listKeyUp();
+    EXPECT_EQ(view_.totalCaptions, captions + 1);
+    const std::map<QString, QString> totals = {
+        {"Beta", "0 hrs 45 mins"}, {"Gamma", "0 hrs 7 mins"}, {"Delta", "0 hrs 0 mins"}};
+    EXPECT_EQ(view_.total, totals.at(view_.rows[static_cast<std::size_t>(alpha_ - 1)].texts[0]));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace hourglen {
@@ -22,7 +23,12 @@ protected:
         icon = tray.findChild<QSystemTrayIcon*>();
     }
 
-    QMenu* menu() const { return icon->contextMenu(); }
+    // The menu as it is about to show; its project entries are made then.
+    QMenu* menu() const {
+        QMenu* shownMenu = icon->contextMenu();
+        emit shownMenu->aboutToShow();
+        return shownMenu;
+    }
 
     // The menu as the user sees it: visible entries, "-" for a separator,
     // "[x]" before a checked entry.
@@ -90,6 +96,66 @@ TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
     tray.removeMenuEntry(1);
     tray.setMenuDashVisible(false);
     EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Exit"}));
+}
+
+// The entries are made when the menu first opens; what came before must show
+// exactly as if each change had been made in an open menu.
+TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
+    const QStringList expected{"Open Hourglen", "Settings", "-", "P1",  "P3",
+                               "[x] P4",        "P5",       "-", "Exit"};
+    for (const int openAfter : {0, 2, 4, 5, 7}) {
+        TrayIcon fresh(images);
+        fresh.addTrayIcon();
+        QMenu* freshMenu = fresh.findChild<QSystemTrayIcon*>()->contextMenu();
+        const std::function<void()> steps[] = {
+            [&] {
+                for (const char* title : {"P1", "P2", "P3", "P4"}) {
+                    fresh.appendMenuEntry(title);
+                }
+            },
+            [&] { fresh.setMenuCheck(3, true); },
+            [&] { fresh.setMenuDashVisible(true); },
+            [&] { fresh.removeMenuEntry(2); },
+            [&] { fresh.appendMenuEntry("P5"); },
+            [&] { fresh.setMenuCheck(2, false); },
+            [&] { fresh.setMenuCheck(3, true); },
+        };
+        int done = 0;
+        for (const auto& step : steps) {
+            if (done++ == openAfter) {
+                emit freshMenu->aboutToShow();
+            }
+            step();
+        }
+        emit freshMenu->aboutToShow();
+        QStringList entries;
+        for (QAction* action : freshMenu->actions()) {
+            if (action->isVisible()) {
+                entries << (action->isSeparator()
+                                ? QStringLiteral("-")
+                                : (action->isChecked() ? QStringLiteral("[x] ") : QString()) +
+                                      action->text());
+            }
+        }
+        EXPECT_EQ(entries, expected) << "opened after step " << openAfter;
+    }
+}
+
+TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
+    QStringList titles;
+    for (int i = 0; i < 3000; ++i) {
+        titles << QStringLiteral("Project %1").arg((i * 7919) % 3000);
+        tray.appendMenuEntry(titles.back());
+    }
+    tray.setMenuDashVisible(true);
+    tray.setMenuCheck(1500, true);
+    const QStringList entries = shown();
+    ASSERT_EQ(entries.size(), 3000 + 5);
+    EXPECT_EQ(entries.mid(0, 3), (QStringList{"Open Hourglen", "Settings", "-"}));
+    EXPECT_EQ(entries.mid(3 + 3000), (QStringList{"-", "Exit"}));
+    for (int i = 0; i < 3000; ++i) {
+        EXPECT_EQ(entries[3 + i], (i == 1499 ? QStringLiteral("[x] ") : QString()) + titles[i]);
+    }
 }
 
 TEST_F(TrayIconTest, PickReportsTheCurrentPositionAndLeavesTheCheckAlone) {

@@ -135,6 +135,40 @@ TEST_F(LocalFiles, ANamedPipeInPlaceOfAFileNeverBlocks) {
               "Could not write " + path("pipe.csv") + ": No such device or address");
 }
 
+// A stamp changes with every write that a since-date total must see, and
+// stays while nothing is written.
+TEST_F(LocalFiles, AStampTellsFilesAndTheirStatesApart) {
+    touch("a.csv", "one");
+    touch("b.csv", "one");
+    FileStamp a;
+    FileStamp again;
+    FileStamp b;
+    ASSERT_TRUE(files.stampFile(path("a.csv"), a).ok());
+    ASSERT_TRUE(files.stampFile(path("a.csv"), again).ok());
+    ASSERT_TRUE(files.stampFile(path("b.csv"), b).ok());
+    EXPECT_EQ(a, again);
+    EXPECT_EQ(a.size, 3u);
+    EXPECT_NE(a.file, b.file);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(path("a.csv").c_str(), &info), 0);
+    EXPECT_EQ(a.modifiedNs, std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec);
+
+    ASSERT_TRUE(files.writeFile(path("a.csv"), "two", FileSystem::WriteMode::Append).ok());
+    ASSERT_TRUE(files.stampFile(path("a.csv"), again).ok());
+    EXPECT_EQ(again.size, 6u);
+    EXPECT_EQ(again.file, a.file);
+
+    // Put in place by a rename: another file under the same name.
+    touch("new.csv", "one");
+    ASSERT_TRUE(files.replaceFile(path("new.csv"), path("a.csv")).ok());
+    ASSERT_TRUE(files.stampFile(path("a.csv"), again).ok());
+    EXPECT_NE(again.file, a.file);
+
+    EXPECT_EQ(files.stampFile(path("missing"), again).reason(),
+              "Could not look at " + path("missing") + ": No such file or directory");
+}
+
 TEST_F(LocalFiles, FailuresNameThePathAndTheCause) {
     std::string content;
     std::filesystem::create_directory(path("dir.csv"));
