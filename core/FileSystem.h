@@ -3,6 +3,7 @@
 #include "Status.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +12,27 @@ namespace hourglen {
 
 // The few file primitives the project store is built on. Every primitive opens,
 // works and closes before it returns; a write that returns success is on stable
-// storage. Tests substitute a file system that fails or "crashes" on demand.
+// storage. No primitive follows a symbolic link (or other reparse point): a
+// link is neither read nor written through. Tests substitute a file system that
+// fails or "crashes" on demand.
 class FileSystem {
 public:
-    enum class WriteMode { Truncate, Append };
+    enum class WriteMode {
+        Truncate,
+        // All or nothing: a failed append leaves the file as it was.
+        Append,
+        // Creates the file; fails when anything already has that name.
+        CreateNew,
+    };
+    // Takes each piece of a file as it is read; false stops the reading.
+    using ChunkSink = std::function<bool(std::string_view chunk)>;
 
     virtual ~FileSystem() = default;
 
     virtual Status readFile(const std::string& path, std::string& content) = 0;
+    // Reads the file from its start in pieces of a few tens of kilobytes, all
+    // in one buffer, so that a file of any size takes bounded memory.
+    virtual Status readChunks(const std::string& path, const ChunkSink& sink) = 0;
     // Up to the last `count` bytes of the file.
     virtual Status readTail(const std::string& path, std::size_t count, std::string& tail) = 0;
     // Writes the bytes, then flushes them to stable storage. Append creates a
@@ -26,6 +40,9 @@ public:
     virtual Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) = 0;
     // Atomically puts `from` in place of `to` and makes the change durable.
     virtual Status replaceFile(const std::string& from, const std::string& to) = 0;
+    // Atomically gives `from` the name `to`, only while nothing at all (a
+    // file, a link, a pipe) has that name, and makes the change durable.
+    virtual Status moveFileNoReplace(const std::string& from, const std::string& to) = 0;
     virtual Status removeFile(const std::string& path) = 0;
     virtual Status createDirectory(const std::string& path) = 0;
     virtual bool directoryExists(const std::string& path) = 0;
@@ -33,7 +50,9 @@ public:
     // platform has those attributes.
     virtual bool isOrdinaryFile(const std::string& path) = 0;
     // Names of the ordinary files directly inside `dir`, in the platform's
-    // listing order. A missing directory lists nothing.
+    // listing order, and of the symbolic links there, which are not followed
+    // (so that a reader can tell the user why it will not read them). A
+    // missing directory lists nothing.
     virtual std::vector<std::string> listOrdinaryFiles(const std::string& dir) = 0;
     // The character that separates folders in a path.
     virtual char separator() const = 0;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cwchar>
+#include <vector>
 
 namespace hourglen {
 
@@ -59,8 +60,15 @@ std::string describe(DWORD error) {
     return text;
 }
 
+// Not a system error code: the path names a link (a reparse point), a
+// directory or a device rather than an ordinary file.
+constexpr DWORD notOrdinary = 0xFFFFFFFF;
+
 Status failure(const std::string& what, const std::string& path, DWORD error) {
-    return Status::failure(what + " " + path + ": " + describe(error));
+    return Status::failure(what + " " + path + ": " +
+                           (error == notOrdinary ? std::string("it is not an ordinary file, and "
+                                                               "links are not followed")
+                                                 : describe(error)));
 }
 
 // Closes the handle when the scope ends, for the early returns.
@@ -88,10 +96,24 @@ private:
     HANDLE handle_;
 };
 
+// Opens the link itself, never what it points to.
 HANDLE openForReading(const std::string& path) {
-    return ::CreateFileW(widen(path).c_str(), GENERIC_READ,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return ::CreateFileW(
+        widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+// 0 when the open handle is an ordinary file on disk, else the reason.
+DWORD checkOrdinary(HANDLE file) {
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+        return notOrdinary;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!::GetFileInformationByHandle(file, &info)) {
+        return ::GetLastError();
+    }
+    const DWORD refused = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    return (info.dwFileAttributes & refused) == 0 ? 0 : notOrdinary;
 }
 
 // Reads from `offset` to the end of the file; returns 0 or the error.
@@ -131,6 +153,9 @@ Status readPart(const std::string& path, std::size_t count, bool wholeFile, std:
     if (!file.valid()) {
         return failure("Could not read", path, ::GetLastError());
     }
+    if (const DWORD error = checkOrdinary(file.get()); error != 0) {
+        return failure("Could not read", path, error);
+    }
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(file.get(), &size)) {
         return failure("Could not read", path, ::GetLastError());
@@ -161,36 +186,99 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
     return readPart(path, count, false, tail);
 }
 
+Status LocalFileSystem::readChunks(const std::string& path, const ChunkSink& sink) {
+    Handle file(openForReading(path));
+    if (!file.valid()) {
+        return failure("Could not read", path, ::GetLastError());
+    }
+    if (const DWORD error = checkOrdinary(file.get()); error != 0) {
+        return failure("Could not read", path, error);
+    }
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got,
+                        nullptr)) {
+            return failure("Could not read", path, ::GetLastError());
+        }
+        if (got == 0 || !sink(std::string_view(buffer.data(), got))) {
+            return Status::success();
+        }
+    }
+}
+
 Status LocalFileSystem::writeFile(const std::string& path, std::string_view bytes, WriteMode mode) {
-    const bool append = mode == WriteMode::Append;
-    Handle file(::CreateFileW(widen(path).c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE,
-                              FILE_SHARE_READ, nullptr, append ? OPEN_ALWAYS : CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD disposition = CREATE_ALWAYS;
+    if (mode == WriteMode::Append) {
+        disposition = OPEN_ALWAYS;
+    } else if (mode == WriteMode::CreateNew) {
+        disposition = CREATE_NEW;
+    }
+    // No other writer may share the file while it is open, so an append that
+    // fails can be cut back without touching anyone else's record.
+    Handle file(::CreateFileW(widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                              nullptr));
     if (!file.valid()) {
         return failure("Could not write", path, ::GetLastError());
     }
+    const bool created = mode == WriteMode::Append && ::GetLastError() != ERROR_ALREADY_EXISTS;
+    if (const DWORD error = checkOrdinary(file.get()); error != 0) {
+        return failure("Could not write", path, error);
+    }
+    LARGE_INTEGER before{};
+    if (mode == WriteMode::Append) {
+        const LARGE_INTEGER none{};
+        if (!::SetFilePointerEx(file.get(), none, &before, FILE_END)) {
+            return failure("Could not write", path, ::GetLastError());
+        }
+    }
+    // Bytes of a failed write must not stay: an append is cut back to the
+    // size it found, and a file that this call made is removed again.
+    const auto undo = [&](DWORD cause) {
+        bool undone = true;
+        if (mode == WriteMode::Append && !created) {
+            undone = ::SetFilePointerEx(file.get(), before, nullptr, FILE_BEGIN) &&
+                     ::SetEndOfFile(file.get()) && ::FlushFileBuffers(file.get());
+        } else if (created) {
+            file.close();
+            undone = ::DeleteFileW(widen(path).c_str()) != 0;
+        }
+        std::string reason = failure("Could not write", path, cause).reason();
+        if (!undone) {
+            reason += " (the part that was written could not be taken back out)";
+        }
+        return Status::failure(reason);
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t left = bytes.size() - done;
         const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
         DWORD put = 0;
         if (!::WriteFile(file.get(), bytes.data() + done, chunk, &put, nullptr)) {
-            return failure("Could not write", path, ::GetLastError());
+            return undo(::GetLastError());
         }
         done += put;
     }
     if (!::FlushFileBuffers(file.get())) {
-        return failure("Could not write", path, ::GetLastError());
+        return undo(::GetLastError());
     }
-    if (const DWORD error = file.close(); error != 0) {
-        return failure("Could not write", path, error);
-    }
+    // Flushed, so the bytes are on disk whatever closing reports.
+    file.close();
     return Status::success();
 }
 
 Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to) {
     if (!::MoveFileExW(widen(from).c_str(), widen(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return failure("Could not save", to, ::GetLastError());
+    }
+    return Status::success();
+}
+
+Status LocalFileSystem::moveFileNoReplace(const std::string& from, const std::string& to) {
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+    if (!::MoveFileExW(widen(from).c_str(), widen(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
         return failure("Could not save", to, ::GetLastError());
     }
     return Status::success();
@@ -228,8 +316,8 @@ bool LocalFileSystem::isOrdinaryFile(const std::string& path) {
     }
     const DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes &
-            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                          FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 std::vector<std::string> LocalFileSystem::listOrdinaryFiles(const std::string& dir) {

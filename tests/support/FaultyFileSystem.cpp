@@ -13,6 +13,23 @@ void FaultyFileSystem::failCall(Primitive primitive, int nth, std::string reason
     planned_.push_back({primitive, callNumber, std::move(reason), bytesWritten});
 }
 
+void FaultyFileSystem::failCallAfterEffect(Primitive primitive, int nth, std::string reason) {
+    const int callNumber = calls_[static_cast<std::size_t>(primitive)] + nth;
+    planned_.push_back({primitive, callNumber, std::move(reason), 0, true});
+}
+
+Status FaultyFileSystem::afterEffect(const PlannedFailure* failure, Status done) {
+    if (failure != nullptr && done.ok()) {
+        return Status::failure(failure->reason);
+    }
+    return done;
+}
+
+void FaultyFileSystem::beforeCall(Primitive primitive, int nth, std::function<void()> action) {
+    const int callNumber = calls_[static_cast<std::size_t>(primitive)] + nth;
+    actions_.push_back({primitive, callNumber, std::move(action)});
+}
+
 void FaultyFileSystem::failAlways(Primitive primitive, std::string reason) {
     always_.push_back({primitive, 0, std::move(reason), 0});
 }
@@ -20,6 +37,7 @@ void FaultyFileSystem::failAlways(Primitive primitive, std::string reason) {
 void FaultyFileSystem::clearFaults() {
     planned_.clear();
     always_.clear();
+    actions_.clear();
     stepsLeft_ = noCrash;
     crashed_ = false;
 }
@@ -34,6 +52,14 @@ int FaultyFileSystem::calls(Primitive primitive) const {
 
 const FaultyFileSystem::PlannedFailure* FaultyFileSystem::countCall(Primitive primitive) {
     const int callNumber = ++calls_[static_cast<std::size_t>(primitive)];
+    for (auto it = actions_.begin(); it != actions_.end(); ++it) {
+        if (it->primitive == primitive && it->callNumber == callNumber) {
+            const std::function<void()> action = std::move(it->action);
+            actions_.erase(it);
+            action();
+            break;
+        }
+    }
     for (const PlannedFailure& failure : planned_) {
         if (failure.primitive == primitive && failure.callNumber == callNumber) {
             return &failure;
@@ -77,6 +103,17 @@ Status FaultyFileSystem::readFile(const std::string& path, std::string& content)
     return inner_->readFile(path, content);
 }
 
+Status FaultyFileSystem::readChunks(const std::string& path, const ChunkSink& sink) {
+    const PlannedFailure* failure = countCall(Primitive::ReadChunks);
+    if (!step()) {
+        return crashFailure();
+    }
+    if (failure != nullptr) {
+        return Status::failure(failure->reason);
+    }
+    return inner_->readChunks(path, sink);
+}
+
 Status FaultyFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
     const PlannedFailure* failure = countCall(Primitive::ReadTail);
     if (!step()) {
@@ -103,6 +140,9 @@ Status FaultyFileSystem::writeFile(const std::string& path, std::string_view byt
         inner_->writeFile(path, bytes.substr(0, written), mode);
         return crashFailure();
     }
+    if (failure != nullptr && failure->afterEffect) {
+        return afterEffect(failure, inner_->writeFile(path, bytes, mode));
+    }
     if (failure != nullptr) {
         const std::size_t partial =
             std::min(failure->bytesWritten, bytes.empty() ? 0 : bytes.size() - 1);
@@ -119,10 +159,21 @@ Status FaultyFileSystem::replaceFile(const std::string& from, const std::string&
     if (!step()) {
         return crashFailure();
     }
-    if (failure != nullptr) {
+    if (failure != nullptr && !failure->afterEffect) {
         return Status::failure(failure->reason);
     }
-    return inner_->replaceFile(from, to);
+    return afterEffect(failure, inner_->replaceFile(from, to));
+}
+
+Status FaultyFileSystem::moveFileNoReplace(const std::string& from, const std::string& to) {
+    const PlannedFailure* failure = countCall(Primitive::MoveFileNoReplace);
+    if (!step()) {
+        return crashFailure();
+    }
+    if (failure != nullptr && !failure->afterEffect) {
+        return Status::failure(failure->reason);
+    }
+    return afterEffect(failure, inner_->moveFileNoReplace(from, to));
 }
 
 Status FaultyFileSystem::removeFile(const std::string& path) {

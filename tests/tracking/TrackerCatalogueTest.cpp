@@ -117,7 +117,7 @@ TEST_F(CatalogueTest, UnreadableFileWarnsAndKeepsItsPlace) {
     ASSERT_EQ(view_.warnings.size(), 1);
     EXPECT_EQ(view_.warnings.front(),
               QString::fromStdString("Could not open project " + projectsDir_ +
-                                     "Broken.csv. Project format invalid."));
+                                     "Broken.csv. Project format invalid. It holds no record."));
     EXPECT_EQ(view_.rows.at(0).texts,
               QStringList({"Broken", "0 hrs 0 mins", unsetDate, unsetDate}));
     EXPECT_EQ(view_.captions(), QStringList({"Broken"}));

@@ -95,7 +95,9 @@ TEST_F(TotalsTest, UnreadableFileIsNamedInTheFigure) {
     EXPECT_EQ(view_.total, "1 hrs 37 mins (Beta could not be read)");
     EXPECT_TRUE(view_.warnings.isEmpty());
 
-    writeProjectFile("Gamma.csv", "not a record\r\n");
+    // A link is not read, whatever it points to.
+    std::filesystem::remove(projectsDir_ + "Gamma.csv");
+    std::filesystem::create_symlink(projectsDir_ + "Alpha.csv", projectsDir_ + "Gamma.csv");
     tracker_->listKeyUp();
     EXPECT_TRUE(view_.total == "1 hrs 30 mins (Beta and 1 more could not be read)" ||
                 view_.total == "1 hrs 30 mins (Gamma and 1 more could not be read)")
