@@ -38,8 +38,15 @@ public:
     // Writes the bytes, then flushes them to stable storage. Append creates a
     // missing file.
     virtual Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) = 0;
+    // A last look at the file about to be replaced; false leaves it alone.
+    using Condition = std::function<bool()>;
+
     // Atomically puts `from` in place of `to` and makes the change durable.
-    virtual Status replaceFile(const std::string& from, const std::string& to) = 0;
+    // `stillWanted`, when given, is asked just before, while no append or
+    // other replace of this program can change `to`; when it says false,
+    // nothing changes and the call fails.
+    virtual Status replaceFile(const std::string& from, const std::string& to,
+                               const Condition& stillWanted) = 0;
     // Atomically gives `from` the name `to`, only while nothing at all (a
     // file, a link, a pipe) has that name, and makes the change durable.
     virtual Status moveFileNoReplace(const std::string& from, const std::string& to) = 0;

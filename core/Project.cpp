@@ -282,14 +282,25 @@ Project::Afresh Project::writeAfresh(std::string_view content, Placement placeme
         fileSystem_->removeFile(temporary);
         return Afresh::TemporaryRefused;
     }
-    if (stillWanted && !stillWanted()) {
-        fileSystem_->removeFile(temporary);
-        return Afresh::Changed;
+    bool changed = false;
+    if (placement == Placement::Replace) {
+        FileSystem::Condition unchanged;
+        if (stillWanted) {
+            unchanged = [&] {
+                changed = !stillWanted();
+                return !changed;
+            };
+        }
+        status = fileSystem_->replaceFile(temporary, fileName_, unchanged);
+    } else {
+        status = fileSystem_->moveFileNoReplace(temporary, fileName_);
     }
-    status = placement == Placement::Replace ? fileSystem_->replaceFile(temporary, fileName_)
-                                             : fileSystem_->moveFileNoReplace(temporary, fileName_);
     if (status.ok()) {
         return Afresh::Written;
+    }
+    if (changed) {
+        fileSystem_->removeFile(temporary);
+        return Afresh::Changed;
     }
     // Tidying up only; the failure that matters is the one returned.
     fileSystem_->removeFile(temporary);

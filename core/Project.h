@@ -47,8 +47,9 @@ private:
     enum class Afresh { Written, Failed, TemporaryRefused, Changed };
     // Puts `content` in place of the file's whole content, atomically;
     // NoReplace only where no file has the name yet. `stillWanted`, when
-    // given, is asked just before the new content takes the name, and
-    // false gives Changed with the file left alone. `status` tells the
+    // given, is asked just before the new content replaces the file (while
+    // the file system holds other writers off), and false gives Changed with
+    // the file left alone. `status` tells the
     // failure of any outcome but Written.
     Afresh writeAfresh(std::string_view content, Placement placement, Status& status,
                        const std::function<bool()>& stillWanted);

@@ -46,6 +46,13 @@ public:
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // Takes `fd` in place of what it held, which it closes.
+    void reset(int fd) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+    }
     // Hands the descriptor over to the caller, who closes it.
     int release() {
         const int fd = fd_;
@@ -218,6 +225,50 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Takes the lock that appends and replaces take on the file open at `fd`,
+// and tells whether `path` still names that file: one replaced or deleted
+// while we waited has to be opened afresh. Returns 0, or errno; -1 for a
+// file that is no longer the one named.
+int lockAndCheck(int fd, const std::string& path) {
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        return errno;
+    }
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+        return 0;
+    }
+    return -1;
+}
+
+// The existing file at `path`, opened and locked; -1 with `error` 0 when there
+// is none, or with `error` set when it cannot be had.
+int lockExisting(const std::string& path, int& error) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        Descriptor fd(openRetrying(path.c_str(), O_RDONLY));
+        if (!fd.valid()) {
+            error = errno == ENOENT ? 0 : errno;
+            return -1;
+        }
+        const int checked = lockAndCheck(fd.get(), path);
+        if (checked == 0) {
+            error = 0;
+            return fd.release();
+        }
+        if (checked > 0) {
+            error = checked;
+            return -1;
+        }
+    }
+    error = EAGAIN;
+    return -1;
+}
+
 // Opens an ordinary file for appending and takes the lock that other appends
 // of this program take, so that cutting back a failed append can never cut
 // another writer's record. The name is looked at again once the lock is held:
@@ -243,19 +294,13 @@ int openForAppend(const std::string& path, bool& created, int& error) {
         if (error = checkOrdinary(fd.get()); error != 0) {
             return -1;
         }
-        int locked;
-        do {
-            locked = ::flock(fd.get(), LOCK_EX);
-        } while (locked != 0 && errno == EINTR);
-        if (locked != 0) {
-            error = errno;
-            return -1;
-        }
-        struct stat opened {};
-        struct stat named {};
-        if (::fstat(fd.get(), &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+        const int checked = lockAndCheck(fd.get(), path);
+        if (checked == 0) {
             return fd.release();
+        }
+        if (checked > 0) {
+            error = checked;
+            return -1;
         }
     }
     error = EAGAIN;
@@ -332,7 +377,22 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
     return Status::success();
 }
 
-Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to) {
+Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to,
+                                    const Condition& stillWanted) {
+    // The lock that appends take, held on the file to be replaced from the
+    // last look until the rename: no append or replace of this program can
+    // land between the two, and one that waited sees the new file.
+    Descriptor locked(-1);
+    if (stillWanted) {
+        int error = 0;
+        locked.reset(lockExisting(to, error));
+        if (!locked.valid() && error != 0) {
+            return failure("Could not save", to, error);
+        }
+        if (!stillWanted()) {
+            return Status::failure("Could not save " + to + ": it was changed meanwhile");
+        }
+    }
     if (::rename(from.c_str(), to.c_str()) != 0) {
         return failure("Could not save", to, errno);
     }

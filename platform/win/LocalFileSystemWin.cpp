@@ -268,7 +268,13 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
     return Status::success();
 }
 
-Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to) {
+Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to,
+                                    const Condition& stillWanted) {
+    // Asked just before the move; without a lock of its own here, another
+    // writer can still come between the two.
+    if (stillWanted && !stillWanted()) {
+        return Status::failure("Could not save " + to + ": it was changed meanwhile");
+    }
     if (!::MoveFileExW(widen(from).c_str(), widen(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return failure("Could not save", to, ::GetLastError());

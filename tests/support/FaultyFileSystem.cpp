@@ -154,7 +154,8 @@ Status FaultyFileSystem::writeFile(const std::string& path, std::string_view byt
     return inner_->writeFile(path, bytes, mode);
 }
 
-Status FaultyFileSystem::replaceFile(const std::string& from, const std::string& to) {
+Status FaultyFileSystem::replaceFile(const std::string& from, const std::string& to,
+                                     const Condition& stillWanted) {
     const PlannedFailure* failure = countCall(Primitive::ReplaceFile);
     if (!step()) {
         return crashFailure();
@@ -162,7 +163,7 @@ Status FaultyFileSystem::replaceFile(const std::string& from, const std::string&
     if (failure != nullptr && !failure->afterEffect) {
         return Status::failure(failure->reason);
     }
-    return afterEffect(failure, inner_->replaceFile(from, to));
+    return afterEffect(failure, inner_->replaceFile(from, to, stillWanted));
 }
 
 Status FaultyFileSystem::moveFileNoReplace(const std::string& from, const std::string& to) {

@@ -73,7 +73,8 @@ public:
     Status readChunks(const std::string& path, const ChunkSink& sink) override;
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override;
     Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override;
-    Status replaceFile(const std::string& from, const std::string& to) override;
+    Status replaceFile(const std::string& from, const std::string& to,
+                       const Condition& stillWanted) override;
     Status moveFileNoReplace(const std::string& from, const std::string& to) override;
     Status removeFile(const std::string& path) override;
     Status createDirectory(const std::string& path) override;

@@ -110,7 +110,7 @@ TEST_F(LocalFiles, WritesAppendsReplacesAndReads) {
     EXPECT_EQ(content, "new");
 
     ASSERT_TRUE(files.writeFile(path("g"), "other", FileSystem::WriteMode::Truncate).ok());
-    ASSERT_TRUE(files.replaceFile(path("g"), path("f")).ok());
+    ASSERT_TRUE(files.replaceFile(path("g"), path("f"), nullptr).ok());
     ASSERT_TRUE(files.readFile(path("f"), content).ok());
     EXPECT_EQ(content, "other");
     EXPECT_FALSE(files.isOrdinaryFile(path("g")));
@@ -172,7 +172,7 @@ TEST_F(LocalFiles, FailuresNameThePathAndTheCause) {
          "Could not write " + path("nodir/x.csv") + ": No such file or directory"},
         {files.writeFile(path("dir.csv"), "x", FileSystem::WriteMode::Append),
          "Could not write " + path("dir.csv") + ": Is a directory"},
-        {files.replaceFile(path("missing"), path("x.csv")),
+        {files.replaceFile(path("missing"), path("x.csv"), nullptr),
          "Could not save " + path("x.csv") + ": No such file or directory"},
         // A device is no file to append a record to.
         {files.writeFile("/dev/full", "x", FileSystem::WriteMode::Append),
