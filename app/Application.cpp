@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/RecordsDialog.h"
 #include "platform/IdleInputFactory.h"
 #include "settings/SettingsDialog.h"
 #include "shell/ListStyle.h"
@@ -7,10 +8,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLocale>
-#include <QThread>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace hourglen {
 
@@ -39,21 +41,7 @@ Application::Application(const QString& programDir)
     : programDir_(QDir::toNativeSeparators(programDir)), idle_(IdleInputFactory::create()),
       window_(images_.picture(ImageList::greenBall), &TrayIcon::trayAvailable), tray_(images_),
       tracker_(window_, tray_, fileSystem_, clock_, *idle_, settings_, regionalSeparators()),
-      exitSignals_([this] {
-          if (QThread::currentThread() == thread()) {
-              requestEnd();
-              return;
-          }
-          // The system ends the process as soon as this returns.
-          QMetaObject::invokeMethod(
-              this,
-              [this] {
-                  finish();
-                  requestEnd();
-              },
-              Qt::BlockingQueuedConnection);
-      }),
-      displayWatch_([this] {
+      exitSignals_([this] { requestEnd(); }), displayWatch_([this] {
           // Qt ends the process right after this returns.
           finish();
           requestEnd();
@@ -63,6 +51,16 @@ Application::Application(const QString& programDir)
     // Windows' end of the session sends straight away.
     qApp->installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::finish);
+    // The end of the session asks first that the program's data be saved: on
+    // Windows this is WM_QUERYENDSESSION, after whose WM_ENDSESSION the
+    // system may end the process at any moment. So the running period is
+    // recorded now; if the session goes on after all, so does the program,
+    // with no period running.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        if (!ending_) {
+            tracker_.stopTiming();
+        }
+    });
 
     // Events reach the tracking logic only while the program runs; once it
     // ends, a dialog's loop that is still unwinding changes nothing.
@@ -84,6 +82,8 @@ Application::Application(const QString& programDir)
     bind(&window_, &MainWindow::settingsClicked, [this] { showSettings(); });
     bind(&window_, &MainWindow::aboutClicked, [this] { showAbout(); });
     bind(&window_, &MainWindow::optionClicked, [this](int index) { tracker_.optionClick(index); });
+    bind(&window_, &MainWindow::recordsRequested, [this] { showRecords(); });
+    bind(&window_, &MainWindow::openFolderRequested, [this] { openProjectsFolder(); });
 
     bind(&tray_, &TrayIcon::openRequested, [this] { window_.open(); });
     bind(&tray_, &TrayIcon::settingsRequested, [this] {
@@ -92,7 +92,13 @@ Application::Application(const QString& programDir)
     });
     connect(&tray_, &TrayIcon::exitRequested, this, &Application::requestEnd);
     bind(&tray_, &TrayIcon::middleClicked, [this] { tracker_.toggleManualPause(); });
-    bind(&tray_, &TrayIcon::projectPicked, [this](int k) { tracker_.menuProjectClick(k); });
+    bind(&tray_, &TrayIcon::projectPicked, [this](int k) {
+        tracker_.menuProjectClick(k);
+        // A Stop may have appended to the file that the open records show.
+        if (recordsDialog_) {
+            recordsDialog_->reload();
+        }
+    });
 }
 
 Application::~Application() = default;
@@ -115,6 +121,7 @@ void Application::load() {
     tracker_.setProjectsDir(
         (programDir_ + QLatin1Char(separator) + QStringLiteral("projects") + QLatin1Char(separator))
             .toStdString());
+    window_.setDateSeparator(QString::fromStdString(regionalSeparators().date));
     window_.setDatePickerValue(today(clock_));
     tracker_.loadProjects();
     tracker_.updateTotal();
@@ -179,6 +186,39 @@ void Application::showAbout() {
         return;
     }
     execModal(*aboutDialog_);
+}
+
+void Application::showRecords() {
+    const int row = window_.selectedRow();
+    if (recordsDialog_ || row < 1 || row > static_cast<int>(tracker_.projects().size())) {
+        return;
+    }
+    // While the dialog is open the window takes no input, so the project keeps
+    // its position; only the tray's Stop may append to its file meanwhile.
+    const auto position = static_cast<std::int16_t>(row);
+    const Project& project = tracker_.projects()[row - 1];
+    const QString title = QString::fromStdString(project.title());
+    RecordEditor editor(fileSystem_);
+    if (const Status opened = editor.open(project.fileName()); !opened.ok()) {
+        window_.warn(QStringLiteral("The records of project %1 could not be read: %2")
+                         .arg(title, QString::fromStdString(opened.reason())));
+        return;
+    }
+    RecordsDialog dialog(editor, title, regionalSeparators(), &window_);
+    connect(&dialog, &RecordsDialog::recordsChanged, this, [this, position, &editor] {
+        if (!ending_) {
+            tracker_.recordsEdited(position, editor);
+        }
+    });
+    recordsDialog_ = &dialog;
+    execModal(dialog);
+}
+
+void Application::openProjectsFolder() {
+    const QString folder = QString::fromStdString(tracker_.projectsDir());
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        window_.warn(QStringLiteral("The projects folder %1 could not be opened.").arg(folder));
+    }
 }
 
 } // namespace hourglen

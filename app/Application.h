@@ -21,6 +21,7 @@ class QDialog;
 
 namespace hourglen {
 
+class RecordsDialog;
 class SettingsDialog;
 
 // The running program: builds the window, the tray icon and the tracking
@@ -53,6 +54,9 @@ protected:
 private:
     void showSettings();
     void showAbout();
+    // The records of the selected project, in their own modal dialog.
+    void showRecords();
+    void openProjectsFolder();
     // Shows a modal dialog unless the program is ending.
     void execModal(QDialog& dialog);
 
@@ -68,6 +72,7 @@ private:
     Tracker tracker_;
     QPointer<SettingsDialog> settingsDialog_;
     QPointer<AboutDialog> aboutDialog_;
+    QPointer<RecordsDialog> recordsDialog_;
     bool ending_ = false;
     bool finished_ = false;
     ExitSignals exitSignals_;

@@ -1,24 +1,38 @@
 #include "app/MainWindow.h"
 
+#include "shell/DesignSize.h"
 #include "shell/PlainButton.h"
 #include "shell/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+
 #include <algorithm>
+#include <cmath>
 
 namespace hourglen {
 
@@ -26,46 +40,52 @@ namespace {
 
 const QString programName = QStringLiteral("Hourglen");
 
+// Marks the message boxes that stay centred over the window.
+const char* const centredProperty = "centredOverMainWindow";
+
 int px(int twips) {
     return Twips::toPixels(twips);
 }
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return Twips::rect(left, top, width, height);
-}
+// The room between a caption and its value, or between two values on a line:
+// about one space of the classic dialog font.
+const int textGap = px(60);
 
-// A control never cuts its text: where the default font needs more room than
-// the layout gives, the control grows by just that much.
-void fitToText(QWidget* widget, const QRect& design) {
-    QRect box = design;
-    box.setWidth(std::max(box.width(), widget->sizeHint().width()));
-    box.setHeight(std::max(box.height(), widget->fontMetrics().height()));
-    widget->setGeometry(box);
-}
-
-const char* designProperty = "designRect";
-
-QRect designRect(const QWidget* widget) {
-    return widget->property(designProperty).toRect();
-}
-
-// Where the text of a label ends, for the one placed after it.
-int textEnd(const QLabel* label) {
-    if (label->alignment() & Qt::AlignRight) {
-        return label->geometry().right() + 1;
+// A value label keeps the width of its widest value, so that a running clock
+// or a new total does not make the window change its size on every change.
+void keepValueWidth(QLabel* label, int widthTwips, const QString& widest) {
+    int digit = 0;
+    QChar wideDigit = QLatin1Char('0');
+    for (char c = '0'; c <= '9'; ++c) {
+        const int advance = label->fontMetrics().horizontalAdvance(QLatin1Char(c));
+        if (advance > digit) {
+            digit = advance;
+            wideDigit = QLatin1Char(c);
+        }
     }
-    return label->x() + label->fontMetrics().horizontalAdvance(label->text());
+    QString sample = widest;
+    sample.replace(QLatin1Char('0'), wideDigit);
+    const int margins = label->contentsMargins().left() + label->contentsMargins().right();
+    label->setMinimumWidth(
+        std::max(px(widthTwips), label->fontMetrics().horizontalAdvance(sample) + margins));
 }
 
-// Puts `label` at its design place, or after the text of `before` when that
-// text reaches further, `spaces` spaces apart: one between a caption and its
-// value, more before the next caption.
-void placeAfter(QLabel* label, int designLeft, const QLabel* before, int spaces) {
-    QRect box = designRect(label);
-    const int after =
-        textEnd(before) + spaces * before->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    box.moveLeft(std::max(designLeft, after));
-    fitToText(label, box);
+QHBoxLayout* row(QLayout* parent) {
+    auto* box = new QHBoxLayout;
+    box->setSpacing(0);
+    if (auto* vertical = qobject_cast<QBoxLayout*>(parent)) {
+        vertical->addLayout(box);
+    }
+    return box;
+}
+
+// A plain widget is announced as a filler; this one is the program's window.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -75,41 +95,32 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       marker_(marker), trayAvailable_(std::move(trayAvailable)) {
+    static const bool announcedAsWindow = (QAccessible::installFactory(accessibleWindow), true);
+    Q_UNUSED(announcedAsWindow);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programName);
-    setFixedSize(px(6375), px(5175));
 
     // Created in tab order, so the focus chain needs no reordering.
-    cmdClose_ = makeButton("cmdClose", QStringLiteral("Close"), twipsRect(5040, 4680, 1215, 375));
-    cmdActive_ =
-        makeButton("cmdActive", QStringLiteral("Set Active"), twipsRect(120, 2880, 1455, 375));
-    cmdStop_ =
-        makeButton("cmdStop", QStringLiteral("Stop Timing"), twipsRect(1680, 2880, 1455, 375));
-    cmdNewProject_ = makeButton("cmdNewProject", QStringLiteral("New Project"),
-                                twipsRect(3240, 2880, 1455, 375));
-    cmdDelete_ =
-        makeButton("cmdDelete", QStringLiteral("Delete Project"), twipsRect(4800, 2880, 1455, 375));
+    cmdClose_ = makeButton("cmdClose", QStringLiteral("Close"));
+    cmdActive_ = makeButton("cmdActive", QStringLiteral("Set Active"));
+    cmdStop_ = makeButton("cmdStop", QStringLiteral("Stop Timing"));
+    cmdNewProject_ = makeButton("cmdNewProject", QStringLiteral("New Project"));
+    cmdDelete_ = makeButton("cmdDelete", QStringLiteral("Delete Project"));
 
-    lblCurLast_ = makeLabel("lblCurLast", QStringLiteral("Time spent on last active project:"),
-                            twipsRect(120, 3480, 2775, 255), false);
-    lblActiveTime_ = makeLabel("lblActiveTime", QStringLiteral("00:00:00"),
-                               twipsRect(2520, 3480, 855, 255), true);
-    activeTimeLeftPx_ = px(2520);
-    label2_ = makeLabel("Label2", QStringLiteral("Total time spent on selected projects:"),
-                        twipsRect(120, 3840, 2655, 255), false);
+    lblCurLast_ =
+        makeLabel("lblCurLast", QStringLiteral("Time spent on last active project:"), false);
+    lblActiveTime_ = makeLabel("lblActiveTime", QStringLiteral("00:00:00"), true);
+    label2_ = makeLabel("Label2", QStringLiteral("Total time spent on selected projects:"), false);
     label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotalTime_ = makeLabel("lblTotalTime", QStringLiteral("0 hrs 0 mins"),
-                              twipsRect(2880, 3840, 1455, 255), true);
+    lblTotalTime_ = makeLabel("lblTotalTime", QStringLiteral("0 hrs 0 mins"), true);
 
     optSince0_ = new QRadioButton(QStringLiteral("Since start of records"), this);
     optSince0_->setObjectName(QStringLiteral("optSince0"));
     optSince0_->setAccessibleName(optSince0_->text());
     optSince0_->setChecked(true);
-    fitToText(optSince0_, twipsRect(240, 4120, 2295, 255));
     optSince1_ = new QRadioButton(QStringLiteral("Since the specified date:"), this);
     optSince1_->setObjectName(QStringLiteral("optSince1"));
     optSince1_->setAccessibleName(optSince1_->text());
-    fitToText(optSince1_, twipsRect(240, 4380, 2175, 255));
     auto* options = new QButtonGroup(this);
     options->addButton(optSince0_, 0);
     options->addButton(optSince1_, 1);
@@ -119,13 +130,11 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     dtPicker1_->setObjectName(QStringLiteral("DTPicker1"));
     dtPicker1_->setAccessibleName(QStringLiteral("Date"));
     dtPicker1_->setCalendarPopup(true);
-    fitToText(dtPicker1_, twipsRect(480, 4630, 1815, 315));
     connect(dtPicker1_, &QDateEdit::dateChanged, this, &MainWindow::datePickerChanged);
 
     lvProjects_ = new QTreeWidget(this);
     lvProjects_->setObjectName(QStringLiteral("lvProjects"));
     lvProjects_->setAccessibleName(QStringLiteral("Projects"));
-    lvProjects_->setGeometry(twipsRect(120, 120, 6135, 2655));
     lvProjects_->setColumnCount(4);
     lvProjects_->setHeaderLabels({QStringLiteral("Project"), QStringLiteral("Time Spent"),
                                   QStringLiteral("Date Started"), QStringLiteral("Last Active")});
@@ -136,25 +145,43 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     lvProjects_->setAllColumnsShowFocus(true);
     lvProjects_->setUniformRowHeights(true);
     lvProjects_->setIconSize(QSize(16, 16));
-    lvProjects_->header()->setStretchLastSection(false);
-    lvProjects_->header()->setSectionsMovable(false);
-    lvProjects_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lvProjects_->setTextElideMode(Qt::ElideRight);
+    // The figures always show whole: the list grows with them, and the
+    // title's column takes what they leave, cutting a long title.
+    lvProjects_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = lvProjects_->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
     const int columnTwips[] = {1650, 1100, 1100, 1100};
-    for (int c = 0; c < 4; ++c) {
-        lvProjects_->setColumnWidth(
-            c, std::max(px(columnTwips[c]), lvProjects_->header()->sectionSizeHint(c)));
+    for (int c = 1; c < 4; ++c) {
+        lvProjects_->setColumnWidth(c, std::max(px(columnTwips[c]), header->sectionSizeHint(c)));
     }
+    projectColumnMin_ = std::max(px(columnTwips[0]), header->sectionSizeHint(0));
     connect(lvProjects_, &QTreeWidget::clicked, this, &MainWindow::listClicked);
     lvProjects_->installEventFilter(this);
+    // A right click reaches the list's viewport, the Menu key the list itself.
+    lvProjects_->viewport()->installEventFilter(this);
 
-    cmdAbout_ = makeButton("cmdAbout", QStringLiteral("About"), twipsRect(2400, 4680, 1215, 375));
-    label1_ =
-        makeLabel("Label1", QStringLiteral("Time Idle:"), twipsRect(4080, 3480, 735, 255), false);
-    lblTimeIdle_ =
-        makeLabel("lblTimeIdle", QStringLiteral("00:00:00"), twipsRect(4800, 3480, 975, 255), true);
-    cmdSettings_ =
-        makeButton("cmdSettings", QStringLiteral("Settings"), twipsRect(3720, 4680, 1215, 375));
-    placeLabels();
+    listMenu_ = new QMenu(this);
+    listMenu_->setObjectName(QStringLiteral("listMenu"));
+    addRowAction(QStringLiteral("Records…"), &MainWindow::recordsRequested);
+    listMenu_->addAction(QStringLiteral("Open Project Folder"), this,
+                         &MainWindow::openFolderRequested);
+
+    cmdAbout_ = makeButton("cmdAbout", QStringLiteral("About"));
+    label1_ = makeLabel("Label1", QStringLiteral("Time Idle:"), false);
+    lblTimeIdle_ = makeLabel("lblTimeIdle", QStringLiteral("00:00:00"), true);
+    cmdSettings_ = makeButton("cmdSettings", QStringLiteral("Settings"));
+
+    // A screen reader announces each value with its caption.
+    lblCurLast_->setBuddy(lblActiveTime_);
+    label1_->setBuddy(lblTimeIdle_);
+    label2_->setBuddy(lblTotalTime_);
+
+    activeTimeLeftPx_ = px(2520);
+    layOut();
 
     cmdActive_->setEnabled(false);
     cmdStop_->setEnabled(false);
@@ -176,15 +203,118 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     cmdClose_->setFocus(Qt::OtherFocusReason);
 }
 
-QPushButton* MainWindow::makeButton(const char* name, const QString& caption, QRect box) {
+// The window as drawn in twips (a 120-twip margin, the list, the project
+// commands, the clocks, the total with its options and the window's own
+// commands), as rows of a layout: at the classic dialog font every control
+// gets its drawn place and size, and a larger font makes the rows grow.
+void MainWindow::layOut() {
+    DesignSize::keep(lvProjects_, 6135, 2655);
+    // As many rows as were drawn show in a larger font too.
+    lvProjects_->setFixedHeight(Twips(lvProjects_->font()).pixels(2655));
+    fitListWidth();
+    for (QPushButton* button : {cmdActive_, cmdStop_, cmdNewProject_, cmdDelete_}) {
+        DesignSize::keep(button, 1455, 375);
+    }
+    DesignSize::equalWidths({cmdActive_, cmdStop_, cmdNewProject_, cmdDelete_}, 1455);
+    for (QPushButton* button : {cmdAbout_, cmdSettings_, cmdClose_}) {
+        DesignSize::keep(button, 1215, 375);
+    }
+    DesignSize::equalWidths({cmdAbout_, cmdSettings_, cmdClose_}, 1215);
+    for (QLabel* label :
+         {lblCurLast_, lblActiveTime_, label1_, lblTimeIdle_, label2_, lblTotalTime_}) {
+        label->setMinimumHeight(px(255));
+    }
+    keepValueWidth(lblActiveTime_, 855, QStringLiteral("00:00:00"));
+    keepValueWidth(lblTimeIdle_, 975, QStringLiteral("00:00:00"));
+    keepValueWidth(lblTotalTime_, 1455, QStringLiteral("000 hrs 00 mins"));
+    // The caption of the idle clock ends where that clock begins.
+    label1_->setMinimumWidth(px(4800 - 4080) - textGap);
+    label2_->setMinimumWidth(px(2655));
+    DesignSize::keep(optSince0_, 2295, 255);
+    DesignSize::keep(optSince1_, 2175, 255);
+    DesignSize::keep(dtPicker1_, 1815, 315);
+    placeActiveTime();
+
+    auto* window = new QVBoxLayout(this);
+    window->setSpacing(0);
+    window->setContentsMargins(px(120), px(120), px(6375 - 6255), px(5175 - 5055));
+    // The window's size follows the layout's: fixed for the user, new
+    // whenever a text changes the room it needs.
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    window->addWidget(lvProjects_);
+    window->addSpacing(px(2880) - px(120 + 2655));
+    QHBoxLayout* commands = row(window);
+    commands->setSpacing(px(1680) - px(120 + 1455));
+    for (QPushButton* button : {cmdActive_, cmdStop_, cmdNewProject_, cmdDelete_}) {
+        commands->addWidget(button);
+    }
+
+    // The active clock follows its caption; the idle clock keeps its place
+    // unless that line needs more room.
+    window->addSpacing(px(3480) - px(2880 + 375));
+    auto* clocks = new QGridLayout;
+    clocks->setSpacing(0);
+    QHBoxLayout* active = row(nullptr);
+    active->addWidget(lblCurLast_);
+    active->addSpacing(textGap);
+    active->addWidget(lblActiveTime_);
+    active->addStretch();
+    clocks->addLayout(active, 0, 0);
+    clocks->setColumnMinimumWidth(0, px(4080 - 120) - textGap);
+    clocks->setColumnMinimumWidth(1, textGap);
+    clocks->addWidget(label1_, 0, 2);
+    clocks->setColumnMinimumWidth(3, textGap);
+    clocks->addWidget(lblTimeIdle_, 0, 4);
+    clocks->setColumnStretch(5, 1);
+    window->addLayout(clocks);
+
+    window->addSpacing(px(3840) - px(3480 + 255));
+    QHBoxLayout* total = row(window);
+    total->addWidget(label2_);
+    total->addSpacing(px(2880) - px(120 + 2655));
+    total->addWidget(lblTotalTime_);
+    total->addStretch();
+
+    window->addSpacing(px(4120) - px(3840 + 255));
+    QHBoxLayout* since0 = row(window);
+    since0->addSpacing(px(240 - 120));
+    since0->addWidget(optSince0_);
+    since0->addStretch();
+    QHBoxLayout* since1 = row(window);
+    since1->addSpacing(px(240 - 120));
+    since1->addWidget(optSince1_);
+    since1->addStretch();
+
+    QHBoxLayout* bottom = row(window);
+    bottom->addSpacing(px(480 - 120));
+    bottom->addWidget(dtPicker1_, 0, Qt::AlignTop);
+    bottom->addSpacing(px(2400) - px(480 + 1815));
+    bottom->addStretch();
+    auto* shell = new QHBoxLayout;
+    shell->setSpacing(px(3720) - px(2400 + 1215));
+    // The buttons stand a little lower than the date picker.
+    shell->setContentsMargins(0, px(4680) - px(4630), 0, 0);
+    for (QPushButton* button : {cmdAbout_, cmdSettings_, cmdClose_}) {
+        shell->addWidget(button, 0, Qt::AlignTop);
+    }
+    bottom->addLayout(shell);
+}
+
+void MainWindow::placeActiveTime() {
+    // Where the clock begins when its caption leaves room; the caption ends
+    // one gap before it.
+    lblCurLast_->setMinimumWidth(std::max(0, activeTimeLeftPx_ - px(120) - textGap));
+}
+
+QPushButton* MainWindow::makeButton(const char* name, const QString& caption) {
     // No button answers Enter or Escape on its own.
     auto* button = PlainButton::create(caption, QString::fromLatin1(name), this);
     button->setAccessibleName(caption);
-    fitToText(button, box);
     return button;
 }
 
-QLabel* MainWindow::makeLabel(const char* name, const QString& caption, QRect box, bool bold) {
+QLabel* MainWindow::makeLabel(const char* name, const QString& caption, bool bold) {
     auto* label = new QLabel(caption, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
@@ -193,8 +323,6 @@ QLabel* MainWindow::makeLabel(const char* name, const QString& caption, QRect bo
         font.setBold(true);
         label->setFont(font);
     }
-    label->setProperty(designProperty, box);
-    fitToText(label, box);
     return label;
 }
 
@@ -225,7 +353,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     putAway();
 }
 
+template <typename Signal> void MainWindow::addRowAction(const QString& text, Signal signal) {
+    rowActions_ << listMenu_->addAction(text, this, signal);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A box takes its final size as it shows, so it is placed again then.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
+        watched->property(centredProperty).toBool()) {
+        centre(static_cast<QWidget*>(watched));
+    }
+    if (watched != lvProjects_ && watched != lvProjects_->viewport()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        showListMenu(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    if (watched == lvProjects_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedRow() != 0) {
+            emit recordsRequested();
+            return true;
+        }
+    }
     if (watched == lvProjects_ && event->type() == QEvent::KeyRelease &&
         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         emit listKeyReleased();
@@ -233,38 +384,61 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::placeLabels() {
-    // Each label keeps its design place unless the text before it reaches
-    // further; the clock follows the caption before it, which is longer while
-    // a project is active.
-    placeAfter(lblActiveTime_, activeTimeLeftPx_, lblCurLast_, 1);
-    placeAfter(label1_, designRect(label1_).left(), lblActiveTime_, 4);
-    placeAfter(lblTimeIdle_, designRect(lblTimeIdle_).left(), label1_, 1);
-    placeAfter(lblTotalTime_, designRect(lblTotalTime_).left(), label2_, 1);
+void MainWindow::showListMenu(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // The right press has selected the row under the pointer as a click
+        // would; the buttons and the total follow it as after a click.
+        if (lvProjects_->itemAt(lvProjects_->viewport()->mapFromGlobal(at)) != nullptr) {
+            emit listClicked();
+        }
+    } else if (const int row = selectedRow(); row != 0) {
+        const QRect cell = lvProjects_->visualItemRect(lvProjects_->topLevelItem(row - 1));
+        at = lvProjects_->viewport()->mapToGlobal(cell.center());
+    }
+    const bool onRow = selectedRow() != 0;
+    for (QAction* action : rowActions_) {
+        action->setEnabled(onRow);
+    }
+    listMenu_->popup(at);
 }
 
 void MainWindow::fitColumn(int position, int column) {
     // Figures in the list show whole; a column only ever grows for them.
     const QString text = lvProjects_->topLevelItem(position - 1)->text(column);
-    const QFontMetrics metrics(lvProjects_->font());
+    const QFontMetricsF metrics(lvProjects_->font());
     if (cellMargin_ < 0) {
         QStyleOptionViewItem option;
         option.initFrom(lvProjects_->viewport());
         option.font = lvProjects_->font();
         const QModelIndex index = lvProjects_->model()->index(position - 1, column);
         cellMargin_ = lvProjects_->itemDelegate()->sizeHint(option, index).width() -
-                      metrics.horizontalAdvance(text);
+                      static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
     }
-    const int need = metrics.horizontalAdvance(text) + cellMargin_;
+    // Rounded up, and a pixel more: the cell lays its text out at fractional
+    // advances, which a whole-pixel width could cut by one.
+    const int need = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + cellMargin_ + 1;
     if (need > lvProjects_->columnWidth(column)) {
         lvProjects_->setColumnWidth(column, need);
+        fitListWidth();
     }
 }
 
+void MainWindow::fitListWidth() {
+    // Room for the figures' columns, the title's least width and a vertical
+    // scroll bar, so that the window keeps its width when one appears.
+    int width = projectColumnMin_ + 2 * lvProjects_->frameWidth() +
+                lvProjects_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                  lvProjects_->verticalScrollBar());
+    for (int c = 1; c < 4; ++c) {
+        width += lvProjects_->columnWidth(c);
+    }
+    lvProjects_->setMinimumWidth(std::max(px(6135), width));
+}
+
 void MainWindow::setLabelText(QLabel* label, const QString& text) {
+    // The layout gives the label the room its new text needs.
     label->setText(text);
-    fitToText(label, designRect(label));
-    placeLabels();
 }
 
 QTreeWidget* MainWindow::projectList() const {
@@ -272,7 +446,10 @@ QTreeWidget* MainWindow::projectList() const {
 }
 
 void MainWindow::appendRow(const QStringList& texts) {
-    lvProjects_->addTopLevelItem(new QTreeWidgetItem(texts));
+    auto* item = new QTreeWidgetItem(texts);
+    // A title too long for its column shows whole here.
+    item->setToolTip(0, texts.value(0));
+    lvProjects_->addTopLevelItem(item);
     for (int c = 1; c < texts.size(); ++c) {
         fitColumn(rowCount(), c);
     }
@@ -283,8 +460,11 @@ void MainWindow::removeRow(int position) {
 }
 
 void MainWindow::setRowText(int position, Column column, const QString& text) {
-    lvProjects_->topLevelItem(position - 1)->setText(static_cast<int>(column), text);
-    if (column != Column::Project) {
+    QTreeWidgetItem* item = lvProjects_->topLevelItem(position - 1);
+    item->setText(static_cast<int>(column), text);
+    if (column == Column::Project) {
+        item->setToolTip(0, text);
+    } else {
         fitColumn(position, static_cast<int>(column));
     }
 }
@@ -342,7 +522,7 @@ void MainWindow::setActiveTimeCaption(const QString& text) {
 
 void MainWindow::setActiveTimeLeft(int twips) {
     activeTimeLeftPx_ = px(twips);
-    placeLabels();
+    placeActiveTime();
 }
 
 void MainWindow::setTimeIdleCaption(const QString& text) {
@@ -373,6 +553,16 @@ void MainWindow::setTimerEnabled(bool enabled) {
     }
 }
 
+void MainWindow::setPausedShown(bool paused) {
+    const QString state = paused ? QStringLiteral("paused") : QString();
+    lblActiveTime_->setAccessibleDescription(state);
+    lblActiveTime_->setToolTip(state);
+}
+
+void MainWindow::setDateSeparator(const QString& separator) {
+    dtPicker1_->setDisplayFormat(QStringLiteral("dd%1MM%1yyyy").arg(separator));
+}
+
 MainView::SinceOption MainWindow::sinceOption() const {
     return optSince1_->isChecked() ? SinceOption::SinceDate : SinceOption::AllRecords;
 }
@@ -399,16 +589,41 @@ QString MainWindow::promptProjectName(const QString& prompt) {
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
-    if (dialog.exec() != QDialog::Accepted) {
+    if (execCentred(dialog) != QDialog::Accepted) {
         return {};
     }
     return dialog.textValue();
 }
 
+void MainWindow::centre(QWidget* box) const {
+    // Over the window while it shows, else over its screen; a window that the
+    // window manager has not placed yet moves, and its boxes go with it.
+    const QRect over =
+        isVisible() && !isMinimized() ? frameGeometry() : screen()->availableGeometry();
+    // Before its first showing a box only knows the size it asks for.
+    const QSize size = box->isVisible() ? box->size() : box->sizeHint();
+    box->move(over.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+int MainWindow::execCentred(QDialog& box) {
+    box.installEventFilter(this);
+    box.setProperty(centredProperty, true);
+    return box.exec();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    for (QDialog* box : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (box->isVisible() && box->property(centredProperty).toBool()) {
+            centre(box);
+        }
+    }
+    QWidget::moveEvent(event);
+}
+
 void MainWindow::warn(const QString& text) {
     QMessageBox box(QMessageBox::Warning, programName, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    execCentred(box);
 }
 
 bool MainWindow::confirm(const QString& text) {
@@ -416,7 +631,7 @@ bool MainWindow::confirm(const QString& text) {
                     this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok;
+    return execCentred(box) == QMessageBox::Ok;
 }
 
 bool MainWindow::askRetry(const QString& text) {
@@ -425,7 +640,7 @@ bool MainWindow::askRetry(const QString& text) {
     QPushButton* retry = box.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("Give Up"), QMessageBox::RejectRole);
     box.setDefaultButton(retry);
-    box.exec();
+    execCentred(box);
     return box.clickedButton() == retry;
 }
 

@@ -7,7 +7,10 @@
 #include <functional>
 
 class QDateEdit;
+class QAction;
+class QDialog;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -51,6 +54,10 @@ public:
     void setStopEnabled(bool enabled) override;
     void setDeleteEnabled(bool enabled) override;
     void setTimerEnabled(bool enabled) override;
+    void setPausedShown(bool paused) override;
+    // The list's dates are day, month, year with this separator; the date
+    // picker shows its date in the same order.
+    void setDateSeparator(const QString& separator);
 
     SinceOption sinceOption() const override;
     Moment datePickerValue() const override;
@@ -74,19 +81,30 @@ signals:
     void deleteClicked();
     void settingsClicked();
     void aboutClicked();
+    // From the project list's context menu, or Enter on a row.
+    void recordsRequested();
+    void openFolderRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
-    QPushButton* makeButton(const char* name, const QString& caption, QRect twips);
-    QLabel* makeLabel(const char* name, const QString& caption, QRect twips, bool bold);
+    QPushButton* makeButton(const char* name, const QString& caption);
+    QLabel* makeLabel(const char* name, const QString& caption, bool bold);
+    void layOut();
+    void centre(QWidget* box) const;
+    int execCentred(QDialog& box);
+    void placeActiveTime();
     // Hides the window, or minimizes it where no tray icon could bring it back.
     void putAway();
-    void placeLabels();
     void fitColumn(int position, int column);
+    void fitListWidth();
     void setLabelText(QLabel* label, const QString& text);
+    // An entry of the list's context menu that acts on the selected row.
+    template <typename Signal> void addRowAction(const QString& text, Signal signal);
+    void showListMenu(QContextMenuEvent* event);
 
     QIcon marker_;
     std::function<bool()> trayAvailable_;
@@ -95,6 +113,8 @@ private:
     // layout of every cell would make a large catalogue slow to load.
     int cellMargin_ = -1;
     int activeTimeLeftPx_ = 0;
+    // The title's column never gets narrower than this.
+    int projectColumnMin_ = 0;
 
     QTreeWidget* lvProjects_;
     QPushButton* cmdActive_;
@@ -114,6 +134,9 @@ private:
     QPushButton* cmdSettings_;
     QPushButton* cmdClose_;
     QTimer* tmrActive_;
+    QMenu* listMenu_;
+    // The menu entries that need a selected row.
+    QList<QAction*> rowActions_;
 };
 
 } // namespace hourglen

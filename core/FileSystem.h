@@ -41,7 +41,9 @@ public:
     // A last look at the file about to be replaced; false leaves it alone.
     using Condition = std::function<bool()>;
 
-    // Atomically puts `from` in place of `to` and makes the change durable.
+    // Atomically puts `from` in place of `to`. Where the platform can sync a
+    // folder's entries (POSIX), the change is durable when this returns;
+    // Windows documents no such sync, only a rename written through.
     // `stillWanted`, when given, is asked just before, while no append or
     // other replace of this program can change `to`; when it says false,
     // nothing changes and the call fails.

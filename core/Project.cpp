@@ -1,10 +1,10 @@
 #include "Project.h"
 
+#include "FileReplace.h"
 #include "RecordScanner.h"
 #include "RecordWriter.h"
 #include "Rounding.h"
 
-#include <random>
 #include <string_view>
 
 namespace hourglen {
@@ -66,24 +66,6 @@ std::string tailAfter(std::string_view before, std::string_view added) {
     std::string joined(before);
     joined.append(added);
     return joined.size() > probeBytes ? joined.substr(joined.size() - probeBytes) : joined;
-}
-
-// A name for a file written beside the project's before it takes the
-// project's name: the same for no two writers, and as short for a long title
-// as for a short one.
-std::string temporaryName(const std::string& fileName, char separator) {
-    static std::random_device device;
-    static std::uint64_t count = 0;
-    const std::uint64_t value =
-        (static_cast<std::uint64_t>(device()) << 32 ^ device()) + 0x9E3779B97F4A7C15ULL * ++count;
-    char hex[17];
-    for (int i = 0; i < 16; ++i) {
-        hex[i] = "0123456789abcdef"[value >> (60 - 4 * i) & 0xF];
-    }
-    hex[16] = '\0';
-    const std::size_t slash = fileName.find_last_of(separator);
-    const std::string dir = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
-    return dir + ".hourglen-" + hex + ".tmp";
 }
 
 } // namespace
@@ -276,7 +258,7 @@ Project::Afresh Project::writeAfresh(std::string_view content, Placement placeme
     // A synced file beside the real one, put in its place: a crash at any
     // point leaves either the old file or the new one, whole. Its name is
     // created exclusively, so no other writer can share it.
-    const std::string temporary = temporaryName(fileName_, fileSystem_->separator());
+    const std::string temporary = temporaryNameBeside(fileName_, fileSystem_->separator());
     status = fileSystem_->writeFile(temporary, content, FileSystem::WriteMode::CreateNew);
     if (!status.ok()) {
         fileSystem_->removeFile(temporary);

@@ -27,6 +27,8 @@ public:
     const std::string& fileName() const { return fileName_; }
 
     std::int32_t getTime() const { return totalMinutes_; }
+    // For records corrected in the file by other means than addTime.
+    void setTime(std::int32_t minutes) { totalMinutes_ = minutes; }
     // Minutes of the records that began in a later clock minute than `from`.
     // On failure `sum` is left alone.
     Status getTimeSince(Moment from, std::int32_t& sum) const;

@@ -6,14 +6,14 @@
 namespace hourglen {
 
 // Requests from outside the program to end it: SIGTERM, SIGINT and SIGHUP on
-// POSIX systems; the console's Ctrl+C, close, log-off and shut-down events on
-// Windows.
+// POSIX systems. On Windows the program is a GUI executable with no console,
+// so no console control event reaches it; the end of the session comes
+// through Qt instead (commitDataRequest, then the end of the event loop), and
+// there is nothing for this to catch.
 class ExitSignals {
 public:
-    // From construction on, every request runs `request`, never inside a
-    // signal handler. On POSIX it runs on the constructing thread, from its
-    // event loop. On Windows it runs on a thread of the system's own, and the
-    // process may end as soon as it returns, so it must finish its work first.
+    // From construction on, every request runs `request` on the constructing
+    // thread, from its event loop, never inside a signal handler.
     explicit ExitSignals(std::function<void()> request);
     ~ExitSignals();
     ExitSignals(const ExitSignals&) = delete;

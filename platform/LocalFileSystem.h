@@ -5,8 +5,8 @@
 namespace hourglen {
 
 // The machine's own file system. Paths are UTF-8 text. Every primitive opens,
-// works and closes before it returns, and a write is synced before it reports
-// success.
+// works and closes before it returns, and a write's bytes are flushed to the
+// disk before it reports success.
 class LocalFileSystem final : public FileSystem {
 public:
     Status readFile(const std::string& path, std::string& content) override;

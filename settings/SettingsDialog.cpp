@@ -1,6 +1,7 @@
 #include "SettingsDialog.h"
 
 #include "MinutesText.h"
+#include "shell/DesignSize.h"
 #include "shell/ImageList.h"
 #include "shell/PlainButton.h"
 #include "shell/Twips.h"
@@ -8,21 +9,29 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace hourglen {
 
 namespace {
 
-// The note below the frame when no idle source works here, and the room it takes.
-constexpr int noIdleHeight = 570;
+int px(int twips) {
+    return Twips::toPixels(twips);
+}
 
 } // namespace
 
+// The dialog as drawn in twips, as a layout: at the classic dialog font each
+// control gets its drawn place and size; a larger font makes the rows, the
+// frame and the dialog grow with their texts.
 SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, bool idleAvailable,
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -30,35 +39,68 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
                           Qt::WindowCloseButtonHint),
       settings_(settings), store_(store) {
     setWindowTitle(QStringLiteral("Hourglen Settings"));
-    const Twips layout(font());
-    const int extra = idleAvailable ? 0 : noIdleHeight;
-    setFixedSize(layout.place(0, 0, 3615, 2415 + extra).size());
 
     auto* frame1 = new QGroupBox(QStringLiteral("Settings"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(layout.place(120, 120, 3375, 1695));
+    DesignSize::keep(frame1, 3375, 1695);
 
     chkIdleTimeout_ = new QCheckBox(QStringLiteral("Pause active project when idle"), frame1);
     chkIdleTimeout_->setObjectName(QStringLiteral("chkIdleTimeout"));
-    chkIdleTimeout_->setGeometry(layout.place(240, 360, 2655, 255));
+    DesignSize::keep(chkIdleTimeout_, 2655, 255);
 
     lblIdle_ = new QLabel(QStringLiteral("Register as idle when there has been no keyboard or "
                                          "mouse activity for this time:"),
                           frame1);
     lblIdle_->setObjectName(QStringLiteral("lblIdle"));
-    lblIdle_->setWordWrap(true);
     lblIdle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblIdle_->setGeometry(layout.place(240, 720, 3015, 495));
+    // Drawn one pixel into the text box below it; it ends where the box begins.
+    DesignSize::wrap(lblIdle_, 3015, 1200 - 720);
 
     txtIdleMin_ = new QLineEdit(QStringLiteral("5"), frame1);
     txtIdleMin_->setObjectName(QStringLiteral("txtIdleMin"));
     txtIdleMin_->setAlignment(Qt::AlignRight);
-    txtIdleMin_->setGeometry(layout.place(1920, 1200, 495, 285));
+    // Room for any timeout that fits, "-35791" at the most, and its frame.
+    const QMargins textMargins = txtIdleMin_->textMargins();
+    txtIdleMin_->setFixedWidth(
+        std::max(px(495), txtIdleMin_->fontMetrics().horizontalAdvance(QStringLiteral("-00000")) +
+                              textMargins.left() + textMargins.right() + 8));
+    txtIdleMin_->setMinimumHeight(px(285));
 
     lblMins_ = new QLabel(QStringLiteral("minutes"), frame1);
     lblMins_->setObjectName(QStringLiteral("lblMins"));
-    lblMins_->setGeometry(layout.place(2500, 1275, 615, 255));
+    DesignSize::keep(lblMins_, 615, 255);
     lblMins_->setBuddy(txtIdleMin_);
+
+    auto* inFrame = new QVBoxLayout(frame1);
+    inFrame->setSpacing(0);
+    // The frame already keeps its border and title clear of the layout.
+    const QMargins border = frame1->contentsMargins();
+    inFrame->setContentsMargins(std::max(0, px(240) - border.left()),
+                                std::max(0, px(360) - border.top()),
+                                std::max(0, px(3375 - 240 - 3015) - border.right()),
+                                std::max(0, px(1695) - px(1275 + 255) - border.bottom()));
+    inFrame->addWidget(chkIdleTimeout_, 0, Qt::AlignLeft);
+    inFrame->addSpacing(px(720) - px(360 + 255));
+    inFrame->addWidget(lblIdle_);
+    auto* minutes = new QHBoxLayout;
+    minutes->setSpacing(0);
+    minutes->addSpacing(px(1920) - px(240));
+    minutes->addWidget(txtIdleMin_, 0, Qt::AlignTop);
+    minutes->addSpacing(px(2500) - px(1920 + 495));
+    // The unit stands a little lower than the box, on its text's line.
+    auto* unit = new QVBoxLayout;
+    unit->setContentsMargins(0, px(1275) - px(1200), 0, 0);
+    unit->addWidget(lblMins_);
+    unit->addStretch();
+    minutes->addLayout(unit);
+    minutes->addStretch();
+    inFrame->addLayout(minutes);
+
+    auto* dialog = new QVBoxLayout(this);
+    dialog->setSpacing(0);
+    dialog->setContentsMargins(px(120), px(120), px(3615 - 3495), px(2415 - 2295));
+    dialog->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->addWidget(frame1);
 
     if (!idleAvailable) {
         auto* lblNoIdle = new QLabel(QStringLiteral("Idle detection is not available on this "
@@ -66,17 +108,28 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
                                                     "paused by itself."),
                                      this);
         lblNoIdle->setObjectName(QStringLiteral("lblNoIdle"));
-        lblNoIdle->setWordWrap(true);
         lblNoIdle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lblNoIdle->setGeometry(layout.place(120, 1875, 3375, noIdleHeight - 60));
+        DesignSize::wrap(lblNoIdle, 3375, 510);
+        dialog->addSpacing(px(1875) - px(120 + 1695));
+        dialog->addWidget(lblNoIdle);
+        dialog->addSpacing(px(1920 + 570) - px(1875 + 510));
+    } else {
+        dialog->addSpacing(px(1920) - px(120 + 1695));
     }
 
     QPushButton* command1 =
         PlainButton::create(QStringLiteral("OK"), QStringLiteral("Command1"), this);
-    command1->setGeometry(layout.place(720, 1920 + extra, 1335, 375));
     QPushButton* command2 =
         PlainButton::create(QStringLiteral("Cancel"), QStringLiteral("Command2"), this);
-    command2->setGeometry(layout.place(2160, 1920 + extra, 1335, 375));
+    DesignSize::keep(command1, 1335, 375);
+    DesignSize::keep(command2, 1335, 375);
+    DesignSize::equalWidths({command1, command2}, 1335);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(px(2160) - px(720 + 1335));
+    buttons->addStretch();
+    buttons->addWidget(command1);
+    buttons->addWidget(command2);
+    dialog->addLayout(buttons);
 
     setTabOrder(chkIdleTimeout_, txtIdleMin_);
     setTabOrder(txtIdleMin_, command1);

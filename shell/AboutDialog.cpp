@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include "DesignSize.h"
 #include "ImageList.h"
 #include "PlainButton.h"
 #include "Twips.h"
@@ -8,10 +9,12 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace hourglen {
 
@@ -39,14 +42,12 @@ AboutDialog::AboutDialog(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("About Hourglen"));
-    const Twips layout(font());
-    setFixedSize(layout.place(0, 0, 4455, 3090).size());
 
     lblTitle_ = new QLabel(designTitle, this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTitle_->setFont(titleFont(font()));
-    lblTitle_->setGeometry(layout.place(120, 120, 4215, 615));
+    DesignSize::keep(lblTitle_, 4215, 615);
 
     auto* label2 = new QLabel(
         QStringLiteral("Hourglen is an application for measuring time spent on various projects "
@@ -55,24 +56,42 @@ AboutDialog::AboutDialog(QWidget* parent)
                        "non computer-based tasks."),
         this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setWordWrap(true);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label2->setGeometry(layout.place(120, 840, 4215, 975));
+    DesignSize::wrap(label2, 4215, 975);
 
     auto* label3 = new QLabel(QStringLiteral("Hourglen was written by the Hourglen developers, "
                                              "2026.\nFor support visit my website."),
                               this);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label3->setGeometry(layout.place(120, 2040, 4215, 495));
+    DesignSize::keep(label3, 4215, 495);
 
     QPushButton* website =
         PlainButton::create(QStringLiteral("Website"), QStringLiteral("cmdWebsite"), this);
-    website->setGeometry(layout.place(120, 2640, 2055, 375));
     QPushButton* close =
         PlainButton::create(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
-    close->setGeometry(layout.place(2280, 2640, 2055, 375));
+    DesignSize::keep(website, 2055, 375);
+    DesignSize::keep(close, 2055, 375);
+    DesignSize::equalWidths({website, close}, 2055);
     setTabOrder(website, close);
+
+    // The dialog as drawn in twips, as a layout that grows with its texts.
+    auto* dialog = new QVBoxLayout(this);
+    dialog->setSpacing(0);
+    dialog->setContentsMargins(Twips::toPixels(120), Twips::toPixels(120),
+                               Twips::toPixels(4455 - 4335), Twips::toPixels(3090 - 3015));
+    dialog->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->addWidget(lblTitle_);
+    dialog->addSpacing(Twips::toPixels(840) - Twips::toPixels(120 + 615));
+    dialog->addWidget(label2);
+    dialog->addSpacing(Twips::toPixels(2040) - Twips::toPixels(840 + 975));
+    dialog->addWidget(label3);
+    dialog->addSpacing(Twips::toPixels(2640) - Twips::toPixels(2040 + 495));
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(Twips::toPixels(2280) - Twips::toPixels(120 + 2055));
+    buttons->addWidget(website);
+    buttons->addWidget(close);
+    dialog->addLayout(buttons);
 
     connect(website, &QPushButton::clicked, this, &AboutDialog::openWebsite);
     // Only hidden: the dialog stays loaded and keeps its title.

@@ -22,10 +22,6 @@ int Twips::toPixels(int twips) {
     return static_cast<int>(std::lround(twips / 15.0));
 }
 
-QRect Twips::rect(int left, int top, int width, int height) {
-    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
-}
-
 Twips::Twips(const QFont& font) {
     const double charWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral(
                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /

@@ -11,7 +11,6 @@ namespace hourglen {
 class Twips {
 public:
     static int toPixels(int twips);
-    static QRect rect(int left, int top, int width, int height);
 
     // A layout for controls in `font`: the design measures assume the small
     // classic dialog font (about 5.6 pixels per average character, 13 per

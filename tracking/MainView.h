@@ -40,6 +40,9 @@ public:
     virtual void setStopEnabled(bool enabled) = 0;
     virtual void setDeleteEnabled(bool enabled) = 0;
     virtual void setTimerEnabled(bool enabled) = 0;
+    // Tells, in words and not by the tray icon's colour alone, that the
+    // active project's timing is paused.
+    virtual void setPausedShown(bool paused) = 0;
 
     // The totals' mode and date.
     enum class SinceOption { AllRecords, SinceDate };

@@ -151,7 +151,8 @@ QString Tracker::nameProblem(const QString& name) {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     for (const QChar c : name) {
         if (forbidden.contains(c)) {
-            return QStringLiteral("a file name cannot hold the character %1.").arg(c);
+            // Quoted, so that a colon or a slash reads as the character meant.
+            return QStringLiteral("a file name cannot hold the character \"%1\".").arg(c);
         }
     }
     for (const QChar c : name) {
@@ -424,6 +425,7 @@ void Tracker::pauseTiming(bool manual) {
         view_.setActiveTimeCaption(formatClockText(steppedBack));
     }
     tray_.updateTrayIcon(TrayState::trayPaused, std::nullopt);
+    view_.setPausedShown(true);
     paused_ = true;
     manualPause_ = manual;
 }
@@ -433,6 +435,7 @@ void Tracker::resumeTiming() {
         return;
     }
     tray_.updateTrayIcon(TrayState::trayActive, std::nullopt);
+    view_.setPausedShown(false);
     pausedMs_ += ticksElapsed(pauseTick_, idle_.tickCount());
     paused_ = false;
     manualPause_ = false;
@@ -566,6 +569,34 @@ void Tracker::optionClick(int index) {
 }
 
 void Tracker::datePickerChange() {
+    updateTotal();
+}
+
+// ---- Corrected records ----
+
+void Tracker::recordsEdited(std::int16_t position, const RecordEditor& records) {
+    if (position < 1 || position > static_cast<int>(projects_.size())) {
+        return;
+    }
+    Project& project = projects_[position - 1];
+    project.setTime(clampToInt32(records.totalMinutes()));
+    // The running period is not in the file: its start stays the last
+    // activity, and without any record it is the first one too, as after a
+    // first Set Active, so that its Stop starts the file afresh.
+    const bool running = position == activeIndex_;
+    if (const std::optional<Moment> first = records.firstStart()) {
+        project.setDateStarted(*first);
+    } else {
+        project.setDateStarted(running ? project.lastActive() : Moment());
+    }
+    if (!running) {
+        project.setLastActive(records.lastStart().value_or(Moment()));
+    }
+    view_.setRowText(position, MainView::Column::TimeSpent,
+                     fromUtf8(formatMinutes(project.getTime())));
+    view_.setRowText(position, MainView::Column::DateStarted,
+                     formatDateText(project.dateStarted()));
+    view_.setRowText(position, MainView::Column::LastActive, formatDateText(project.lastActive()));
     updateTotal();
 }
 

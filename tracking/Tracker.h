@@ -6,6 +6,7 @@
 #include "core/FileSystem.h"
 #include "core/Moment.h"
 #include "core/Project.h"
+#include "core/RecordEditor.h"
 #include "platform/IdleInput.h"
 #include "settings/TimingSettings.h"
 
@@ -58,6 +59,10 @@ public:
     void listKeyUp();
     void optionClick(int index);
     void datePickerChange();
+
+    // The records of the project at `position` were corrected in its file:
+    // the project, its row and the selection total follow what it now holds.
+    void recordsEdited(std::int16_t position, const RecordEditor& records);
 
 private:
     void addProjectRow(const Project& project);

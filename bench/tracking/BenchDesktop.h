@@ -31,6 +31,7 @@ public:
     void setStopEnabled(bool) override {}
     void setDeleteEnabled(bool) override {}
     void setTimerEnabled(bool) override {}
+    void setPausedShown(bool) override {}
     SinceOption sinceOption() const override { return option; }
     Moment datePickerValue() const override { return date; }
     void setDatePickerValue(Moment value) override { date = value; }

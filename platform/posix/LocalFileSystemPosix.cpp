@@ -1,4 +1,5 @@
 #include "platform/LocalFileSystem.h"
+#include "platform/posix/NameOrder.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -476,6 +477,9 @@ std::vector<std::string> LocalFileSystem::listOrdinaryFiles(const std::string& d
         }
     }
     ::closedir(stream);
+    // The directory's own order depends on its hashing and changes as files
+    // come and go; the catalogue shows the names in this one.
+    sortInListingOrder(names);
     return names;
 }
 

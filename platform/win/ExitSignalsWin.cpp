@@ -1,45 +1,14 @@
 #include "platform/ExitSignals.h"
 
-#include <windows.h>
-
 namespace hourglen {
 
-namespace {
+// A console control handler would never fire: a GUI executable has no
+// console, and a GUI process gets no console log-off or shut-down events. The
+// end of the session reaches the program through Qt.
+struct ExitSignals::State {};
 
-// The console calls its handler on a thread of its own; this is what it runs.
-std::function<void()>* pendingRequest = nullptr;
+ExitSignals::ExitSignals(std::function<void()> /*request*/) : d_(std::make_unique<State>()) {}
 
-BOOL WINAPI onConsoleEvent(DWORD event) {
-    switch (event) {
-    case CTRL_C_EVENT:
-    case CTRL_BREAK_EVENT:
-    case CTRL_CLOSE_EVENT:
-    case CTRL_LOGOFF_EVENT:
-    case CTRL_SHUTDOWN_EVENT:
-        if (pendingRequest != nullptr) {
-            (*pendingRequest)();
-        }
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}
-
-} // namespace
-
-struct ExitSignals::State {
-    std::function<void()> request;
-};
-
-ExitSignals::ExitSignals(std::function<void()> request) : d_(std::make_unique<State>()) {
-    d_->request = std::move(request);
-    pendingRequest = &d_->request;
-    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-}
-
-ExitSignals::~ExitSignals() {
-    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
-    pendingRequest = nullptr;
-}
+ExitSignals::~ExitSignals() = default;
 
 } // namespace hourglen

@@ -1,5 +1,8 @@
 #include "IdleInputWin.h"
 
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 
 namespace hourglen {
@@ -11,7 +14,11 @@ std::uint32_t IdleInputWin::tickCount() {
 std::uint32_t IdleInputWin::lastInputTick() {
     LASTINPUTINFO info{};
     info.cbSize = sizeof(info);
-    GetLastInputInfo(&info);
+    if (!GetLastInputInfo(&info)) {
+        // No answer is no idle time: the tick 0 would count the whole time
+        // since start-up as idle and pause at once.
+        return GetTickCount();
+    }
     return info.dwTime;
 }
 

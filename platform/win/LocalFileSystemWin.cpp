@@ -1,5 +1,7 @@
 #include "platform/LocalFileSystem.h"
 
+#include "WidePath.h"
+
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -9,36 +11,12 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cwchar>
+#include <limits>
 #include <vector>
 
 namespace hourglen {
 
 namespace {
-
-std::wstring widen(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                          length);
-    return wide;
-}
-
-std::string narrow(const wchar_t* text, std::size_t size) {
-    if (size == 0) {
-        return {};
-    }
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(size), nullptr, 0,
-                                             nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(size), out.data(), length, nullptr,
-                          nullptr);
-    return out;
-}
 
 // The system's own wording for an error code, in the user's language.
 std::string describe(DWORD error) {
@@ -49,26 +27,22 @@ std::string describe(DWORD error) {
     if (length == 0 || buffer == nullptr) {
         return "error " + std::to_string(error);
     }
-    std::size_t size = length;
-    // The text ends with a full stop and a line end; the caller adds its own.
-    while (size > 0 && (buffer[size - 1] == L'\r' || buffer[size - 1] == L'\n' ||
-                        buffer[size - 1] == L' ' || buffer[size - 1] == L'.')) {
-        --size;
-    }
-    std::string text = narrow(buffer, size);
+    std::wstring text(buffer, length);
     ::LocalFree(buffer);
-    return text;
+    // The text ends with a full stop and a line end; the caller adds its own.
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
+                             text.back() == L'.')) {
+        text.pop_back();
+    }
+    return narrow(text);
 }
 
-// Not a system error code: the path names a link (a reparse point), a
-// directory or a device rather than an ordinary file.
-constexpr DWORD notOrdinary = 0xFFFFFFFF;
+Status failure(const std::string& what, const std::string& path, const std::string& reason) {
+    return Status::failure(what + " " + path + ": " + reason);
+}
 
 Status failure(const std::string& what, const std::string& path, DWORD error) {
-    return Status::failure(what + " " + path + ": " +
-                           (error == notOrdinary ? std::string("it is not an ordinary file, and "
-                                                               "links are not followed")
-                                                 : describe(error)));
+    return failure(what, path, describe(error));
 }
 
 // Closes the handle when the scope ends, for the early returns.
@@ -96,24 +70,39 @@ private:
     HANDLE handle_;
 };
 
-// Opens the link itself, never what it points to.
-HANDLE openForReading(const std::string& path) {
-    return ::CreateFileW(
-        widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+// What a path that reaches a device (a console, a port, a pipe) reports: such
+// a handle is closed unread and unwritten, since a read from a port can wait
+// for ever.
+const char* const notAFile = "It is a device, not a file";
+
+bool isDiskFile(HANDLE file) {
+    return ::GetFileType(file) == FILE_TYPE_DISK;
 }
 
-// 0 when the open handle is an ordinary file on disk, else the reason.
-DWORD checkOrdinary(HANDLE file) {
-    if (::GetFileType(file) != FILE_TYPE_DISK) {
-        return notOrdinary;
-    }
+// What a link (a symbolic link, a junction or another reparse point) reports:
+// it is opened as itself and never followed.
+const char* const aLink = "It is a link, and links are not followed";
+
+bool isLink(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info;
-    if (!::GetFileInformationByHandle(file, &info)) {
-        return ::GetLastError();
+    return ::GetFileInformationByHandle(file, &info) &&
+           (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// Others may go on reading, writing, renaming or deleting meanwhile.
+HANDLE openForReading(const std::string& path) {
+    return ::CreateFileW(extendedPath(path).c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                         nullptr);
+}
+
+// Empty when the open handle is an ordinary file, else why not.
+const char* whyNoFile(HANDLE file) {
+    if (!isDiskFile(file)) {
+        return notAFile;
     }
-    const DWORD refused = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-    return (info.dwFileAttributes & refused) == 0 ? 0 : notOrdinary;
+    return isLink(file) ? aLink : nullptr;
 }
 
 // Reads from `offset` to the end of the file; returns 0 or the error.
@@ -148,42 +137,69 @@ DWORD readFrom(HANDLE file, std::uint64_t offset, std::size_t expected, std::str
     return 0;
 }
 
-Status readPart(const std::string& path, std::size_t count, bool wholeFile, std::string& out) {
+// Writes all of `bytes`, each piece at the end of the file when `atEnd`; 0 or
+// the error.
+DWORD writeAll(HANDLE file, std::string_view bytes, bool atEnd) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t left = bytes.size() - done;
+        const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
+        // Both offsets at 0xFFFFFFFF write at the end of the file, as a handle
+        // opened for appending only does; such a handle could not be flushed.
+        OVERLAPPED end{};
+        end.Offset = 0xFFFFFFFF;
+        end.OffsetHigh = 0xFFFFFFFF;
+        DWORD put = 0;
+        if (!::WriteFile(file, bytes.data() + done, chunk, &put, atEnd ? &end : nullptr)) {
+            return ::GetLastError();
+        }
+        done += put;
+    }
+    return 0;
+}
+
+// A name that ends with a separator names a folder, never a file.
+bool endsWithSeparator(const std::string& path) {
+    return !path.empty() && (path.back() == '\\' || path.back() == '/');
+}
+
+DWORD attributesOf(const std::string& path) {
+    return path.empty() ? INVALID_FILE_ATTRIBUTES
+                        : ::GetFileAttributesW(extendedPath(path).c_str());
+}
+
+constexpr DWORD notOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
+                              FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
+
+} // namespace
+
+Status LocalFileSystem::readFile(const std::string& path, std::string& content) {
+    // The whole file is the tail that has no limit.
+    return readTail(path, std::numeric_limits<std::size_t>::max(), content);
+}
+
+Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
     Handle file(openForReading(path));
     if (!file.valid()) {
         return failure("Could not read", path, ::GetLastError());
     }
-    if (const DWORD error = checkOrdinary(file.get()); error != 0) {
-        return failure("Could not read", path, error);
+    if (const char* why = whyNoFile(file.get())) {
+        return failure("Could not read", path, why);
     }
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(file.get(), &size)) {
         return failure("Could not read", path, ::GetLastError());
     }
     const auto total = static_cast<std::uint64_t>(size.QuadPart);
-    const std::uint64_t start = wholeFile || total <= count ? 0 : total - count;
-    const DWORD error = readFrom(file.get(), start, static_cast<std::size_t>(total - start), out);
+    const std::uint64_t start = total <= count ? 0 : total - count;
+    const DWORD error = readFrom(file.get(), start, static_cast<std::size_t>(total - start), tail);
     if (error != 0) {
         return failure("Could not read", path, error);
     }
-    if (!wholeFile && out.size() > count) {
-        out.erase(0, out.size() - count);
+    if (tail.size() > count) {
+        tail.erase(0, tail.size() - count);
     }
     return Status::success();
-}
-
-bool isSeparator(wchar_t c) {
-    return c == L'\\' || c == L'/';
-}
-
-} // namespace
-
-Status LocalFileSystem::readFile(const std::string& path, std::string& content) {
-    return readPart(path, 0, true, content);
-}
-
-Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
-    return readPart(path, count, false, tail);
 }
 
 Status LocalFileSystem::readChunks(const std::string& path, const ChunkSink& sink) {
@@ -191,8 +207,8 @@ Status LocalFileSystem::readChunks(const std::string& path, const ChunkSink& sin
     if (!file.valid()) {
         return failure("Could not read", path, ::GetLastError());
     }
-    if (const DWORD error = checkOrdinary(file.get()); error != 0) {
-        return failure("Could not read", path, error);
+    if (const char* why = whyNoFile(file.get())) {
+        return failure("Could not read", path, why);
     }
     std::vector<char> buffer(64 * 1024);
     for (;;) {
@@ -208,57 +224,51 @@ Status LocalFileSystem::readChunks(const std::string& path, const ChunkSink& sin
 }
 
 Status LocalFileSystem::writeFile(const std::string& path, std::string_view bytes, WriteMode mode) {
+    const bool append = mode == WriteMode::Append;
     DWORD disposition = CREATE_ALWAYS;
-    if (mode == WriteMode::Append) {
+    if (append) {
         disposition = OPEN_ALWAYS;
     } else if (mode == WriteMode::CreateNew) {
         disposition = CREATE_NEW;
     }
-    // No other writer may share the file while it is open, so an append that
-    // fails can be cut back without touching anyone else's record.
-    Handle file(::CreateFileW(widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+    // Write access, not only the right to append, because FlushFileBuffers is
+    // documented to need it (and cutting back a failed append too). Others
+    // may read meanwhile, but not write, so a cut never takes their record.
+    Handle file(::CreateFileW(extendedPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                               nullptr));
     if (!file.valid()) {
         return failure("Could not write", path, ::GetLastError());
     }
-    const bool created = mode == WriteMode::Append && ::GetLastError() != ERROR_ALREADY_EXISTS;
-    if (const DWORD error = checkOrdinary(file.get()); error != 0) {
-        return failure("Could not write", path, error);
+    const bool created = append && ::GetLastError() != ERROR_ALREADY_EXISTS;
+    if (const char* why = whyNoFile(file.get())) {
+        return failure("Could not write", path, why);
     }
     LARGE_INTEGER before{};
-    if (mode == WriteMode::Append) {
-        const LARGE_INTEGER none{};
-        if (!::SetFilePointerEx(file.get(), none, &before, FILE_END)) {
-            return failure("Could not write", path, ::GetLastError());
-        }
+    if (append && !::GetFileSizeEx(file.get(), &before)) {
+        return failure("Could not write", path, ::GetLastError());
     }
-    // Bytes of a failed write must not stay: an append is cut back to the
-    // size it found, and a file that this call made is removed again.
+    // Bytes of a failed append must not stay: the file is cut back to the
+    // size it had, and one that this call made is removed again.
     const auto undo = [&](DWORD cause) {
-        bool undone = true;
-        if (mode == WriteMode::Append && !created) {
-            undone = ::SetFilePointerEx(file.get(), before, nullptr, FILE_BEGIN) &&
-                     ::SetEndOfFile(file.get()) && ::FlushFileBuffers(file.get());
-        } else if (created) {
-            file.close();
-            undone = ::DeleteFileW(widen(path).c_str()) != 0;
-        }
         std::string reason = failure("Could not write", path, cause).reason();
-        if (!undone) {
-            reason += " (the part that was written could not be taken back out)";
+        if (append) {
+            bool undone = true;
+            if (created) {
+                file.close();
+                undone = ::DeleteFileW(extendedPath(path).c_str()) != 0;
+            } else {
+                undone = ::SetFilePointerEx(file.get(), before, nullptr, FILE_BEGIN) &&
+                         ::SetEndOfFile(file.get()) && ::FlushFileBuffers(file.get());
+            }
+            if (!undone) {
+                reason += " (the part that was written could not be taken back out)";
+            }
         }
         return Status::failure(reason);
     };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const std::size_t left = bytes.size() - done;
-        const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
-        DWORD put = 0;
-        if (!::WriteFile(file.get(), bytes.data() + done, chunk, &put, nullptr)) {
-            return undo(::GetLastError());
-        }
-        done += put;
+    if (const DWORD error = writeAll(file.get(), bytes, append); error != 0) {
+        return undo(error);
     }
     if (!::FlushFileBuffers(file.get())) {
         return undo(::GetLastError());
@@ -270,35 +280,52 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
 
 Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to,
                                     const Condition& stillWanted) {
-    // Asked just before the move; without a lock of its own here, another
-    // writer can still come between the two.
+    // Asked just before the move; without a lock here, another writer can
+    // still come between the two.
     if (stillWanted && !stillWanted()) {
-        return Status::failure("Could not save " + to + ": it was changed meanwhile");
+        return failure("Could not save", to, "It was changed meanwhile");
     }
-    if (!::MoveFileExW(widen(from).c_str(), widen(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return failure("Could not save", to, ::GetLastError());
+    const std::wstring source = extendedPath(from);
+    const std::wstring target = extendedPath(to);
+    // Another program that holds the old file open (a virus scanner, an
+    // indexer, a backup, an editor that just looks) blocks the replace for a
+    // moment: try again for about a second before reporting it.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (attempt > 0) {
+            ::Sleep(50);
+        }
+        if (::MoveFileExW(source.c_str(), target.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return Status::success();
+        }
+        error = ::GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED &&
+            error != ERROR_LOCK_VIOLATION) {
+            break;
+        }
     }
-    return Status::success();
+    return failure("Could not save", to, error);
 }
 
 Status LocalFileSystem::moveFileNoReplace(const std::string& from, const std::string& to) {
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
-    if (!::MoveFileExW(widen(from).c_str(), widen(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
+    if (!::MoveFileExW(extendedPath(from).c_str(), extendedPath(to).c_str(),
+                       MOVEFILE_WRITE_THROUGH)) {
         return failure("Could not save", to, ::GetLastError());
     }
     return Status::success();
 }
 
 Status LocalFileSystem::removeFile(const std::string& path) {
-    if (!::DeleteFileW(widen(path).c_str())) {
+    if (!::DeleteFileW(extendedPath(path).c_str())) {
         return failure("Could not delete", path, ::GetLastError());
     }
     return Status::success();
 }
 
 Status LocalFileSystem::createDirectory(const std::string& path) {
-    if (!::CreateDirectoryW(widen(path).c_str(), nullptr)) {
+    if (!::CreateDirectoryW(extendedPath(path).c_str(), nullptr)) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_ALREADY_EXISTS && directoryExists(path)) {
             return Status::success();
@@ -309,39 +336,35 @@ Status LocalFileSystem::createDirectory(const std::string& path) {
 }
 
 bool LocalFileSystem::directoryExists(const std::string& path) {
-    if (path.empty()) {
-        return false;
-    }
-    const DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
+    const DWORD attributes = attributesOf(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool LocalFileSystem::isOrdinaryFile(const std::string& path) {
-    if (path.empty()) {
+    if (endsWithSeparator(path)) {
         return false;
     }
-    const DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
+    const DWORD attributes = attributesOf(path);
     return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                          FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+           (attributes & (notOrdinary | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 std::vector<std::string> LocalFileSystem::listOrdinaryFiles(const std::string& dir) {
     std::vector<std::string> names;
-    std::wstring pattern = widen(dir);
-    if (!pattern.empty() && !isSeparator(pattern.back())) {
+    std::wstring pattern = extendedPath(dir.empty() ? "." : dir);
+    if (pattern.back() != L'\\') {
         pattern += L'\\';
     }
     pattern += L'*';
     WIN32_FIND_DATAW found;
-    HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+    HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) {
         return names;
     }
     do {
-        if ((found.dwFileAttributes &
-             (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0) {
-            names.push_back(narrow(found.cFileName, std::wcslen(found.cFileName)));
+        if ((found.dwFileAttributes & notOrdinary) == 0) {
+            names.push_back(narrow(found.cFileName));
         }
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

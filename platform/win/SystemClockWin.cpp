@@ -1,20 +1,20 @@
 #include "platform/SystemClock.h"
 
-#include <ctime>
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 
 namespace hourglen {
 
+// The system's own local time, the one the taskbar clock shows. The C
+// runtime's localtime would follow a TZ variable in its own syntax instead,
+// and read an IANA zone name such as "Europe/Berlin" as UTC.
 CivilTime SystemClock::localNow() const {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    if (::localtime_s(&local, &seconds) != 0) {
-        // Only a clock far outside any calendar gets here; the zero moment
-        // stands in for a reading that cannot be had.
-        return CivilTime{};
-    }
-    // A leap second (60) is held at 59 so that the reading stays in its minute.
-    return CivilTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                     local.tm_hour,        local.tm_min,     local.tm_sec > 59 ? 59 : local.tm_sec};
+    SYSTEMTIME local{};
+    ::GetLocalTime(&local);
+    return CivilTime{local.wYear, local.wMonth,  local.wDay,
+                     local.wHour, local.wMinute, local.wSecond};
 }
 
 } // namespace hourglen

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "ModalHelper.h"
+#include "app/RecordsDialog.h"
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
@@ -14,11 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <QtGui/private/qguiapplication_p.h>
 
 #include <csignal>
 #include <memory>
@@ -140,6 +144,35 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
     EXPECT_EQ(code, 0);
 }
 
+TEST_F(ApplicationTest, EnterOpensTheRecordsAndTheRowFollowsAChange) {
+    const int code = runWith([this] {
+        clickRow("Alpha");
+        clickRow("Beta", Qt::ControlModifier);
+        clickRow("Alpha", Qt::ControlModifier);
+        clickRow("Alpha", Qt::ControlModifier);
+        ASSERT_EQ(total(), "2 hrs 15 mins");
+        QString title;
+        answerModal<RecordsDialog>([&](RecordsDialog* dialog) {
+            title = dialog->windowTitle();
+            answerModal<QMessageBox>(
+                [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+            dialog->table()->selectRow(0);
+            QTest::keyClick(dialog->table(), Qt::Key_Delete);
+            dialog->accept();
+        });
+        QTest::keyClick(list(), Qt::Key_Return);
+        EXPECT_EQ(title, "Records of Alpha");
+        EXPECT_EQ(read("Alpha.csv"), "#00:00:00#,0\r\n");
+        const QTreeWidgetItem* alpha = list()->topLevelItem(row("Alpha") - 1);
+        EXPECT_EQ(alpha->text(1), "0 hrs 0 mins");
+        EXPECT_EQ(alpha->text(2), "--/--/-- --:--");
+        EXPECT_EQ(alpha->text(3), "--/--/-- --:--");
+        EXPECT_EQ(total(), "0 hrs 45 mins");
+        app->requestEnd();
+    });
+    EXPECT_EQ(code, 0);
+}
+
 TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
     const QByteArray before = read("Alpha.csv");
     QDateTime started;
@@ -190,8 +223,10 @@ TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
 // The ways out, each taken while a modal question is open and a project is
 // active: the period is recorded exactly once and the program ends.
 // Quit stands for Qt's own way out, which the session manager takes at the
-// end of the session.
-enum class WayOut { Exit, Quit, Term, Int, Hup };
+// end of the session. SessionEnd is how the end of the session reaches a Qt
+// program on Windows: a request to commit its data, after which the system may
+// end the process at any moment, then the end of the event loop.
+enum class WayOut { Exit, Quit, Term, Int, Hup, SessionEnd };
 enum class OpenModal { NamePrompt, DeleteQuestion, About, Settings };
 
 class ApplicationEndTest : public ApplicationTest,
@@ -202,6 +237,7 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
     const QByteArray before = read("Alpha.csv");
     QDateTime started;
     bool modalSeen = false;
+    QByteArray atCommit;
     const int code = runWith([&, wayOut = wayOut, modal = modal] {
         clickRow("Alpha");
         started = QDateTime::currentDateTime();
@@ -226,6 +262,11 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
                         case WayOut::Hup:
                             std::raise(SIGHUP);
                             break;
+                        case WayOut::SessionEnd:
+                            QGuiApplicationPrivate::instance()->commitData();
+                            atCommit = read("Alpha.csv");
+                            QCoreApplication::quit();
+                            break;
                         }
                     });
         switch (modal) {
@@ -247,6 +288,10 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
     EXPECT_TRUE(modalSeen);
     EXPECT_EQ(code, 0);
     expectOneNewRecord(before, read("Alpha.csv"), started, ended);
+    if (wayOut == WayOut::SessionEnd) {
+        // Already on disk when the request to commit returned.
+        EXPECT_EQ(atCommit, read("Alpha.csv"));
+    }
     // The question's answer was no: nothing created, nothing deleted.
     EXPECT_EQ(QDir(projectsDir()).entryList(QDir::Files).size(), 2);
     // Ending twice records nothing more.
@@ -255,7 +300,7 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
 }
 
 std::string endTestName(const ::testing::TestParamInfo<std::tuple<WayOut, OpenModal>>& info) {
-    static const char* const ways[] = {"Exit", "Quit", "Sigterm", "Sigint", "Sighup"};
+    static const char* const ways[] = {"Exit", "Quit", "Sigterm", "Sigint", "Sighup", "SessionEnd"};
     static const char* const modals[] = {"NamePrompt", "DeleteQuestion", "About", "Settings"};
     return std::string(ways[static_cast<int>(std::get<0>(info.param))]) + "_" +
            modals[static_cast<int>(std::get<1>(info.param))];
@@ -264,7 +309,7 @@ std::string endTestName(const ::testing::TestParamInfo<std::tuple<WayOut, OpenMo
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, ApplicationEndTest,
     ::testing::Combine(::testing::Values(WayOut::Exit, WayOut::Quit, WayOut::Term, WayOut::Int,
-                                         WayOut::Hup),
+                                         WayOut::Hup, WayOut::SessionEnd),
                        ::testing::Values(OpenModal::NamePrompt, OpenModal::DeleteQuestion,
                                          OpenModal::About, OpenModal::Settings)),
     endTestName);

@@ -1,16 +1,22 @@
 #include "app/MainWindow.h"
 #include "ModalHelper.h"
 #include "support/QStringPrinter.h"
+#include "support/TextFit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -23,11 +29,6 @@
 
 namespace hourglen {
 namespace {
-
-QRect twips(int left, int top, int width, int height) {
-    auto px = [](int t) { return qRound(t / 15.0); };
-    return {px(left), px(top), px(width), px(height)};
-}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -130,8 +131,11 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsAndStates) {
 }
 
 TEST_F(MainWindowTest, WindowIsFixedWithMinimizeButtonAndNoDefaultButton) {
-    EXPECT_EQ(window->minimumSize(), QSize(425, 345));
-    EXPECT_EQ(window->maximumSize(), QSize(425, 345));
+    window->layout()->activate();
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->size(), window->layout()->sizeHint());
+    EXPECT_GE(window->width(), 425);
+    EXPECT_GE(window->height(), 345);
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -140,6 +144,67 @@ TEST_F(MainWindowTest, WindowIsFixedWithMinimizeButtonAndNoDefaultButton) {
         EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     }
+}
+
+// The window takes the size its texts need whenever one changes, and keeps
+// it while the clocks run.
+TEST_F(MainWindowTest, WindowSizeFollowsItsTexts) {
+    showWindow();
+    const QSize idle = window->size();
+    window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
+    window->setActiveTimeLeft(2880);
+    window->layout()->activate();
+    const QSize active = window->size();
+    EXPECT_GE(active.width(), idle.width());
+    for (const char* clock : {"00:00:01", "11:11:11", "23:59:59", "00:00:00"}) {
+        window->setActiveTimeCaption(QString::fromLatin1(clock));
+        window->setTimeIdleCaption(QString::fromLatin1(clock));
+        window->layout()->activate();
+        EXPECT_EQ(window->size(), active) << clock;
+    }
+    window->setTotalCaption(QStringLiteral("1 hrs 0 mins (A project with a long title and 3 more "
+                                           "could not be read)"));
+    window->layout()->activate();
+    EXPECT_GT(window->width(), active.width());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(TextFit::faults(window.get(), {0}), QStringList());
+    window->setTotalCaption(QStringLiteral("0 hrs 0 mins"));
+    window->setCurLastCaption(QStringLiteral("Time spent on last active project:"));
+    window->setActiveTimeLeft(2520);
+    window->layout()->activate();
+    EXPECT_EQ(window->size(), idle);
+}
+
+// A screen reader announces the window as a window, each value with its
+// caption, and the pause in words.
+TEST_F(MainWindowTest, AccessibleRolesAndRelations) {
+    showWindow();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    const std::pair<const char*, const char*> captions[] = {
+        {"lblActiveTime", "lblCurLast"}, {"lblTimeIdle", "Label1"}, {"lblTotalTime", "Label2"}};
+    for (const auto& [value, caption] : captions) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(child(value));
+        ASSERT_NE(label, nullptr);
+        QStringList labelledBy;
+        for (const auto& relation : label->relations(QAccessible::Label)) {
+            labelledBy << relation.first->object()->objectName();
+        }
+        EXPECT_EQ(labelledBy, QStringList(QString::fromLatin1(caption))) << value;
+    }
+    QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(child("lblActiveTime"));
+    window->setPausedShown(true);
+    EXPECT_EQ(clock->text(QAccessible::Description), "paused");
+    window->setPausedShown(false);
+    EXPECT_EQ(clock->text(QAccessible::Description), "");
+}
+
+// The date picker puts day, month and year in the order of the list's dates.
+TEST_F(MainWindowTest, DatePickerShowsDatesInTheListsOrder) {
+    window->setDateSeparator(QStringLiteral("."));
+    window->setDatePickerValue(Moment::fromCivil({2026, 12, 5, 0, 0, 0}));
+    EXPECT_EQ(child<QDateEdit>("DTPicker1")->text(), "05.12.2026");
 }
 
 TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
@@ -158,7 +223,8 @@ TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
                                   "cmdSettings"}));
 }
 
-TEST_F(MainWindowTest, ListHasFourFixedColumnsAndSelectsSeveralRows) {
+TEST_F(MainWindowTest, ListHasFourColumnsAndSelectsSeveralRows) {
+    showWindow();
     QTreeWidget* lv = list();
     ASSERT_EQ(lv->columnCount(), 4);
     const QStringList headers = {"Project", "Time Spent", "Date Started", "Last Active"};
@@ -168,32 +234,57 @@ TEST_F(MainWindowTest, ListHasFourFixedColumnsAndSelectsSeveralRows) {
         EXPECT_GE(lv->columnWidth(c), qRound(designTwips[c] / 15.0)) << c;
         EXPECT_GE(lv->columnWidth(c), lv->header()->sectionSizeHint(c)) << c;
     }
-    EXPECT_EQ(lv->columnWidth(0), 110);
     EXPECT_FALSE(lv->rootIsDecorated());
     EXPECT_FALSE(lv->isSortingEnabled());
-    EXPECT_FALSE(lv->header()->stretchLastSection());
     EXPECT_EQ(lv->selectionMode(), QAbstractItemView::ExtendedSelection);
-    EXPECT_EQ(lv->geometry(), twips(120, 120, 6135, 2655));
 }
 
-// With a font small enough for the layout, every control sits exactly where
-// the twips put it; with a large one, every text still shows whole and no
-// text runs into the next.
-TEST_F(MainWindowTest, ControlsSitAtTheirTwipsWhenTheTextFits) {
-    const QFont original = QApplication::font();
-    QFont small = original;
-    small.setPixelSize(7);
-    QApplication::setFont(small);
+// The figures always show whole, also once the rows need a vertical scroll
+// bar; the title's column takes what is left and cuts a long title, which
+// its tool tip shows whole.
+TEST_F(MainWindowTest, ListShowsFiguresWholeAndCutsOnlyLongTitles) {
+    showWindow();
+    const QString longTitle = QStringLiteral("A project title of sixty characters, which is long "
+                                             "enough")
+                                  .leftJustified(60, QLatin1Char('.'));
+    const QSize before = window->size();
+    for (int i = 1; i <= 40; ++i) {
+        window->appendRow({i == 7 ? longTitle : QStringLiteral("P%1").arg(i),
+                           QStringLiteral("999 hrs 59 mins"), QStringLiteral("28/12/26 23:58"),
+                           QStringLiteral("--/--/-- --:--")});
+    }
+    window->setRowText(3, MainView::Column::LastActive, QStringLiteral("30/12/26 20:48"));
+    window->setRowText(5, MainView::Column::Project, longTitle);
+    window->layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(TextFit::faults(window.get(), {0}), QStringList());
+    EXPECT_EQ(list()->topLevelItem(6)->toolTip(0), longTitle);
+    EXPECT_EQ(list()->topLevelItem(4)->toolTip(0), longTitle);
+    EXPECT_EQ(list()->topLevelItem(0)->toolTip(0), "P1");
+    // The room for the scroll bar was kept from the start.
+    EXPECT_EQ(window->height(), before.height());
+    EXPECT_GE(list()->columnWidth(0), qRound(1650 / 15.0));
+}
+
+// At the classic dialog font every control sits where the twips put it,
+// within two pixels (the date picker's frame takes two more); no control covers another, not even
+// where the drawn boxes did (the captions end where the clocks begin).
+TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInTheClassicFont) {
+    const AppFont classic(AppFont::classic());
     make();
-    QApplication::setFont(original);
-    const std::pair<const char*, QRect> places[] = {
+    showWindow();
+    const auto twips = &TextFit::twips;
+    TextFit::Places places = {
+        {"lvProjects", twips(120, 120, 6135, 2655)},
         {"cmdActive", twips(120, 2880, 1455, 375)},
         {"cmdStop", twips(1680, 2880, 1455, 375)},
         {"cmdNewProject", twips(3240, 2880, 1455, 375)},
         {"cmdDelete", twips(4800, 2880, 1455, 375)},
-        {"lblCurLast", twips(120, 3480, 2775, 255)},
+        {"lblCurLast", twips(120, 3480, 2520 - 120 - 60, 255)},
         {"lblActiveTime", twips(2520, 3480, 855, 255)},
-        {"Label1", twips(4080, 3480, 735, 255)},
+        {"Label1", twips(4080, 3480, 4800 - 4080 - 60, 255)},
         {"lblTimeIdle", twips(4800, 3480, 975, 255)},
         {"Label2", twips(120, 3840, 2655, 255)},
         {"lblTotalTime", twips(2880, 3840, 1455, 255)},
@@ -204,88 +295,20 @@ TEST_F(MainWindowTest, ControlsSitAtTheirTwipsWhenTheTextFits) {
         {"cmdSettings", twips(3720, 4680, 1215, 375)},
         {"cmdClose", twips(5040, 4680, 1215, 375)},
     };
-    for (const auto& [name, rect] : places) {
-        EXPECT_EQ(child(name)->geometry(), rect) << name;
-    }
+    EXPECT_EQ(TextFit::misplaced(window.get(), places, 2), QStringList());
+    EXPECT_NEAR(window->width(), 425, 1);
+    EXPECT_NEAR(window->height(), 345, 1);
+    EXPECT_EQ(TextFit::faults(window.get()), QStringList());
+
     window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
     window->setActiveTimeLeft(2880);
-    EXPECT_EQ(child("lblActiveTime")->geometry(), twips(2880, 3480, 855, 255));
+    window->layout()->activate();
+    places = {{"lblCurLast", twips(120, 3480, 2880 - 120 - 60, 255)},
+              {"lblActiveTime", twips(2880, 3480, 855, 255)},
+              {"Label1", twips(4080, 3480, 4800 - 4080 - 60, 255)}};
+    EXPECT_EQ(TextFit::misplaced(window.get(), places, 2), QStringList());
+    EXPECT_EQ(TextFit::faults(window.get()), QStringList());
 }
-
-class MainWindowFontTest : public MainWindowTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(MainWindowFontTest, EveryTextShowsWhole) {
-    const QFont original = QApplication::font();
-    if (GetParam() > 0) {
-        QFont font = original;
-        font.setPointSize(GetParam());
-        QApplication::setFont(font);
-    }
-    make();
-    QApplication::setFont(original);
-
-    auto check = [this] {
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) {
-                EXPECT_GE(widget->width(), widget->sizeHint().width())
-                    << widget->objectName().toStdString();
-                EXPECT_GE(widget->height(), widget->fontMetrics().height())
-                    << widget->objectName().toStdString();
-            }
-        }
-        // Labels on one line: a text ends before the next label begins.
-        const std::pair<const char*, const char*> neighbours[] = {
-            {"lblCurLast", "lblActiveTime"},
-            {"lblActiveTime", "Label1"},
-            {"Label1", "lblTimeIdle"},
-            {"Label2", "lblTotalTime"},
-        };
-        for (const auto& [left, right] : neighbours) {
-            auto* label = child<QLabel>(left);
-            const int end =
-                (label->alignment() & Qt::AlignRight)
-                    ? label->geometry().right() + 1
-                    : label->x() + label->fontMetrics().horizontalAdvance(label->text());
-            EXPECT_LE(end, child(right)->x()) << left << " runs into " << right;
-        }
-    };
-    check();
-    window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    window->setActiveTimeLeft(2880);
-    window->setActiveTimeCaption(QStringLiteral("23:59:59"));
-    window->setTotalCaption(QStringLiteral("35791394 hrs 7 mins"));
-    check();
-    window->setCurLastCaption(QStringLiteral("Time spent on last active project:"));
-    window->setActiveTimeLeft(2520);
-    check();
-    if (GetParam() == 0) {
-        // The platform's own font keeps the window as designed.
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (widget->parentWidget() == window.get()) {
-                EXPECT_LE(widget->geometry().right(), window->width())
-                    << widget->objectName().toStdString();
-            }
-        }
-    }
-
-    // Figures in the list show whole too.
-    addRows(1);
-    window->setRowText(1, MainView::Column::TimeSpent, QStringLiteral("12345 hrs 59 mins"));
-    window->setRowText(1, MainView::Column::LastActive, QStringLiteral("28/12/26 23:58"));
-    QStyleOptionViewItem option;
-    option.initFrom(list()->viewport());
-    for (int c = 1; c < 4; ++c) {
-        const QModelIndex index = list()->model()->index(0, c);
-        EXPECT_GE(list()->columnWidth(c), list()->itemDelegate()->sizeHint(option, index).width())
-            << c;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Fonts, MainWindowFontTest, ::testing::Values(0, 12, 16),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 0 ? std::string("PlatformDefault")
-                                                    : "Points" + std::to_string(info.param);
-                         });
 
 TEST_F(MainWindowTest, RowsSelectionAndMarker) {
     addRows(3);
@@ -377,6 +400,58 @@ TEST_F(MainWindowTest, TimerRunsOnlyWhileEnabled) {
     EXPECT_FALSE(timer->isActive());
 }
 
+// The context menu, from the right button or the Menu key, and Enter open a
+// row's records; clicks, keys and the total go on as before.
+TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
+    showWindow();
+    addRows(3);
+    auto* menu = child<QMenu>("listMenu");
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        entries << action->text();
+    }
+    EXPECT_EQ(entries, QStringList({"Records…", "Open Project Folder"}));
+    QSignalSpy records(window.get(), &MainWindow::recordsRequested);
+    QSignalSpy folder(window.get(), &MainWindow::openFolderRequested);
+    QSignalSpy clicks(window.get(), &MainWindow::listClicked);
+    const auto contextMenu = [&](QWidget* target, QContextMenuEvent::Reason reason, QPoint at) {
+        QContextMenuEvent event(reason, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        EXPECT_TRUE(menu->isVisible());
+    };
+
+    // The right button selects the row under it, as a click does.
+    const QPoint second = list()->visualItemRect(list()->topLevelItem(1)).center();
+    QTest::mousePress(list()->viewport(), Qt::RightButton, {}, second);
+    QTest::mouseRelease(list()->viewport(), Qt::RightButton, {}, second);
+    contextMenu(list()->viewport(), QContextMenuEvent::Mouse, second);
+    EXPECT_EQ(window->selectedRow(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_TRUE(menu->actions().at(0)->isEnabled());
+    menu->actions().at(0)->trigger();
+    menu->hide();
+    EXPECT_EQ(records.count(), 1);
+
+    contextMenu(list(), QContextMenuEvent::Keyboard, {});
+    EXPECT_TRUE(menu->actions().at(0)->isEnabled());
+    menu->actions().at(1)->trigger();
+    menu->hide();
+    EXPECT_EQ(folder.count(), 1);
+
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(records.count(), 2);
+
+    // Without a selected row only the folder is there to open.
+    list()->clearSelection();
+    QTest::keyClick(list(), Qt::Key_Enter);
+    EXPECT_EQ(records.count(), 2);
+    contextMenu(list(), QContextMenuEvent::Keyboard, {});
+    EXPECT_FALSE(menu->actions().at(0)->isEnabled());
+    EXPECT_TRUE(menu->actions().at(1)->isEnabled());
+    menu->hide();
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST_F(MainWindowTest, CloseHidesOrMinimizesAndOpenBringsItBack) {
     showWindow();
     QTest::mouseClick(child("cmdClose"), Qt::LeftButton);
@@ -421,6 +496,46 @@ TEST_F(MainWindowTest, NamePromptGivesTheTextOrNothing) {
         dialog->reject();
     });
     EXPECT_EQ(window->promptProjectName(QStringLiteral("Enter the name of the project:")), "");
+}
+
+// Every box stands over the middle of the window, also when the window is
+// placed only after the box opened (as at start-up), or over the middle of
+// the screen while the window is hidden.
+TEST_F(MainWindowTest, BoxesAreCentredOverTheWindow) {
+    showWindow();
+    window->move(150, 120);
+    // Within a few pixels: a box settles its size as it shows.
+    const auto near = [](QPoint a, QPoint b) {
+        return std::abs(a.x() - b.x()) <= 6 && std::abs(a.y() - b.y()) <= 6;
+    };
+    QPoint boxCentre;
+    QPoint movedBoxCentre;
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        boxCentre = box->frameGeometry().center();
+        window->move(260, 200);
+        movedBoxCentre = box->frameGeometry().center();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const QPoint first = QRect(150, 120, window->width(), window->height()).center();
+    window->warn(QStringLiteral("A project file could not be read."));
+    EXPECT_TRUE(near(boxCentre, first)) << boxCentre.x() << "," << boxCentre.y();
+    EXPECT_TRUE(near(movedBoxCentre, window->frameGeometry().center()))
+        << movedBoxCentre.x() << "," << movedBoxCentre.y();
+
+    answerModal<QInputDialog>([&](QInputDialog* dialog) {
+        boxCentre = dialog->frameGeometry().center();
+        dialog->reject();
+    });
+    window->promptProjectName(QStringLiteral("Enter the name of the project:"));
+    EXPECT_TRUE(near(boxCentre, window->frameGeometry().center()));
+
+    window->hide();
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        boxCentre = box->frameGeometry().center();
+        box->button(QMessageBox::Ok)->click();
+    });
+    window->warn(QStringLiteral("A project file could not be read."));
+    EXPECT_TRUE(near(boxCentre, window->screen()->availableGeometry().center()));
 }
 
 TEST_F(MainWindowTest, MessageBoxes) {

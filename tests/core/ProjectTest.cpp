@@ -44,12 +44,12 @@ protected:
 
     // Written and read with the standard library, apart from the code under test.
     void writeRaw(const std::string& name, const std::string& bytes) const {
-        std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
+        std::ofstream out(nativePath(path(name)), std::ios::binary | std::ios::trunc);
         out << bytes;
         ASSERT_TRUE(out.good());
     }
     std::string readRaw(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
+        std::ifstream in(nativePath(path(name)), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 

@@ -325,16 +325,17 @@ class Session:
                         return x, y, w, h
         return None
 
-    def _menu_shown(self):
+    def _menu_shown(self, min_height=60):
         # A pop-up menu is a visible override-redirect window of the program,
-        # taller than a tip. Qt leaves pop-ups out of the accessibility tree.
+        # taller than a tip (a menu of two entries is about 50 pixels). Qt
+        # leaves pop-ups out of the accessibility tree.
         windows = self.run("xdotool", "search", "--onlyvisible", "--pid",
                            str(self.app.pid)).stdout.split()
         for window in windows:
             info = self.run("xwininfo", "-id", window).stdout
             height = re.search(r"Height: (\d+)", info)
             if ("Override Redirect State: yes" in info and "Map State: IsViewable" in info
-                    and height and int(height.group(1)) >= 60):
+                    and height and int(height.group(1)) >= min_height):
                 return True
         return False
 
@@ -346,6 +347,29 @@ class Session:
                  "click", "3")
         wait_for("the tray menu", self._menu_shown)
         self.run("xdotool", "key", "Up", "Return")
+
+    def window_functions(self, title):
+        """What the window with this title asks the window manager to offer,
+        from its Motif hints: a set of "minimize", "maximize" and "close";
+        and whether its size is fixed (its least and greatest sizes alike)."""
+        bits = {8: "minimize", 16: "maximize", 32: "close"}
+        ids = self.run("xdotool", "search", "--name", f"^{re.escape(title)}$").stdout.split()
+        for wid in ids:
+            out = self.run("xprop", "-id", wid, "_MOTIF_WM_HINTS", "WM_NORMAL_HINTS").stdout
+            hints = re.search(r"_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (.*)", out)
+            if hints is None:
+                continue
+            flags, functions = [int(v, 16) for v in hints.group(1).split(",")[:2]]
+            offered = set(bits.values())
+            if flags & 1:
+                # Bit 0 set means every function except the ones named.
+                named = {name for bit, name in bits.items() if functions & bit}
+                offered = offered - named if functions & 1 else named
+            least = re.search(r"minimum size: (\d+) by (\d+)", out)
+            most = re.search(r"maximum size: (\d+) by (\d+)", out)
+            fixed = least is not None and most is not None and least.groups() == most.groups()
+            return offered, fixed
+        return None
 
     # Screenshots and files -----------------------------------------------
 

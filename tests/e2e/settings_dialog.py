@@ -38,6 +38,9 @@ def main():
                 return f.read()
 
         dialog = open_dialog()
+        # A fixed dialog: a close box, no minimize or maximize button.
+        assert s.window_functions("Hourglen Settings") == ({"close"}, True), \
+            s.window_functions("Hourglen Settings")
         # Nothing stored yet: the defaults.
         wait_for("the dialog's defaults", lambda: minutes(dialog) == "5" and not ticked(dialog))
         s.toggle("check box", "Pause active project when idle", dialog)

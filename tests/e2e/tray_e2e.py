@@ -133,6 +133,29 @@ class TrayTest(unittest.TestCase):
             self.assertIn(minutes, {minute_boundaries(began, stopped),
                                     minute_boundaries(began, started)})
 
+    def test_projects_listed_by_name_in_list_and_menu(self):
+        # Made in this order, which is neither the names' order nor, on ext4,
+        # the order in which the folder returns them.
+        made = ["Website", "Email & chat", "Client ACME", "Reading"]
+        by_name = ["Client ACME", "Email & chat", "Reading", "Website"]
+        with TraySession(PROGRAM, {title: OLD_RECORD for title in made},
+                         {"EnableTimeout": "False", "Timeout": "2000"}) as s:
+            s.wait_colour("grey")
+            self.assertEqual([r[0] for r in s.rows()], by_name)
+
+            # The menu's entries stand in the same order: picking the first
+            # and then the last starts those projects.
+            s._menu = ["Open Hourglen", "Settings"] + by_name + ["Exit"]
+            s.menu_pick("Client ACME")
+            s.wait_colour("green")
+            s.menu_pick("Website")
+            s.wait_records("Client ACME", OLD_RECORD, 1)
+            s.menu_pick("Exit")
+            self.assertEqual(s.wait_exit(), 0)
+            s.wait_records("Website", OLD_RECORD, 1)
+            for title in ("Email & chat", "Reading"):
+                self.assertEqual(s.records(title), [OLD_RECORD[:-2]])
+
     def test_idle_pause_leaves_the_pause_out(self):
         with TraySession(PROGRAM, {"Solo": OLD_RECORD},
                          {"EnableTimeout": "True", "Timeout": "2000"}) as s:

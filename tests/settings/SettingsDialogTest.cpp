@@ -2,7 +2,7 @@
 #include "FakeSettingsStore.h"
 #include "settings/TimingSettings.h"
 #include "settings/UserSettingsStore.h"
-#include "shell/Twips.h"
+#include "support/QStringPrinter.h"
 #include "support/TextFit.h"
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -69,8 +70,6 @@ protected:
 TEST_F(SettingsDialogTest, HasTheDesignedWindowAndControls) {
     open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Hourglen Settings"));
-    const Twips layout(dialog->font());
-    EXPECT_EQ(dialog->size(), layout.place(0, 0, 3615, 2415).size());
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     const Qt::WindowFlags flags = dialog->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -79,26 +78,44 @@ TEST_F(SettingsDialogTest, HasTheDesignedWindowAndControls) {
 
     auto* frame = control<QGroupBox>("Frame1");
     EXPECT_EQ(frame->title(), QStringLiteral("Settings"));
-    EXPECT_EQ(frame->geometry(), layout.place(120, 120, 3375, 1695));
     EXPECT_EQ(box()->parentWidget(), frame);
     EXPECT_EQ(box()->text(), QStringLiteral("Pause active project when idle"));
     EXPECT_EQ(lblIdle()->text(), QStringLiteral("Register as idle when there has been no "
                                                 "keyboard or mouse activity for this time:"));
     EXPECT_TRUE(lblIdle()->wordWrap());
-    EXPECT_EQ(minutes()->geometry(), layout.place(1920, 1200, 495, 285));
     EXPECT_TRUE(minutes()->alignment().testFlag(Qt::AlignRight));
     EXPECT_EQ(lblMins()->text(), QStringLiteral("minutes"));
     EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
-    EXPECT_EQ(ok()->geometry(), layout.place(720, 1920, 1335, 375));
     EXPECT_EQ(cancel()->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(cancel()->geometry(), layout.place(2160, 1920, 1335, 375));
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblNoIdle")), nullptr);
+}
+
+// At the classic dialog font every control sits where the twips put it.
+TEST_F(SettingsDialogTest, ControlsSitAtTheirTwipsInTheClassicFont) {
+    const AppFont classic(AppFont::classic());
+    open();
+    const auto twips = &TextFit::twips;
+    const TextFit::Places places = {
+        {"Frame1", twips(120, 120, 3375, 1695)},
+        {"chkIdleTimeout", twips(240, 360, 2655, 255)},
+        // Drawn one pixel into the text box; it ends where the box begins.
+        {"lblIdle", twips(240, 720, 3015, 480)},
+        // The style's own frame may ask for a few pixels more height.
+        {"txtIdleMin", QRect(twips(1920, 1200, 495, 285).topLeft(),
+                             QSize(33, std::max(19, minutes()->sizeHint().height())))},
+        {"lblMins", twips(2500, 1275, 615, 255)},
+        {"Command1", twips(720, 1920, 1335, 375)},
+        {"Command2", twips(2160, 1920, 1335, 375)},
+    };
+    EXPECT_EQ(TextFit::misplaced(dialog.get(), places), QStringList());
+    EXPECT_EQ(dialog->size(), twips(0, 0, 3615, 2415).size());
+    EXPECT_EQ(TextFit::faults(dialog.get()), QStringList());
 }
 
 TEST_F(SettingsDialogTest, EveryTextShowsWholeInTheDefaultFont) {
     for (const bool idleAvailable : {true, false}) {
         open(idleAvailable);
-        EXPECT_EQ(TextFit::cutTexts(dialog.get()), QStringList()) << idleAvailable;
+        EXPECT_EQ(TextFit::faults(dialog.get()), QStringList()) << idleAvailable;
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(SettingsTest, ChangeByAnotherCopyIsSeenAtTheNextLoad) {
 
 TEST_F(SettingsTest, StoreThatCannotBeWrittenSaysSo) {
     // A file where the store's folder would have to be.
-    std::ofstream(temp_.path() + "blocker") << "x";
+    std::ofstream(nativePath(temp_.path() + "blocker")) << "x";
     const QString path = QString::fromStdString(temp_.path() + "blocker/Hourglen.ini");
     UserSettingsStore store(path);
     TimingSettings settings;
@@ -164,12 +164,12 @@ TEST_F(SettingsTest, StoreThatCannotBeWrittenSaysSo) {
 
 TEST_F(SettingsTest, ProgramsStoreLivesInTheUsersConfigurationFolder) {
     const std::string config = temp_.path() + "config";
-    std::filesystem::create_directories(config);
+    std::filesystem::create_directories(nativePath(config));
     ASSERT_EQ(::setenv("XDG_CONFIG_HOME", config.c_str(), 1), 0);
     UserSettingsStore store;
     const Status written = store.write("Timing", "Timeout", "120000");
     ASSERT_TRUE(written.ok()) << written.reason();
-    EXPECT_TRUE(std::filesystem::is_regular_file(config + "/Hourglen/Hourglen.ini"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(nativePath(config + "/Hourglen/Hourglen.ini")));
     EXPECT_EQ(store.read("Timing", "Timeout"), "120000");
 }
 

@@ -1,5 +1,5 @@
 #include "shell/AboutDialog.h"
-#include "shell/Twips.h"
+#include "support/QStringPrinter.h"
 #include "support/TextFit.h"
 
 #include <QLabel>
@@ -32,8 +32,6 @@ protected:
 TEST_F(AboutDialogTest, HasTheDesignedWindowAndTexts) {
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Hourglen"));
-    const Twips layout(dialog.font());
-    EXPECT_EQ(dialog.size(), layout.place(0, 0, 4455, 3090).size());
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -52,10 +50,25 @@ TEST_F(AboutDialogTest, HasTheDesignedWindowAndTexts) {
     EXPECT_TRUE(notice.endsWith(QStringLiteral("\nFor support visit my website.")));
     EXPECT_EQ(button("cmdWebsite")->text(), QStringLiteral("Website"));
     EXPECT_EQ(button("cmdClose")->text(), QStringLiteral("Close"));
-    EXPECT_EQ(button("cmdClose")->geometry(), layout.place(2280, 2640, 2055, 375));
     EXPECT_FALSE(button("cmdClose")->autoDefault());
     EXPECT_FALSE(button("cmdWebsite")->autoDefault());
-    EXPECT_EQ(TextFit::cutTexts(&dialog), QStringList());
+    EXPECT_EQ(TextFit::faults(&dialog), QStringList());
+}
+
+// At the classic dialog font every control sits where the twips put it.
+TEST(AboutDialogLayoutTest, ControlsSitAtTheirTwipsInTheClassicFont) {
+    const AppFont classic(AppFont::classic());
+    AboutDialog dialog;
+    dialog.show();
+    const auto twips = &TextFit::twips;
+    const TextFit::Places places = {
+        {"lblTitle", twips(120, 120, 4215, 615)},   {"Label2", twips(120, 840, 4215, 975)},
+        {"Label3", twips(120, 2040, 4215, 495)},    {"cmdWebsite", twips(120, 2640, 2055, 375)},
+        {"cmdClose", twips(2280, 2640, 2055, 375)},
+    };
+    EXPECT_EQ(TextFit::misplaced(&dialog, places), QStringList());
+    EXPECT_EQ(dialog.size(), twips(0, 0, 4455, 3090).size());
+    EXPECT_EQ(TextFit::faults(&dialog), QStringList());
 }
 
 TEST_F(AboutDialogTest, CloseOnlyHidesAndTheVersionIsAppendedOnce) {

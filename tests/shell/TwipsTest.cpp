@@ -10,7 +10,6 @@ namespace {
 TEST(TwipsTest, FifteenTwipsMakeOnePixel) {
     EXPECT_EQ(Twips::toPixels(3615), 241);
     EXPECT_EQ(Twips::toPixels(2500), 167);
-    EXPECT_EQ(Twips::rect(120, 120, 3375, 1695), QRect(8, 8, 225, 113));
 }
 
 TEST(TwipsTest, ALargerFontEnlargesTheLayoutAndASmallerOneDoesNot) {

@@ -54,6 +54,7 @@ public:
     void setStopEnabled(bool enabled) override { stopEnabled = enabled; }
     void setDeleteEnabled(bool enabled) override { deleteEnabled = enabled; }
     void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    void setPausedShown(bool paused) override { pausedShown = paused; }
     SinceOption sinceOption() const override { return option; }
     Moment datePickerValue() const override { return date; }
     void setDatePickerValue(Moment value) override { date = value; }
@@ -91,6 +92,7 @@ public:
     bool stopEnabled = false;
     bool deleteEnabled = false;
     bool timerEnabled = false;
+    bool pausedShown = false;
     SinceOption option = SinceOption::AllRecords;
     Moment date;
     bool dateEnabled = false;

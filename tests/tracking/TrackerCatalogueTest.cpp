@@ -46,8 +46,9 @@ protected:
         Snapshot s{view_.rows,         view_.menu,          {},
                    view_.dashVisible,  view_.activeEnabled, view_.stopEnabled,
                    view_.deleteEnabled};
-        if (std::filesystem::exists(projectsDir_)) {
-            for (const auto& entry : std::filesystem::directory_iterator(projectsDir_)) {
+        if (std::filesystem::exists(nativePath(projectsDir_))) {
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(nativePath(projectsDir_))) {
                 s.files.push_back(entry.path().filename().string());
             }
             std::sort(s.files.begin(), s.files.end());
@@ -83,7 +84,7 @@ TEST_F(CatalogueTest, LoadKeepsListingOrderAndSkipsWhatIsNoProject) {
     writeProjectFile("notes.txt", "x");
     writeProjectFile("notes.csv.bak", "x");
     writeProjectFile("csv", "x");
-    std::filesystem::create_directories(projectsDir_ + "old.csv");
+    std::filesystem::create_directories(nativePath(projectsDir_ + "old.csv"));
     startTracker();
 
     std::vector<std::string> expected;
@@ -140,9 +141,9 @@ TEST_F(CatalogueTest, MissingFolderGivesAnEmptyCatalogue) {
 // Positions are 16-bit: the catalogue takes the first 32,767 project files and
 // says that it left the rest out, and New Project refuses once it is full.
 TEST_F(CatalogueTest, CatalogueStopsAtTheLastPosition) {
-    std::filesystem::create_directories(projectsDir_);
+    std::filesystem::create_directories(nativePath(projectsDir_));
     for (int k = 0; k < 32769; ++k) {
-        std::ofstream(projectsDir_ + std::to_string(k) + ".csv", std::ios::binary)
+        std::ofstream(nativePath(projectsDir_ + std::to_string(k) + ".csv"), std::ios::binary)
             << "#2026-03-01 09:00:00#,1\r\n";
     }
     startTracker();
@@ -170,7 +171,7 @@ TEST_F(CatalogueTest, CatalogueStopsAtTheLastPosition) {
 
 TEST_F(CatalogueTest, FirstProjectCreatesTheFolder) {
     startTracker();
-    ASSERT_FALSE(std::filesystem::exists(projectsDir_));
+    ASSERT_FALSE(std::filesystem::exists(nativePath(projectsDir_)));
     view_.total = QStringLiteral("unchanged");
     newProjectNamed("First");
 
@@ -246,7 +247,7 @@ void PrintTo(const BadName& bad, std::ostream* out) {
 class BadNameTest : public CatalogueTest, public ::testing::WithParamInterface<BadName> {};
 
 TEST_P(BadNameTest, IsRefusedWithAWarningThatSaysWhy) {
-    std::filesystem::create_directories(projectsDir_);
+    std::filesystem::create_directories(nativePath(projectsDir_));
     startTracker();
     const Snapshot before = snapshot();
     newProjectNamed(GetParam().name);
@@ -258,8 +259,8 @@ TEST_P(BadNameTest, IsRefusedWithAWarningThatSaysWhy) {
 
 BadName forbidden(char c) {
     return {QStringLiteral("a") + QLatin1Char(c) + QStringLiteral("b"),
-            QStringLiteral("a file name cannot hold the character ") + QLatin1Char(c) +
-                QStringLiteral(".")};
+            QStringLiteral("a file name cannot hold the character \"") + QLatin1Char(c) +
+                QStringLiteral("\".")};
 }
 
 BadName device(const QString& name, const QString& base) {
@@ -292,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
 class GoodNameTest : public CatalogueTest, public ::testing::WithParamInterface<QString> {};
 
 TEST_P(GoodNameTest, IsCreated) {
-    std::filesystem::create_directories(projectsDir_);
+    std::filesystem::create_directories(nativePath(projectsDir_));
     startTracker();
     newProjectNamed(GetParam());
     EXPECT_TRUE(view_.warnings.isEmpty()) << view_.warnings.join("\n").toStdString();
@@ -316,7 +317,7 @@ TEST_F(CatalogueTest, FolderThatCannotBeMadeShowsWhyAndAddsNothing) {
 }
 
 TEST_F(CatalogueTest, FileThatCannotBeWrittenShowsWhyAndAddsNothing) {
-    std::filesystem::create_directories(projectsDir_);
+    std::filesystem::create_directories(nativePath(projectsDir_));
     startTracker();
     fileSystem_.failCall(Primitive::WriteFile, 1, "The disk is full.");
     const Snapshot before = snapshot();
@@ -329,7 +330,7 @@ TEST_F(CatalogueTest, FileThatCannotBeWrittenShowsWhyAndAddsNothing) {
 }
 
 TEST_F(CatalogueTest, TooLongNameShowsTheSystemsReason) {
-    std::filesystem::create_directories(projectsDir_);
+    std::filesystem::create_directories(nativePath(projectsDir_));
     startTracker();
     newProjectNamed(QString(300, QLatin1Char('x')));
     ASSERT_EQ(view_.warnings.size(), 1);
@@ -509,7 +510,7 @@ TEST_F(CatalogueTest, FileAlreadyGoneStillTakesTheProjectOff) {
     writeProjectFile("Alpha.csv", "#2026-03-01 09:00:00#,5\r\n");
     writeProjectFile("Beta.csv", "#2026-03-01 09:00:00#,5\r\n");
     startTracker();
-    std::filesystem::remove(projectsDir_ + "Alpha.csv");
+    std::filesystem::remove(nativePath(projectsDir_ + "Alpha.csv"));
     deleteConfirmed("Alpha");
     EXPECT_TRUE(view_.warnings.isEmpty());
     EXPECT_EQ(positionOf("Alpha"), 0);

@@ -54,18 +54,18 @@ void TrackerFixture::stepTo(int hour, int minute, int second,
 }
 
 void TrackerFixture::writeProjectFile(const std::string& fileName, const std::string& content) {
-    std::filesystem::create_directories(projectsDir_);
-    std::ofstream out(projectsDir_ + fileName, std::ios::binary);
+    std::filesystem::create_directories(nativePath(projectsDir_));
+    std::ofstream out(nativePath(projectsDir_ + fileName), std::ios::binary);
     out << content;
 }
 
 std::string TrackerFixture::projectFile(const std::string& fileName) const {
-    std::ifstream in(projectsDir_ + fileName, std::ios::binary);
+    std::ifstream in(nativePath(projectsDir_ + fileName), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool TrackerFixture::projectFileExists(const std::string& fileName) const {
-    return std::filesystem::is_regular_file(projectsDir_ + fileName);
+    return std::filesystem::is_regular_file(nativePath(projectsDir_ + fileName));
 }
 
 int TrackerFixture::positionOf(const QString& title) const {

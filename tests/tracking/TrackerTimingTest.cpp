@@ -79,6 +79,7 @@ TEST_P(IdleRuleTest, PausesFromTheLastInputAndRecordsTheActiveMinutes) {
     EXPECT_EQ(view_.activeTimeCaptions, QStringList({"00:12:31", "00:07:31"}));
     EXPECT_TRUE(tracker_->paused());
     EXPECT_EQ(view_.trayState, TrayState::trayPaused);
+    EXPECT_TRUE(view_.pausedShown);
     EXPECT_EQ(view_.tip, "Project Alpha currently active");
     EXPECT_EQ(view_.timeIdle, "00:00:00");
 
@@ -95,6 +96,7 @@ TEST_P(IdleRuleTest, PausesFromTheLastInputAndRecordsTheActiveMinutes) {
     EXPECT_EQ(view_.timeIdle, "00:12:31");
     EXPECT_FALSE(tracker_->paused());
     EXPECT_EQ(view_.trayState, TrayState::trayActive);
+    EXPECT_FALSE(view_.pausedShown);
 
     // Input goes on from here to the Stop.
     stepTo(10, 30, 0, [&](int t) {
@@ -161,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Minutes, HalvesTest,
 
 TEST_F(TimingTest, PauseLongerThanTheCountedMinutesRecordsMinusOne) {
     setTime(10, 0, 0);
-    std::filesystem::create_directories(projectsDir_);
+    std::filesystem::create_directories(nativePath(projectsDir_));
     startTracker();
     newProjectNamed("Fresh");
     stepTo(10, 0, 5);

@@ -90,7 +90,7 @@ TEST_F(TotalsTest, SinceADateReadsTheFileAsItIsNow) {
 
 TEST_F(TotalsTest, UnreadableFileIsNamedInTheFigure) {
     select({alpha_, beta_, gamma_});
-    std::filesystem::remove(projectsDir_ + "Beta.csv");
+    std::filesystem::remove(nativePath(projectsDir_ + "Beta.csv"));
     chooseSince(midnightOf(2026, 1, 1));
     EXPECT_EQ(view_.total, "1 hrs 37 mins (Beta could not be read)");
     EXPECT_TRUE(view_.warnings.isEmpty());

@@ -7,7 +7,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -42,20 +41,11 @@ TEST_F(LocalFiles, ListingGivesOrdinaryFilesAndLinksDotNamesIncluded) {
     std::filesystem::create_symlink(path("gone"), path("dangling.csv"));
     ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);
 
-    std::vector<std::string> names = files.listOrdinaryFiles(dir.path());
-    // In the directory's own order, not sorted.
-    std::vector<std::string> inListingOrder;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        if (entry.is_symlink() || entry.is_regular_file()) {
-            inListingOrder.push_back(entry.path().filename().string());
-        }
-    }
-    EXPECT_EQ(names, inListingOrder);
-    std::sort(names.begin(), names.end());
     // Links are listed, not followed, so that the reader can say why it does
     // not read them.
-    EXPECT_EQ(names, (std::vector<std::string>{".csv", ".hidden.csv", "a.csv", "dangling.csv",
-                                               "dirlink.csv", "link.csv", "notes.txt"}));
+    EXPECT_EQ(files.listOrdinaryFiles(dir.path()),
+              (std::vector<std::string>{".csv", ".hidden.csv", "a.csv", "dangling.csv",
+                                        "dirlink.csv", "link.csv", "notes.txt"}));
 
     // The same without the trailing separator.
     std::string bare = dir.path();

@@ -1,0 +1,458 @@
+#include "app/RecordsDialog.h"
+
+#include "core/Rounding.h"
+#include "shell/PlainButton.h"
+
+#include <QBrush>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace hourglen {
+
+namespace {
+
+const QString programName = QStringLiteral("Hourglen");
+
+// Start plus minutes, to the second, in whole-number arithmetic.
+Moment endOf(const Record& record) {
+    const std::int64_t second = static_cast<std::int64_t>(record.dayNumber) * 86400 +
+                                record.secondOfDay + static_cast<std::int64_t>(record.minutes) * 60;
+    const std::int64_t day = second >= 0 ? second / 86400 : -((-second + 86399) / 86400);
+    return Moment::fromDayAndSecond(static_cast<std::int32_t>(day),
+                                    static_cast<std::int32_t>(second - day * 86400));
+}
+
+QString minutesText(std::int64_t minutes) {
+    return QString::fromStdString(formatMinutes(clampToInt32(minutes)));
+}
+
+QString plural(std::size_t count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+// Wall-clock readings with no zone, so that no daylight-saving gap hides a time.
+QDateTime toDateTime(Moment moment) {
+    const CivilTime civil = moment.toCivil();
+    return QDateTime(QDate(civil.year, civil.month, civil.day),
+                     QTime(civil.hour, civil.minute, civil.second), Qt::UTC);
+}
+
+Moment toMoment(const QDateTime& dateTime) {
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    return Moment::fromCivil(
+        {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()});
+}
+
+// Asks for a record's start and its length, given as minutes or as an end;
+// each of the two follows the other.
+class RecordEntry : public QDialog {
+public:
+    RecordEntry(const QString& caption, Moment start, std::int32_t minutes, QWidget* parent)
+        : QDialog(parent), minutes_(minutes) {
+        setObjectName(QStringLiteral("recordEntry"));
+        setWindowTitle(caption);
+        start_ = makeEdit("start", QStringLiteral("Start"));
+        minutesBox_ = new QSpinBox(this);
+        minutesBox_->setObjectName(QStringLiteral("minutes"));
+        minutesBox_->setAccessibleName(QStringLiteral("Minutes"));
+        minutesBox_->setRange(std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max());
+        end_ = makeEdit("end", QStringLiteral("End"));
+
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("&Start:"), start_);
+        form->addRow(QStringLiteral("&Minutes:"), minutesBox_);
+        form->addRow(QStringLiteral("&End:"), end_);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(form);
+        layout->addWidget(buttons);
+
+        start_->setDateTime(toDateTime(start));
+        minutesBox_->setValue(minutes);
+        showEnd();
+        connect(start_, &QDateTimeEdit::dateTimeChanged, this, [this] { showEnd(); });
+        connect(minutesBox_, &QSpinBox::valueChanged, this, [this](int value) {
+            minutes_ = value;
+            showEnd();
+        });
+        connect(end_, &QDateTimeEdit::dateTimeChanged, this, [this] {
+            // Whole minutes from the start; out of range is refused on OK.
+            minutes_ = start_->dateTime().secsTo(end_->dateTime()) / 60;
+            const QSignalBlocker blocker(minutesBox_);
+            minutesBox_->setValue(static_cast<int>(std::clamp<std::int64_t>(
+                minutes_, minutesBox_->minimum(), minutesBox_->maximum())));
+        });
+    }
+
+    Moment start() const { return toMoment(start_->dateTime()); }
+    std::int64_t minutes() const { return minutes_; }
+
+private:
+    QDateTimeEdit* makeEdit(const char* name, const QString& accessibleName) {
+        auto* edit = new QDateTimeEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setAccessibleName(accessibleName);
+        edit->setTimeSpec(Qt::UTC);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        edit->setCalendarPopup(true);
+        // The years a project file holds.
+        edit->setDateTimeRange(
+            QDateTime(QDate(RecordEditor::firstYear, 1, 1), QTime(0, 0), Qt::UTC),
+            QDateTime(QDate(RecordEditor::lastYear, 12, 31), QTime(23, 59, 59), Qt::UTC));
+        return edit;
+    }
+
+    void showEnd() {
+        const QSignalBlocker blocker(end_);
+        end_->setDateTime(start_->dateTime().addSecs(minutes_ * 60));
+    }
+
+    QDateTimeEdit* start_;
+    QSpinBox* minutesBox_;
+    QDateTimeEdit* end_;
+    std::int64_t minutes_;
+};
+
+} // namespace
+
+// ---- RecordsModel ----
+
+RecordsModel::RecordsModel(const RecordEditor& editor, Separators separators, QObject* parent)
+    : QAbstractTableModel(parent), editor_(editor), separators_(std::move(separators)) {}
+
+int RecordsModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) {
+        return 0;
+    }
+    return static_cast<int>(editor_.lineCount() - (editor_.creationLine() ? 1 : 0));
+}
+
+int RecordsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+// Newest first is the file's order backwards; the creation record is left out.
+std::size_t RecordsModel::lineOf(int row) const {
+    const std::size_t fromEnd = static_cast<std::size_t>(row);
+    std::size_t line = editor_.lineCount() - 1 - fromEnd;
+    if (const auto creation = editor_.creationLine(); creation && line <= *creation) {
+        --line;
+    }
+    return line;
+}
+
+int RecordsModel::rowOf(std::size_t line) const {
+    std::size_t row = editor_.lineCount() - 1 - line;
+    if (const auto creation = editor_.creationLine(); creation && line < *creation) {
+        --row;
+    }
+    return static_cast<int>(row);
+}
+
+QVariant RecordsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const std::size_t line = lineOf(index.row());
+    const RecordEditor::Line& entry = editor_.line(line);
+    if (entry.damaged) {
+        if (role == Qt::ForegroundRole) {
+            return QBrush(Qt::darkRed);
+        }
+        if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == StartColumn) {
+            const std::string_view text = editor_.text(line);
+            return QStringLiteral("Damaged line %1: %2")
+                .arg(line + 1)
+                .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        }
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == MinutesColumn) {
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (index.column()) {
+    case StartColumn:
+        return QString::fromStdString(formatDate(entry.record.moment(), separators_));
+    case MinutesColumn:
+        return QString::number(entry.record.minutes);
+    case EndColumn:
+        return QString::fromStdString(formatDate(endOf(entry.record), separators_));
+    default:
+        return {};
+    }
+}
+
+QVariant RecordsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const QString titles[] = {QStringLiteral("Start"), QStringLiteral("Minutes"),
+                                     QStringLiteral("End")};
+    return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
+}
+
+void RecordsModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+// ---- RecordsDialog ----
+
+RecordsDialog::RecordsDialog(RecordEditor& editor, const QString& title, Separators separators,
+                             QWidget* parent)
+    : QDialog(parent), editor_(editor), separators_(separators),
+      model_(new RecordsModel(editor, separators, this)) {
+    setObjectName(QStringLiteral("frmRecords"));
+    setWindowTitle(QStringLiteral("Records of %1").arg(title));
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("records"));
+    table_->setAccessibleName(QStringLiteral("Records"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    // Fixed row heights and column widths: nothing measures every row.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    const int dateWidth =
+        table_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00 00:00")) * 3 / 2;
+    table_->setColumnWidth(RecordsModel::StartColumn, dateWidth);
+    table_->setColumnWidth(RecordsModel::MinutesColumn,
+                           table_->fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) +
+                               table_->fontMetrics().averageCharWidth() * 3);
+    table_->installEventFilter(this);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setTextFormat(Qt::PlainText);
+
+    add_ = PlainButton::create(QStringLiteral("Add…"), QStringLiteral("add"), this);
+    change_ = PlainButton::create(QStringLiteral("Change…"), QStringLiteral("change"), this);
+    delete_ = PlainButton::create(QStringLiteral("Delete"), QStringLiteral("delete"), this);
+    undo_ = PlainButton::create(QStringLiteral("Undo"), QStringLiteral("undo"), this);
+    QPushButton* close =
+        PlainButton::create(QStringLiteral("Close"), QStringLiteral("close"), this);
+    connect(add_, &QPushButton::clicked, this, &RecordsDialog::addRecord);
+    connect(change_, &QPushButton::clicked, this, &RecordsDialog::changeSelected);
+    connect(delete_, &QPushButton::clicked, this, &RecordsDialog::deleteSelected);
+    connect(undo_, &QPushButton::clicked, this, &RecordsDialog::undo);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RecordsDialog::updateButtons);
+    connect(table_, &QTableView::doubleClicked, this, &RecordsDialog::changeSelected);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {add_, change_, delete_, undo_}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addWidget(summary_);
+    layout->addLayout(buttons);
+    resize(table_->fontMetrics().averageCharWidth() * 70, sizeHint().height() * 2);
+
+    updateSummary();
+    updateButtons();
+}
+
+bool RecordsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            deleteSelected();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            changeSelected();
+            return true;
+        }
+        // The table would take the key for its keyboard search.
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+            undo();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void RecordsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+std::vector<std::size_t> RecordsDialog::selectedLines() const {
+    std::vector<std::size_t> lines;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        lines.push_back(model_->lineOf(index.row()));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void RecordsDialog::updateSummary() {
+    std::size_t damaged =
+        editor_.lineCount() - editor_.recordCount() - (editor_.creationLine() ? 1 : 0);
+    QString text = QStringLiteral("%1, %2").arg(plural(editor_.recordCount(), "record", "records"),
+                                                minutesText(editor_.totalMinutes()));
+    if (damaged > 0) {
+        text += QStringLiteral("; %1").arg(plural(damaged, "damaged line", "damaged lines"));
+    }
+    summary_->setText(text);
+}
+
+void RecordsDialog::updateButtons() {
+    const int selected = static_cast<int>(table_->selectionModel()->selectedRows().size());
+    change_->setEnabled(selected == 1);
+    delete_->setEnabled(selected > 0);
+    undo_->setEnabled(editor_.canUndo());
+}
+
+void RecordsDialog::warn(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, programName, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void RecordsDialog::changed(const Status& status) {
+    model_->reload();
+    updateSummary();
+    if (const auto line = editor_.lastWritten(); status.ok() && line) {
+        const QModelIndex index = model_->index(model_->rowOf(*line), 0);
+        table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+        table_->scrollTo(index);
+    }
+    updateButtons();
+    emit recordsChanged();
+    if (!status.ok()) {
+        warn(QString::fromStdString(status.reason()));
+    }
+}
+
+void RecordsDialog::reload() {
+    const Status read = editor_.open(editor_.fileName());
+    model_->reload();
+    updateSummary();
+    updateButtons();
+    if (!read.ok()) {
+        warn(QStringLiteral("The records could not be read again: %1")
+                 .arg(QString::fromStdString(read.reason())));
+    }
+}
+
+void RecordsDialog::addRecord() {
+    // A forgotten period most often lies earlier today: the entry starts at
+    // this minute of the wall clock.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTime time = now.time();
+    const Moment start = Moment::fromCivil(
+        {now.date().year(), now.date().month(), now.date().day(), time.hour(), time.minute(), 0});
+    RecordEntry entry(QStringLiteral("Add Record"), start, 0, this);
+    if (entry.exec() != QDialog::Accepted) {
+        return;
+    }
+    changed(editor_.addRecord(entry.start(), entry.minutes()));
+}
+
+void RecordsDialog::changeSelected() {
+    const std::vector<std::size_t> lines = selectedLines();
+    if (lines.size() != 1) {
+        return;
+    }
+    const std::size_t line = lines.front();
+    if (editor_.line(line).damaged) {
+        const std::string_view text = editor_.text(line);
+        QInputDialog input(this);
+        input.setWindowTitle(programName);
+        input.setLabelText(QStringLiteral("Line %1 is damaged. Correct it to read "
+                                          "#yyyy-mm-dd hh:mm:ss#,minutes:")
+                               .arg(line + 1));
+        input.setTextValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        if (input.exec() != QDialog::Accepted) {
+            return;
+        }
+        changed(editor_.mendLine(line, input.textValue().toStdString()));
+        return;
+    }
+    const Record record = editor_.line(line).record;
+    RecordEntry entry(QStringLiteral("Change Record"), record.moment(), record.minutes, this);
+    if (entry.exec() != QDialog::Accepted) {
+        return;
+    }
+    changed(editor_.changeRecord(line, entry.start(), entry.minutes()));
+}
+
+void RecordsDialog::deleteSelected() {
+    const std::vector<std::size_t> lines = selectedLines();
+    if (lines.empty()) {
+        return;
+    }
+    std::size_t records = 0;
+    std::size_t damaged = 0;
+    std::int64_t minutes = 0;
+    for (const std::size_t line : lines) {
+        if (editor_.line(line).damaged) {
+            ++damaged;
+        } else {
+            ++records;
+            minutes += editor_.line(line).record.minutes;
+        }
+    }
+    QStringList parts;
+    if (records > 0) {
+        parts << QStringLiteral("%1 of %2")
+                     .arg(plural(records, "record", "records"), minutesText(minutes));
+    }
+    if (damaged > 0) {
+        parts << plural(damaged, "damaged line", "damaged lines");
+    }
+    QMessageBox box(QMessageBox::Question, programName,
+                    QStringLiteral("Delete %1?").arg(parts.join(QStringLiteral(" and "))),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    if (box.exec() != QMessageBox::Ok) {
+        return;
+    }
+    changed(editor_.removeLines(lines));
+}
+
+void RecordsDialog::undo() {
+    if (!editor_.canUndo()) {
+        return;
+    }
+    changed(editor_.undo());
+}
+
+} // namespace hourglen

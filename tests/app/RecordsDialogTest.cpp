@@ -1,0 +1,236 @@
+#include "app/RecordsDialog.h"
+#include "ModalHelper.h"
+#include "core/RecordWriter.h"
+#include "platform/LocalFileSystem.h"
+#include "support/QStringPrinter.h"
+#include "support/TempDir.h"
+
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace hourglen {
+namespace {
+
+// A reading of the wall clock, whatever the machine's time zone.
+QDateTime wallClock(const QString& isoText) {
+    return QDateTime::fromString(isoText + QStringLiteral("Z"), Qt::ISODate);
+}
+
+class RecordsDialogTest : public ::testing::Test {
+protected:
+    void open(const std::string& bytes) {
+        {
+            std::ofstream out(path(), std::ios::binary | std::ios::trunc);
+            out << bytes;
+        }
+        ASSERT_TRUE(editor.open(path()).ok());
+        dialog = std::make_unique<RecordsDialog>(editor, QStringLiteral("Alpha"), Separators{});
+        changes = std::make_unique<QSignalSpy>(dialog.get(), &RecordsDialog::recordsChanged);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    std::string path() const { return dir.path() + "Alpha.csv"; }
+    std::string file() const {
+        std::ifstream in(path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    QTableView* table() const { return dialog->table(); }
+    QString cell(int row, int column) const {
+        return table()->model()->index(row, column).data().toString();
+    }
+    QStringList rowTexts(int row) const { return {cell(row, 0), cell(row, 1), cell(row, 2)}; }
+    QString summary() const {
+        return dialog->findChild<QLabel*>(QStringLiteral("summary"))->text();
+    }
+    QPushButton* button(const char* name) const {
+        return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    void select(std::initializer_list<int> rows) {
+        table()->clearSelection();
+        for (const int row : rows) {
+            table()->selectionModel()->select(table()->model()->index(row, 0),
+                                              QItemSelectionModel::Select |
+                                                  QItemSelectionModel::Rows);
+        }
+    }
+
+    // Fills in the record entry that opens next and presses OK.
+    static void enterRecord(const QString& start, std::optional<int> minutes,
+                            const QString& end = {}) {
+        answerModal([](QWidget* w) { return w->objectName() == "recordEntry"; },
+                    [=](QWidget* w) {
+                        auto* startEdit = w->findChild<QDateTimeEdit*>(QStringLiteral("start"));
+                        startEdit->setDateTime(wallClock(start));
+                        if (minutes) {
+                            w->findChild<QSpinBox*>(QStringLiteral("minutes"))->setValue(*minutes);
+                        }
+                        if (!end.isEmpty()) {
+                            w->findChild<QDateTimeEdit*>(QStringLiteral("end"))
+                                ->setDateTime(wallClock(end));
+                        }
+                        static_cast<QDialog*>(w)->accept();
+                    });
+    }
+
+    TempDir dir;
+    LocalFileSystem files;
+    RecordEditor editor{files};
+    std::unique_ptr<RecordsDialog> dialog;
+    std::unique_ptr<QSignalSpy> changes;
+};
+
+TEST_F(RecordsDialogTest, ShowsTheRecordsNewestFirstWithTheDamagedLine) {
+    open("#2008-08-13 10:15:59#,25\r\n"
+         "#2008-08-14 09:00#,6\r\n"
+         "#2008-08-15#,-61\r\n");
+    EXPECT_EQ(dialog->windowTitle(), "Records of Alpha");
+    ASSERT_EQ(table()->model()->rowCount(), 3);
+    EXPECT_EQ(rowTexts(0), QStringList({"15/08/08 00:00", "-61", "14/08/08 22:59"}));
+    EXPECT_EQ(rowTexts(1), QStringList({"Damaged line 2: #2008-08-14 09:00#,6", "", ""}));
+    EXPECT_EQ(rowTexts(2), QStringList({"13/08/08 10:15", "25", "13/08/08 10:40"}));
+    EXPECT_EQ(summary(), "2 records, 0 hrs -36 mins; 1 damaged line");
+    EXPECT_FALSE(button("change")->isEnabled());
+    EXPECT_FALSE(button("delete")->isEnabled());
+    EXPECT_FALSE(button("undo")->isEnabled());
+
+    // A new project's creation record is no record.
+    open(std::string(RecordWriter::creationRecord));
+    EXPECT_EQ(table()->model()->rowCount(), 0);
+    EXPECT_EQ(summary(), "0 records, 0 hrs 0 mins");
+}
+
+TEST_F(RecordsDialogTest, ChangeAddAndUndoReachTheFile) {
+    const std::string before = "#2008-08-13 10:00:00#,25\r\n#2008-08-15 09:00:00#,5\r\n";
+    open(before);
+    select({1});
+    enterRecord(QStringLiteral("2008-08-13T10:30:00"), 40);
+    QTest::mouseClick(button("change"), Qt::LeftButton);
+    EXPECT_EQ(file(), "#2008-08-13 10:30:00#,40\r\n#2008-08-15 09:00:00#,5\r\n");
+    EXPECT_EQ(rowTexts(1), QStringList({"13/08/08 10:30", "40", "13/08/08 11:10"}));
+    EXPECT_EQ(changes->count(), 1);
+
+    // Start and end: the minutes follow the end.
+    enterRecord(QStringLiteral("2008-08-14T08:00:00"), std::nullopt,
+                QStringLiteral("2008-08-14T09:30:59"));
+    QTest::mouseClick(button("add"), Qt::LeftButton);
+    EXPECT_EQ(file(), "#2008-08-13 10:30:00#,40\r\n#2008-08-14 08:00:00#,90\r\n"
+                      "#2008-08-15 09:00:00#,5\r\n");
+    EXPECT_EQ(summary(), "3 records, 2 hrs 15 mins");
+    // The added record is the one selected.
+    EXPECT_EQ(table()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(table()->selectionModel()->selectedRows().front().row(), 1);
+    EXPECT_EQ(changes->count(), 2);
+
+    ASSERT_TRUE(button("undo")->isEnabled());
+    // Undo by the key, where the table has the focus, then by the button.
+    QTest::keyClick(table(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(file(), "#2008-08-13 10:30:00#,40\r\n#2008-08-15 09:00:00#,5\r\n");
+    QTest::mouseClick(button("undo"), Qt::LeftButton);
+    EXPECT_EQ(file(), before);
+    EXPECT_FALSE(button("undo")->isEnabled());
+    QTest::keyClick(button("add"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(changes->count(), 4);
+}
+
+TEST_F(RecordsDialogTest, DeleteAsksNamingHowManyAndTheirMinutes) {
+    const std::string before = "#2008-08-13#,25\r\nbad\r\n#2008-08-15#,5\r\n#2008-08-16#,7\r\n";
+    open(before);
+    select({0, 1, 2});
+    QString question;
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        question = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QTest::keyClick(table(), Qt::Key_Delete);
+    EXPECT_EQ(question, "Delete 2 records of 0 hrs 12 mins and 1 damaged line?");
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(changes->count(), 0);
+
+    answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    QTest::mouseClick(button("delete"), Qt::LeftButton);
+    EXPECT_EQ(file(), "#2008-08-13#,25\r\n");
+    EXPECT_EQ(summary(), "1 record, 0 hrs 25 mins");
+    EXPECT_EQ(changes->count(), 1);
+}
+
+TEST_F(RecordsDialogTest, ADamagedLineIsMendedAsText) {
+    open("#2008-08-13#,25\r\n#2008-08-14 9:00:00#,6\r\n");
+    select({0});
+    QString label;
+    answerModal<QInputDialog>([&](QInputDialog* input) {
+        label = input->labelText();
+        EXPECT_EQ(input->textValue(), "#2008-08-14 9:00:00#,6");
+        input->setTextValue(QStringLiteral("#2008-08-14 09:00:00#,6"));
+        input->accept();
+    });
+    QTest::keyClick(table(), Qt::Key_Return);
+    EXPECT_TRUE(label.startsWith("Line 2 is damaged.")) << label.toStdString();
+    EXPECT_EQ(file(), "#2008-08-13#,25\r\n#2008-08-14 09:00:00#,6\r\n");
+    EXPECT_EQ(rowTexts(0), QStringList({"14/08/08 09:00", "6", "14/08/08 09:06"}));
+}
+
+TEST_F(RecordsDialogTest, ARefusedChangeIsExplainedAndTheFileKept) {
+    const std::string before = "#2008-08-13#,2147483000\r\n";
+    open(before);
+    QString warning;
+    enterRecord(QStringLiteral("2008-08-14T08:00:00"), 1000);
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        warning = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(button("add"), Qt::LeftButton);
+    EXPECT_TRUE(warning.contains("total would leave the range")) << warning.toStdString();
+    EXPECT_EQ(file(), before);
+
+    // An end too far from the start for 32 bits of minutes.
+    enterRecord(QStringLiteral("0100-01-01T00:00:00"), std::nullopt,
+                QStringLiteral("9999-12-31T23:59:59"));
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        warning = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(button("add"), Qt::LeftButton);
+    EXPECT_TRUE(warning.contains("length must lie between")) << warning.toStdString();
+    EXPECT_EQ(file(), before);
+}
+
+TEST_F(RecordsDialogTest, AReloadShowsWhatAStopAppended) {
+    open("#2008-08-13#,25\r\n#2008-08-13 12:00:00#,3\r\n");
+    select({0});
+    answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    QTest::keyClick(table(), Qt::Key_Delete);
+    ASSERT_TRUE(button("undo")->isEnabled());
+    {
+        std::ofstream out(path(), std::ios::binary | std::ios::app);
+        out << "#2008-08-14 10:00:00#,5\r\n";
+    }
+    dialog->reload();
+    EXPECT_EQ(summary(), "2 records, 0 hrs 30 mins");
+    EXPECT_EQ(rowTexts(0), QStringList({"14/08/08 10:00", "5", "14/08/08 10:05"}));
+    // Undo would write over the new record.
+    EXPECT_FALSE(button("undo")->isEnabled());
+}
+
+} // namespace
+} // namespace hourglen

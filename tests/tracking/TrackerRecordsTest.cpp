@@ -1,0 +1,82 @@
+#include "TrackerFixture.h"
+
+#include "core/RecordEditor.h"
+
+namespace hourglen {
+namespace {
+
+Moment at(int year, int month, int day, int hour = 0, int minute = 0) {
+    return Moment::fromCivil({year, month, day, hour, minute, 0});
+}
+
+class RecordsTest : public TrackerFixture {
+protected:
+    void SetUp() override {
+        writeProjectFile("Alpha.csv", "#2026-03-01 09:00:00#,60\r\n#2026-03-02 08:00:00#,30\r\n");
+        writeProjectFile("Beta.csv", "#2026-02-01#,7\r\n");
+        setTime(10, 0, 0);
+        startTracker();
+        alpha_ = positionOf("Alpha");
+        ASSERT_TRUE(editor_.open(projectsDir_ + "Alpha.csv").ok());
+    }
+
+    const QStringList& alphaRow() const { return view_.rows[alpha_ - 1].texts; }
+
+    RecordEditor editor_{fileSystem_};
+    int alpha_ = 0;
+};
+
+TEST_F(RecordsTest, TheRowAndTheSelectionTotalFollowEachChange) {
+    clickProject("Alpha");
+    ASSERT_EQ(view_.total, "1 hrs 30 mins");
+
+    ASSERT_TRUE(editor_.addRecord(at(2026, 2, 20, 7, 5), 15).ok());
+    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    EXPECT_EQ(alphaRow(),
+              QStringList({"Alpha", "1 hrs 45 mins", "20/02/26 07:05", "02/03/26 08:00"}));
+    EXPECT_EQ(view_.total, "1 hrs 45 mins");
+
+    ASSERT_TRUE(editor_.removeLines({1, 2}).ok());
+    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    EXPECT_EQ(alphaRow(),
+              QStringList({"Alpha", "0 hrs 15 mins", "20/02/26 07:05", "20/02/26 07:05"}));
+    EXPECT_EQ(view_.total, "0 hrs 15 mins");
+
+    ASSERT_TRUE(editor_.removeLines({0}).ok());
+    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    EXPECT_EQ(alphaRow(),
+              QStringList({"Alpha", "0 hrs 0 mins", "--/--/-- --:--", "--/--/-- --:--"}));
+    EXPECT_EQ(view_.total, "0 hrs 0 mins");
+}
+
+// The running period is no record: edits leave it out, and its Stop still
+// writes it, afresh when no record is left.
+TEST_F(RecordsTest, EditsWhileActiveLeaveTheRunningPeriodToItsStop) {
+    clickProject("Alpha");
+    tracker_->setActive();
+    ASSERT_TRUE(editor_.removeLines({0, 1}).ok());
+    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    EXPECT_EQ(alphaRow(),
+              QStringList({"Alpha", "0 hrs 0 mins", "02/03/26 10:00", "02/03/26 10:00"}));
+    stepTo(10, 20, 0, [&](int) { idle_.input(); });
+    tracker_->stopTiming();
+    EXPECT_EQ(projectFile("Alpha.csv"), "#2026-03-02 10:00:00#,20\r\n");
+    EXPECT_EQ(alphaRow()[1], "0 hrs 20 mins");
+
+    clickProject("Alpha");
+    tracker_->setActive();
+    ASSERT_TRUE(editor_.open(projectsDir_ + "Alpha.csv").ok());
+    ASSERT_TRUE(editor_.addRecord(at(2026, 3, 2, 9), 5).ok());
+    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    EXPECT_EQ(alphaRow(),
+              QStringList({"Alpha", "0 hrs 25 mins", "02/03/26 09:00", "02/03/26 10:20"}));
+    stepTo(10, 30, 0, [&](int) { idle_.input(); });
+    tracker_->stopTiming();
+    EXPECT_EQ(
+        projectFile("Alpha.csv"),
+        "#2026-03-02 09:00:00#,5\r\n#2026-03-02 10:00:00#,20\r\n#2026-03-02 10:20:00#,10\r\n");
+    EXPECT_EQ(alphaRow()[1], "0 hrs 35 mins");
+}
+
+} // namespace
+} // namespace hourglen
