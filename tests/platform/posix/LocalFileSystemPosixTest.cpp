@@ -6,6 +6,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -274,6 +276,62 @@ TEST_F(LocalFiles, ReadsInPiecesUntilTheEndOrUntilTold) {
                                 })
                     .ok());
     EXPECT_EQ(pieces, 1u);
+}
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(CivilTime time) : time_(time) {}
+    CivilTime localNow() const override { return time_; }
+
+private:
+    CivilTime time_;
+};
+
+// Mend: two programs that stop the same new project at the same moment both
+// keep their records, whichever of them starts the file afresh. Many rounds,
+// each with both writers let go at once.
+TEST_F(LocalFiles, TwoWritersOfOneNewProjectBothKeepTheirRecords) {
+    int lostOrDoubled = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::filesystem::remove(path("A.csv"));
+        {
+            Project project(files);
+            ASSERT_TRUE(project.create(dir.path(), "A").ok());
+        }
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        pid_t writers[2];
+        for (int k = 0; k < 2; ++k) {
+            writers[k] = ::fork();
+            ASSERT_GE(writers[k], 0);
+            if (writers[k] == 0) {
+                LocalFileSystem own;
+                Project project(own);
+                project.load(dir.path(), "A.csv");
+                project.active(FixedClock({2026, 12, 25, 10 + k, 0, 0}));
+                ::close(go[1]);
+                char nothing;
+                const bool released = ::read(go[0], &nothing, 1) == 0;
+                ::_exit(released && project.addTime(5).ok() ? 0 : 1);
+            }
+        }
+        ::close(go[0]);
+        // Closing the pipe lets both go at once.
+        ::close(go[1]);
+        int recorded = 0;
+        for (const pid_t writer : writers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+            recorded += WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        std::string content;
+        ASSERT_TRUE(files.readFile(path("A.csv"), content).ok());
+        const bool both = content == "#2026-12-25 10:00:00#,5\r\n#2026-12-25 11:00:00#,5\r\n" ||
+                          content == "#2026-12-25 11:00:00#,5\r\n#2026-12-25 10:00:00#,5\r\n";
+        EXPECT_EQ(recorded, 2) << content;
+        lostOrDoubled += both ? 0 : 1;
+    }
+    EXPECT_EQ(lostOrDoubled, 0);
 }
 
 } // namespace
