@@ -8,6 +8,12 @@
 
 namespace hourglen {
 
+// A name in the folder of `fileName` for a file written there before it takes
+// that name: one that no other writer holds (it is to be created
+// exclusively), and as short for a long name as for any, so that it fits
+// wherever the file's own name fits.
+std::string temporaryNameBeside(const std::string& fileName, char separator);
+
 // Puts `content` in place of the whole file: a synced file beside the real one
 // is renamed over it, so a crash at any point leaves either the old file or
 // the new one, whole. Nothing is left beside the file, also on failure.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,25 +25,48 @@ struct FileStamp {
 
 // The few file primitives the project store is built on. Every primitive opens,
 // works and closes before it returns; a write that returns success is on stable
-// storage. Tests substitute a file system that fails or "crashes" on demand.
+// storage. No primitive follows a symbolic link (or other reparse point): a
+// link is neither read nor written through. Tests substitute a file system that
+// fails or "crashes" on demand.
 class FileSystem {
 public:
-    enum class WriteMode { Truncate, Append };
+    enum class WriteMode {
+        Truncate,
+        // All or nothing: a failed append leaves the file as it was.
+        Append,
+        // Creates the file; fails when anything already has that name.
+        CreateNew,
+    };
+    // Takes each piece of a file as it is read; false stops the reading.
+    using ChunkSink = std::function<bool(std::string_view chunk)>;
 
     virtual ~FileSystem() = default;
 
     virtual Status readFile(const std::string& path, std::string& content) = 0;
+    // Reads the file from its start in pieces of a few tens of kilobytes, all
+    // in one buffer, so that a file of any size takes bounded memory.
+    virtual Status readChunks(const std::string& path, const ChunkSink& sink) = 0;
     // Up to the last `count` bytes of the file.
     virtual Status readTail(const std::string& path, std::size_t count, std::string& tail) = 0;
     // Writes the bytes, then flushes them to stable storage. Append creates a
     // missing file.
     virtual Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) = 0;
+    // A last look at the file about to be replaced; false leaves it alone.
+    using Condition = std::function<bool()>;
+
+    // Looks at the file without reading its content.
+    virtual Status stampFile(const std::string& path, FileStamp& stamp) = 0;
     // Atomically puts `from` in place of `to`. Where the platform can sync a
     // folder's entries (POSIX), the change is durable when this returns;
     // Windows documents no such sync, only a rename written through.
-    virtual Status replaceFile(const std::string& from, const std::string& to) = 0;
-    // Looks at the file without reading its content.
-    virtual Status stampFile(const std::string& path, FileStamp& stamp) = 0;
+    // `stillWanted`, when given, is asked just before, while no append or
+    // other replace of this program can change `to`; when it says false,
+    // nothing changes and the call fails.
+    virtual Status replaceFile(const std::string& from, const std::string& to,
+                               const Condition& stillWanted) = 0;
+    // Atomically gives `from` the name `to`, only while nothing at all (a
+    // file, a link, a pipe) has that name, and makes the change durable.
+    virtual Status moveFileNoReplace(const std::string& from, const std::string& to) = 0;
     virtual Status removeFile(const std::string& path) = 0;
     virtual Status createDirectory(const std::string& path) = 0;
     virtual bool directoryExists(const std::string& path) = 0;
@@ -50,7 +74,9 @@ public:
     // platform has those attributes.
     virtual bool isOrdinaryFile(const std::string& path) = 0;
     // Names of the ordinary files directly inside `dir`, in the platform's
-    // listing order. A missing directory lists nothing.
+    // listing order, and of the symbolic links there, which are not followed
+    // (so that a reader can tell the user why it will not read them). A
+    // missing directory lists nothing.
     virtual std::vector<std::string> listOrdinaryFiles(const std::string& dir) = 0;
     // The character that separates folders in a path.
     virtual char separator() const = 0;

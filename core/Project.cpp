@@ -1,7 +1,7 @@
 #include "Project.h"
 
 #include "FileReplace.h"
-#include "RecordReader.h"
+#include "RecordScanner.h"
 #include "RecordWriter.h"
 #include "Rounding.h"
 
@@ -15,19 +15,36 @@ namespace {
 // spare: a tail shorter than this is the whole file.
 constexpr std::size_t probeBytes = 64;
 
+bool isCreationRecord(const Record& record) {
+    return record.dayNumber == 0 && record.secondOfDay == 0 && record.minutes == 0;
+}
+
+// Feeds the whole file to `scanner`, piece by piece.
+Status scanFile(FileSystem& fileSystem, const std::string& path, RecordScanner& scanner) {
+    const Status read =
+        fileSystem.readChunks(path, [&](std::string_view chunk) { return scanner.feed(chunk); });
+    if (read.ok()) {
+        scanner.finish();
+    }
+    return read;
+}
+
 // True for a whole file that is empty or holds the creation record alone, in
 // any form the reader accepts.
 bool holdsOnlyCreationRecord(std::string_view content) {
     if (content.size() >= probeBytes) {
         return false;
     }
-    RecordReader reader(content);
-    if (reader.atEnd()) {
-        return true;
-    }
-    Record record;
-    return reader.next(record) && reader.atEnd() && record.dayNumber == 0 &&
-           record.secondOfDay == 0 && record.minutes == 0;
+    int records = 0;
+    bool creation = true;
+    RecordScanner scanner([&](const Record& record) {
+        ++records;
+        creation = isCreationRecord(record);
+        return records == 1;
+    });
+    scanner.feed(content);
+    scanner.finish();
+    return scanner.badLines() == 0 && records <= 1 && creation;
 }
 
 // What must come before a record appended to a file that ends with `tail`, so
@@ -40,53 +57,51 @@ std::string_view lineEndBefore(std::string_view tail) {
     return tail.back() == '\r' ? std::string_view("\n") : std::string_view("\r\n");
 }
 
+// The last probeBytes of `before` followed by `added`.
+std::string tailAfter(std::string_view before, std::string_view added) {
+    std::string joined(before);
+    joined.append(added);
+    return joined.size() > probeBytes ? joined.substr(joined.size() - probeBytes) : joined;
+}
+
 } // namespace
 
 Project::Project(FileSystem& fileSystem) : fileSystem_(&fileSystem) {}
 
 Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
-    std::string content;
-    if (Status read = fileSystem_->readFile(fileName_, content); !read.ok()) {
-        return read;
-    }
     // unitsBetween("n", from, moment) > 0, worked out once for `from` and in
     // 64 bits, so that a record thousands of years away keeps its sign.
     const std::int64_t fromMinute = minuteNumber(from.dayNumber(), from.secondOfDay());
-    RecordReader reader(content);
-    Record record;
     std::int64_t total = 0;
-    while (!reader.atEnd()) {
-        if (!reader.next(record)) {
-            return Status::failure("The project file " + fileName_ + " is damaged at line " +
-                                   std::to_string(reader.line()) + ".");
-        }
+    bool overflow = false;
+    RecordScanner scanner([&](const Record& record) {
         if (minuteNumber(record.dayNumber, record.secondOfDay) > fromMinute) {
             total += record.minutes;
-            if (!fitsInt32(total)) {
-                return Status::failure("The time recorded in " + fileName_ +
-                                       " is too large to add up.");
-            }
+            overflow = !fitsInt32(total);
         }
+        return !overflow;
+    });
+    if (Status read = scanFile(*fileSystem_, fileName_, scanner); !read.ok()) {
+        return read;
     }
+    if (overflow) {
+        return Status::failure("The time recorded in " + fileName_ + " is too large to add up.");
+    }
+    // Lines that hold no record are passed over, as at start-up, which has
+    // already warned about them.
     sum = static_cast<std::int32_t>(total);
     return Status::success();
 }
 
 Status Project::indexRecords(SinceIndex& index) const {
-    std::string content;
-    if (Status read = fileSystem_->readFile(fileName_, content); !read.ok()) {
-        return read;
-    }
-    // Room for a file of typical lines at once; finish() gives back the rest.
-    index.reserve(content.size() / 24);
-    RecordReader reader(content);
-    Record record;
-    while (!reader.atEnd()) {
-        if (!reader.next(record)) {
-            return Status::failure("The project file " + fileName_ + " is damaged at line " +
-                                   std::to_string(reader.line()) + ".");
-        }
+    // The same records as getTimeSince reads: lines that hold none are passed
+    // over.
+    RecordScanner scanner([&](const Record& record) {
         index.add(record);
+        return true;
+    });
+    if (Status read = scanFile(*fileSystem_, fileName_, scanner); !read.ok()) {
+        return read;
     }
     index.finish();
     return Status::success();
@@ -108,16 +123,56 @@ Status Project::addTime(std::int32_t mins) {
     // clock set back or a foreign file, and then the file holds real records.
     std::string tail;
     const Status probed = fileSystem_->readTail(fileName_, probeBytes, tail);
-    if (!probed.ok() && fileSystem_->isOrdinaryFile(fileName_)) {
+    const bool missing = !probed.ok() && !fileSystem_->isOrdinaryFile(fileName_);
+    if (!probed.ok() && !missing) {
         return probed;
     }
-    // A file that is missing gets created by the append below.
-    const bool afresh = probed.ok() && dateStarted_ == lastActive_ && holdsOnlyCreationRecord(tail);
-    const Status written = afresh ? writeAfresh(record) : append(lineEndBefore(tail), record);
+    Status written = Status::success();
+    bool append = true;
+    if (!missing && dateStarted_ == lastActive_ && holdsOnlyCreationRecord(tail)) {
+        // Another writer may have recorded a period while the new file was
+        // being written: the file is looked at again just before it is
+        // replaced, and then the record is appended after all.
+        const Afresh outcome = writeAfresh(record, Placement::Replace, written, [&] {
+            std::string again;
+            if (fileSystem_->readTail(fileName_, probeBytes, again).ok() &&
+                holdsOnlyCreationRecord(again)) {
+                return true;
+            }
+            tail = std::move(again);
+            return false;
+        });
+        // A folder that takes no new file (read-only, its files writable)
+        // still takes the record at the file's end, where it loses nothing:
+        // the file held the creation record alone, which reading passes over.
+        append = outcome == Afresh::Changed || outcome == Afresh::TemporaryRefused;
+    }
+    if (append) {
+        const std::string_view lineEnd = lineEndBefore(tail);
+        std::string bytes(lineEnd);
+        bytes.append(record);
+        written = fileSystem_->writeFile(fileName_, bytes, FileSystem::WriteMode::Append);
+        if (!written.ok()) {
+            // The append may have reached the file and failed only after: then
+            // the record is there, once, and must not be written again.
+            std::string after;
+            if (fileSystem_->readTail(fileName_, probeBytes, after).ok() &&
+                after == tailAfter(missing ? std::string_view() : std::string_view(tail), bytes)) {
+                written = Status::success();
+            }
+        }
+    }
     if (!written.ok()) {
         return written;
     }
-    totalMinutes_ = static_cast<std::int32_t>(total);
+    if (missing) {
+        // The file was deleted meanwhile and now holds this record alone, so
+        // the project counts nothing else either.
+        totalMinutes_ = mins;
+        dateStarted_ = lastActive_;
+    } else {
+        totalMinutes_ = static_cast<std::int32_t>(total);
+    }
     return Status::success();
 }
 
@@ -137,67 +192,118 @@ Status Project::create(const std::string& projectsDir, const std::string& title)
         return Status::failure("A project file " + fileName_ + " already exists.");
     }
     title_ = title;
-    return writeAfresh(RecordWriter::creationRecord);
+    // The new file takes the name only while nothing else holds it, so that
+    // neither a file that has turned up since nor a pipe or link is replaced.
+    Status status = Status::success();
+    writeAfresh(RecordWriter::creationRecord, Placement::NoReplace, status, nullptr);
+    return status;
 }
 
 Status Project::load(const std::string& projectsDir, const std::string& projFile) {
     fileName_ = projectsDir + projFile;
-    const auto fail = [&] {
-        return Status::failure("Could not open project " + fileName_ + ". Project format invalid.");
+    const auto fail = [&](const std::string& detail) {
+        return Status::failure("Could not open project " + fileName_ + ". Project format invalid." +
+                               detail);
     };
     if (projFile.size() < 4) {
-        return fail();
+        return fail("");
     }
     title_ = projFile.substr(0, projFile.size() - 4);
 
-    std::string content;
-    if (!fileSystem_->readFile(fileName_, content).ok()) {
-        return fail();
-    }
-    // A record takes effect whole or not at all: one that breaks off moves
-    // neither moment.
-    RecordReader reader(content);
-    Record record;
-    if (!reader.next(record)) {
-        return fail();
-    }
-    dateStarted_ = record.moment();
-    Record last = record;
-    std::int64_t total = record.minutes;
-    bool failed = false;
-    while (!reader.atEnd()) {
-        if (!reader.next(record)) {
-            failed = true;
-            break;
+    // Every readable record counts, also after a line that holds none, so that
+    // no record on disk is hidden. A record takes effect whole or not at all.
+    std::size_t records = 0;
+    std::int64_t total = 0;
+    bool overflow = false;
+    Record first;
+    Record last;
+    RecordScanner scanner([&](const Record& record) {
+        // A creation record that real records follow (the file of a folder
+        // that took no new file) stands for no period.
+        if (records == 1 && isCreationRecord(first)) {
+            records = 0;
         }
         const std::int64_t sum = total + record.minutes;
         if (!fitsInt32(sum)) {
-            failed = true;
-            break;
+            overflow = true;
+            return false;
         }
         total = sum;
+        if (records++ == 0) {
+            first = record;
+        }
         last = record;
+        return true;
+    });
+    const Status read = scanFile(*fileSystem_, fileName_, scanner);
+    if (records > 0) {
+        // Only the two moments are needed, so each is made once.
+        dateStarted_ = first.moment();
+        lastActive_ = last.moment();
+        totalMinutes_ = static_cast<std::int32_t>(total);
     }
-    // Only the last good record's moment is needed, so it is made once.
-    lastActive_ = last.moment();
-    totalMinutes_ = static_cast<std::int32_t>(total);
-    return failed ? fail() : Status::success();
+    if (!read.ok()) {
+        return fail(" " + read.reason() + ".");
+    }
+    if (overflow) {
+        return fail(" The total time leaves the range that can be counted.");
+    }
+    if (scanner.badLines() > 0) {
+        const std::string more =
+            scanner.badLines() == 1
+                ? ""
+                : " and " + std::to_string(scanner.badLines() - 1) + " more lines";
+        return fail(" Line " + std::to_string(scanner.firstBadLine()) + more +
+                    " could not be read; the other records are counted.");
+    }
+    return records == 0 ? fail(" It holds no record.") : Status::success();
 }
 
 Status Project::remove() {
     return fileSystem_->removeFile(fileName_);
 }
 
-Status Project::writeAfresh(std::string_view content) {
-    return replaceFileContent(*fileSystem_, fileName_, content);
-}
-
-Status Project::append(std::string_view lineEnd, std::string_view record) {
-    std::string bytes;
-    bytes.reserve(lineEnd.size() + record.size());
-    bytes.append(lineEnd);
-    bytes.append(record);
-    return fileSystem_->writeFile(fileName_, bytes, FileSystem::WriteMode::Append);
+Project::Afresh Project::writeAfresh(std::string_view content, Placement placement, Status& status,
+                                     const std::function<bool()>& stillWanted) {
+    // A synced file beside the real one, put in its place: a crash at any
+    // point leaves either the old file or the new one, whole. Its name is
+    // created exclusively, so no other writer can share it.
+    const std::string temporary = temporaryNameBeside(fileName_, fileSystem_->separator());
+    status = fileSystem_->writeFile(temporary, content, FileSystem::WriteMode::CreateNew);
+    if (!status.ok()) {
+        fileSystem_->removeFile(temporary);
+        return Afresh::TemporaryRefused;
+    }
+    bool changed = false;
+    if (placement == Placement::Replace) {
+        FileSystem::Condition unchanged;
+        if (stillWanted) {
+            unchanged = [&] {
+                changed = !stillWanted();
+                return !changed;
+            };
+        }
+        status = fileSystem_->replaceFile(temporary, fileName_, unchanged);
+    } else {
+        status = fileSystem_->moveFileNoReplace(temporary, fileName_);
+    }
+    if (status.ok()) {
+        return Afresh::Written;
+    }
+    if (changed) {
+        fileSystem_->removeFile(temporary);
+        return Afresh::Changed;
+    }
+    // Tidying up only; the failure that matters is the one returned.
+    fileSystem_->removeFile(temporary);
+    // The move may have gone through and failed only to make itself durable:
+    // then the file holds the content, and saying otherwise would be false.
+    std::string now;
+    if (fileSystem_->readTail(fileName_, content.size() + 1, now).ok() && now == content) {
+        status = Status::success();
+        return Afresh::Written;
+    }
+    return Afresh::Failed;
 }
 
 bool fileExists(FileSystem& fileSystem, const std::string& path) {

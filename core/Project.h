@@ -7,6 +7,7 @@
 #include "Status.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,16 +42,23 @@ public:
     void active(const Clock& clock);
     // `projectsDir` ends with the path separator.
     Status create(const std::string& projectsDir, const std::string& title);
-    // Reads the records. A file that cannot be read or parsed is a failure,
-    // and the project keeps what was read before the fault.
+    // Reads the records. A file that cannot be read, or that holds lines
+    // without a record, is a failure; every record that can be read counts.
     Status load(const std::string& projectsDir, const std::string& projFile);
     // Removes the project's file (the project's delete).
     Status remove();
 
 private:
-    // Puts `content` in place of the file's whole content, atomically.
-    Status writeAfresh(std::string_view content);
-    Status append(std::string_view lineEnd, std::string_view record);
+    enum class Placement { Replace, NoReplace };
+    enum class Afresh { Written, Failed, TemporaryRefused, Changed };
+    // Puts `content` in place of the file's whole content, atomically;
+    // NoReplace only where no file has the name yet. `stillWanted`, when
+    // given, is asked just before the new content replaces the file (while
+    // the file system holds other writers off), and false gives Changed with
+    // the file left alone. `status` tells the
+    // failure of any outcome but Written.
+    Afresh writeAfresh(std::string_view content, Placement placement, Status& status,
+                       const std::function<bool()>& stillWanted);
 
     FileSystem* fileSystem_;
     std::string fileName_;

@@ -60,17 +60,9 @@ const char* parseTime(const char* p, const char* end, CivilTime& civil) {
     return p + 8;
 }
 
-bool isZeroDay(const CivilTime& civil) {
-    return civil.year == 1899 && civil.month == 12 && civil.day == 30;
-}
-
-bool isMidnight(const CivilTime& civil) {
-    return civil.hour == 0 && civil.minute == 0 && civil.second == 0;
-}
-
-// #...# in one of the three forms, each only where the writer uses it: the
-// time alone on the zero day, the date alone at midnight, both otherwise. The
-// zero moment may also come as its date alone.
+// #...# in one of the three forms: the time alone (on the zero day), the date
+// alone (at midnight), or both, which the writer leaves out at midnight and on
+// the zero day but a hand edit may not.
 const char* parseMoment(const char* p, const char* end, Record& record) {
     if (p == end || *p != '#') {
         return nullptr;
@@ -87,9 +79,6 @@ const char* parseMoment(const char* p, const char* end, Record& record) {
         // The date alone is midnight; on the zero day that is the zero moment.
         if (p != end && *p == ' ') {
             p = parseTime(p + 1, end, civil);
-            if (p == nullptr || isZeroDay(civil) || isMidnight(civil)) {
-                return nullptr;
-            }
         }
     }
     if (p == nullptr || p == end || *p != '#') {
@@ -102,6 +91,13 @@ const char* parseMoment(const char* p, const char* end, Record& record) {
 }
 
 // A signed 32-bit decimal: no plus sign, no leading zeros, no "-0".
+const char* skipSpaces(const char* p, const char* end) {
+    while (p != end && (*p == ' ' || *p == '\t')) {
+        ++p;
+    }
+    return p;
+}
+
 const char* parseMinutes(const char* p, const char* end, std::int32_t& minutes) {
     const bool negative = p != end && *p == '-';
     if (negative) {
@@ -225,7 +221,7 @@ const char* parseFullMoment(const char* p, FullMoment& moment) {
     const int hour = byteAt(dayHourMinutePairs, 3);
     const int minute = byteAt(dayHourMinutePairs, 6);
     const int secondOfMinute = byteAt(digitPairs(third, minuteSecondEnd), 4);
-    // Midnight is written as the date alone.
+    // Midnight, which the writer gives as the date alone, goes the general way.
     if ((hour > 23) | (minute > 59) | (secondOfMinute > 59) |
         ((hour | minute | secondOfMinute) == 0)) {
         return nullptr;
@@ -267,7 +263,6 @@ bool RecordReader::learnMonth(std::uint64_t bytes) {
     month_.bytes = bytes;
     month_.dayBefore = static_cast<std::int32_t>(Calendar::dayNumber(year, month, 1)) - 1;
     month_.length = Calendar::daysInMonth(year, month);
-    month_.dayWithoutTime = year == 1899 && month == 12 ? 30 : 0;
     return true;
 }
 
@@ -279,36 +274,71 @@ bool RecordReader::next(Record& record) {
     const char* p = end - begin >= fullMomentBytes ? parseFullMoment(begin, full) : nullptr;
     // The date's rules, against the month of the line before when it shares it.
     if (p != nullptr && (full.yearMonth == month_.bytes || learnMonth(full.yearMonth)) &&
-        static_cast<unsigned>(full.day - 1) < static_cast<unsigned>(month_.length) &&
-        full.day != month_.dayWithoutTime) {
+        static_cast<unsigned>(full.day - 1) < static_cast<unsigned>(month_.length)) {
         read.dayNumber = month_.dayBefore + full.day;
         read.secondOfDay = full.secondOfDay;
     } else {
         p = parseMoment(begin, end, read);
+        if (p != nullptr) {
+            p = skipSpaces(p, end);
+        }
         if (p == nullptr || p == end || *p != ',') {
             return false;
         }
         ++p;
     }
+    p = skipSpaces(p, end);
     const char* counted =
         end - p >= shortMinutesBytes ? parseShortMinutes(p, read.minutes) : nullptr;
     p = counted != nullptr ? counted : parseMinutes(p, end, read.minutes);
     if (p == nullptr) {
         return false;
     }
-    if (p != end) {
-        if (*p == '\n') {
-            ++p;
-        } else if (*p == '\r' && end - p >= 2 && p[1] == '\n') {
-            p += 2;
-        } else {
-            return false;
-        }
+    p = skipSpaces(p, end);
+    if (p != end && *p != '\n' && *p != '\r') {
+        return false;
     }
     record = read;
     position_ = static_cast<std::size_t>(p - text_.data());
-    ++line_;
+    skipBlankLines();
     return true;
+}
+
+void RecordReader::skipBlankLines() {
+    // CR LF, LF and CR alone each end one line; a CR at the very end of the
+    // text ends one too, so a caller that feeds text in pieces keeps a CR
+    // that may have its LF in the next piece.
+    const std::size_t size = text_.size();
+    while (position_ != size) {
+        const char c = text_[position_];
+        if (c == '\n') {
+            ++position_;
+        } else if (c == '\r') {
+            ++position_;
+            if (position_ != size && text_[position_] == '\n') {
+                ++position_;
+            }
+        } else {
+            return;
+        }
+        ++line_;
+    }
+}
+
+void RecordReader::skipLine() {
+    const std::size_t end = text_.find_first_of("\r\n", position_);
+    position_ = end == std::string_view::npos ? text_.size() : end;
+    if (position_ == text_.size()) {
+        // The last line, without its line end.
+        ++line_;
+    }
+    skipBlankLines();
+}
+
+void RecordReader::resume(std::string_view text) {
+    text_ = text;
+    position_ = 0;
+    skipBlankLines();
 }
 
 } // namespace hourglen

@@ -19,17 +19,26 @@ struct Record {
 };
 
 // Reads the records of a project file held in memory, one by one, without
-// allocating. It accepts exactly what RecordWriter writes, plus LF line ends,
-// a last line without its line end, and the zero moment in both short forms
-// (#1899-12-30# and #00:00:00#). Anything else is not a record.
+// allocating. Besides what RecordWriter writes it takes what a hand edit or
+// another program leaves: LF and CR line ends, blank lines, a last line
+// without its line end, spaces and tabs around the comma and at the line's
+// end, the zero moment in both short forms (#1899-12-30# and #00:00:00#), and
+// the full form at midnight and on the zero day. Anything else is not a
+// record; skipLine() passes over it.
 class RecordReader {
 public:
-    explicit RecordReader(std::string_view text) : text_(text) {}
+    explicit RecordReader(std::string_view text) : text_(text) { skipBlankLines(); }
 
+    // True once only blank lines, or nothing, remain.
     bool atEnd() const { return position_ == text_.size(); }
     // Reads the record at the current position and moves past it. False when
-    // the text there is no whole record; the position then stays put.
+    // the line there is no record; the position then stays put.
     bool next(Record& record);
+    // Moves past the line at the current position, whatever it holds.
+    void skipLine();
+    // Goes on with `text`, which follows the text read so far: lines are
+    // counted on from there.
+    void resume(std::string_view text);
     // The line that the next record starts on, counted from 1.
     std::size_t line() const { return line_; }
 
@@ -41,13 +50,13 @@ private:
         std::uint64_t bytes = 0;
         std::int32_t dayBefore = 0;
         std::int32_t length = 0;
-        // The zero day takes no time of day; it is 30 in 1899-12, else none.
-        std::int32_t dayWithoutTime = 0;
     };
 
     // Makes `bytes`, a line's "yyyy-mm-", the month; false when they name no
     // month that a line may hold.
     bool learnMonth(std::uint64_t bytes);
+    // Moves past line ends at the position, counting each line.
+    void skipBlankLines();
 
     std::string_view text_;
     std::size_t position_ = 0;

@@ -10,10 +10,13 @@ namespace hourglen {
 class LocalFileSystem final : public FileSystem {
 public:
     Status readFile(const std::string& path, std::string& content) override;
+    Status readChunks(const std::string& path, const ChunkSink& sink) override;
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override;
     Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override;
-    Status replaceFile(const std::string& from, const std::string& to) override;
     Status stampFile(const std::string& path, FileStamp& stamp) override;
+    Status replaceFile(const std::string& from, const std::string& to,
+                       const Condition& stillWanted) override;
+    Status moveFileNoReplace(const std::string& from, const std::string& to) override;
     Status removeFile(const std::string& path) override;
     // An existing directory counts as created.
     Status createDirectory(const std::string& path) override;

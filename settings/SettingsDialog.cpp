@@ -167,8 +167,16 @@ void SettingsDialog::applyEnabling() {
 
 // The minutes are taken from the field even while it is disabled.
 void SettingsDialog::storeAndClose() {
+    const double minutes = MinutesText::readMinutes(txtIdleMin_->text());
+    if (minutes < 0) {
+        // A negative timeout would pause the timing for good.
+        QMessageBox::warning(this, QStringLiteral("Hourglen"),
+                             QStringLiteral("The idle time cannot be less than 0 minutes."));
+        txtIdleMin_->setFocus();
+        return;
+    }
     settings_.enableTimeout = chkIdleTimeout_->isChecked();
-    settings_.timeoutMs = MinutesText::toTimeout(MinutesText::readMinutes(txtIdleMin_->text()));
+    settings_.timeoutMs = MinutesText::toTimeout(minutes);
     const Status saved = settings_.saveSettings(store_);
     if (!saved.ok()) {
         // The values already apply to the running timing; only keeping them failed.

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,6 +43,9 @@ void TimingSettings::loadSettings(SettingsStore& store) {
     double value = 0;
     timeoutMs = parseNumber(store.read(section, timeoutKey), value) ? roundToInt32(value)
                                                                     : defaultTimeoutMs;
+    // No input can ever have come less than no time ago: a negative timeout
+    // would pause for good. It means the shortest one, 0.
+    timeoutMs = std::max(timeoutMs, 0);
 }
 
 // Both values are tried even when the first fails; the first failure is the

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace hourglen {
@@ -316,6 +317,8 @@ void Tracker::setActive() {
     view_.setActiveTimeLeft(activeTimeLeftWhileActive);
     view_.setActiveTimeCaption(QStringLiteral("00:00:00"));
     activeSince_ = now(clock_);
+    elapsedTick_ = idle_.tickCount();
+    elapsedMs_ = 0;
     // An idle pause that comes before the first tick has followed the input
     // counts from the start of this period, not from a tick of an earlier one.
     pauseTick_ = idle_.tickCount();
@@ -343,7 +346,7 @@ void Tracker::stopTiming() {
     const std::int16_t index = activeIndex_;
     view_.setRowMarker(index, false);
     resumeTiming();
-    const std::int32_t boundaries = unitsBetween(Unit::Minute, activeSince_, now(clock_));
+    const std::int32_t boundaries = unitsBetween(Unit::Minute, activeSince_, periodEnd());
     const std::int32_t minutes =
         roundToInt32(static_cast<double>(boundaries) - static_cast<double>(pausedMs_) / 60000.0);
     recordPeriod(projects_[index - 1], minutes);
@@ -363,24 +366,66 @@ void Tracker::stopTiming() {
 }
 
 void Tracker::recordPeriod(Project& project, std::int32_t minutes) {
-    Status written = project.addTime(minutes);
+    const auto write = [&] {
+        // A projects folder deleted meanwhile is made again, as New Project
+        // makes it; if that fails, the write below says why.
+        if (!fileSystem_.directoryExists(projectsDir_)) {
+            fileSystem_.createDirectory(projectsDir_);
+        }
+        return project.addTime(minutes);
+    };
+    const QString period =
+        QStringLiteral("Period started %1, %2.")
+            .arg(formatDateText(project.lastActive()), fromUtf8(formatMinutes(minutes)));
+    Status written = write();
+    bool toldStandardError = false;
     while (!written.ok()) {
+        if (unloaded_ && !toldStandardError) {
+            // The program is ending, perhaps because its display is gone, and
+            // no one may see the question below: the record goes where the
+            // desktop's journal keeps it.
+            tellStandardError(
+                QStringLiteral("The time of project %1 could not be recorded: %2 %3")
+                    .arg(fromUtf8(project.title()), fromUtf8(written.reason()), period));
+            toldStandardError = true;
+        }
         const QString question =
-            QStringLiteral("The time of project %1 could not be recorded: %2\n\n"
-                           "Period started %3, %4.\n\n"
+            QStringLiteral("The time of project %1 could not be recorded: %2\n\n%3\n\n"
                            "Try again? If you give up, this period's time is not recorded.")
-                .arg(fromUtf8(project.title()), fromUtf8(written.reason()),
-                     formatDateText(project.lastActive()), fromUtf8(formatMinutes(minutes)));
+                .arg(fromUtf8(project.title()), fromUtf8(written.reason()), period);
         if (!view_.askRetry(question)) {
             return;
         }
-        written = project.addTime(minutes);
+        written = write();
+    }
+    if (toldStandardError) {
+        tellStandardError(QStringLiteral("The time of project %1 was recorded after all. %2")
+                              .arg(fromUtf8(project.title()), period));
     }
 }
 
+void Tracker::tellStandardError(const QString& text) {
+    std::fprintf(stderr, "hourglen: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
 // Seconds of the running period so far, its pauses left out.
-std::int32_t Tracker::activeSeconds() const {
-    const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, now(clock_));
+void Tracker::catchUpElapsed() {
+    const std::uint32_t tick = idle_.tickCount();
+    elapsedMs_ += ticksElapsed(elapsedTick_, tick);
+    elapsedTick_ = tick;
+}
+
+Moment Tracker::periodEnd() {
+    catchUpElapsed();
+    const std::int64_t second = activeSince_.secondOfDay() + elapsedMs_ / 1000;
+    const std::int64_t day = activeSince_.dayNumber() + second / 86400;
+    return Moment::fromDayAndSecond(static_cast<std::int32_t>(day),
+                                    static_cast<std::int32_t>(second % 86400));
+}
+
+std::int32_t Tracker::activeSeconds() {
+    const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, periodEnd());
     return roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
 }
 
@@ -419,6 +464,9 @@ void Tracker::tick() {
     if (stopping_) {
         return;
     }
+    // Every tick reads the counter, so that it may wrap any number of times
+    // during a long period.
+    catchUpElapsed();
     if (!paused_) {
         view_.setActiveTimeCaption(formatClockText(activeSeconds()));
     } else {

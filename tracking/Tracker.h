@@ -81,11 +81,18 @@ private:
     void addProjectRow(const Project& project);
     void removeProjectRow(std::int16_t position);
     std::optional<std::int16_t> selectedProject() const;
-    std::int32_t activeSeconds() const;
+    // Seconds of the running period so far, its pauses left out.
+    std::int32_t activeSeconds();
+    // Where the running period ends now: its start on the wall clock plus the
+    // time the program's own counter has run since. Setting the clock, or the
+    // end of summer time, moves the wall clock but not this.
+    Moment periodEnd();
+    void catchUpElapsed();
     // Why `name` cannot be a project's name, or empty when it can.
     static QString nameProblem(const QString& name);
     // Writes the stopped period's record, offering to try again while it fails.
     void recordPeriod(Project& project, std::int32_t minutes);
+    static void tellStandardError(const QString& text);
     QString formatDateText(Moment m) const;
     QString formatClockText(std::int32_t seconds) const;
 
@@ -100,6 +107,10 @@ private:
 
     std::int16_t activeIndex_ = 0;
     Moment activeSince_;
+    // The counter's reading when the period's elapsed time was last brought
+    // up to date, and that time in milliseconds.
+    std::uint32_t elapsedTick_ = 0;
+    std::int64_t elapsedMs_ = 0;
     std::vector<Project> projects_;
     std::uint32_t pauseTick_ = 0;
     // Milliseconds, wide enough that no run of pauses can overflow it.

@@ -53,6 +53,10 @@ public:
         ++reads;
         return local.readFile(path, content);
     }
+    Status readChunks(const std::string& path, const ChunkSink& sink) override {
+        ++reads;
+        return local.readChunks(path, sink);
+    }
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override {
         ++reads;
         return local.readTail(path, count, tail);
@@ -60,8 +64,12 @@ public:
     Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override {
         return local.writeFile(path, bytes, mode);
     }
-    Status replaceFile(const std::string& from, const std::string& to) override {
-        return local.replaceFile(from, to);
+    Status replaceFile(const std::string& from, const std::string& to,
+                       const Condition& stillWanted) override {
+        return local.replaceFile(from, to, stillWanted);
+    }
+    Status moveFileNoReplace(const std::string& from, const std::string& to) override {
+        return local.moveFileNoReplace(from, to);
     }
     Status stampFile(const std::string& path, FileStamp& stamp) override {
         ++stamps;

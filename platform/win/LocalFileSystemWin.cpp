@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace hourglen {
 
@@ -76,6 +77,32 @@ const char* const notAFile = "It is a device, not a file";
 
 bool isDiskFile(HANDLE file) {
     return ::GetFileType(file) == FILE_TYPE_DISK;
+}
+
+// What a link (a symbolic link, a junction or another reparse point) reports:
+// it is opened as itself and never followed.
+const char* const aLink = "It is a link, and links are not followed";
+
+bool isLink(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info;
+    return ::GetFileInformationByHandle(file, &info) &&
+           (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// Others may go on reading, writing, renaming or deleting meanwhile.
+HANDLE openForReading(const std::string& path) {
+    return ::CreateFileW(extendedPath(path).c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                         nullptr);
+}
+
+// Empty when the open handle is an ordinary file, else why not.
+const char* whyNoFile(HANDLE file) {
+    if (!isDiskFile(file)) {
+        return notAFile;
+    }
+    return isLink(file) ? aLink : nullptr;
 }
 
 // Reads from `offset` to the end of the file; returns 0 or the error.
@@ -152,15 +179,12 @@ Status LocalFileSystem::readFile(const std::string& path, std::string& content) 
 }
 
 Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
-    // Others may go on reading, writing, renaming or deleting meanwhile.
-    Handle file(::CreateFileW(extendedPath(path).c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(openForReading(path));
     if (!file.valid()) {
         return failure("Could not read", path, ::GetLastError());
     }
-    if (!isDiskFile(file.get())) {
-        return failure("Could not read", path, notAFile);
+    if (const char* why = whyNoFile(file.get())) {
+        return failure("Could not read", path, why);
     }
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(file.get(), &size)) {
@@ -178,32 +202,89 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
     return Status::success();
 }
 
+Status LocalFileSystem::readChunks(const std::string& path, const ChunkSink& sink) {
+    Handle file(openForReading(path));
+    if (!file.valid()) {
+        return failure("Could not read", path, ::GetLastError());
+    }
+    if (const char* why = whyNoFile(file.get())) {
+        return failure("Could not read", path, why);
+    }
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got,
+                        nullptr)) {
+            return failure("Could not read", path, ::GetLastError());
+        }
+        if (got == 0 || !sink(std::string_view(buffer.data(), got))) {
+            return Status::success();
+        }
+    }
+}
+
 Status LocalFileSystem::writeFile(const std::string& path, std::string_view bytes, WriteMode mode) {
     const bool append = mode == WriteMode::Append;
+    DWORD disposition = CREATE_ALWAYS;
+    if (append) {
+        disposition = OPEN_ALWAYS;
+    } else if (mode == WriteMode::CreateNew) {
+        disposition = CREATE_NEW;
+    }
     // Write access, not only the right to append, because FlushFileBuffers is
-    // documented to need it. Others may read meanwhile, but not write.
+    // documented to need it (and cutting back a failed append too). Others
+    // may read meanwhile, but not write, so a cut never takes their record.
     Handle file(::CreateFileW(extendedPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                               nullptr));
     if (!file.valid()) {
         return failure("Could not write", path, ::GetLastError());
     }
-    if (!isDiskFile(file.get())) {
-        return failure("Could not write", path, notAFile);
+    const bool created = append && ::GetLastError() != ERROR_ALREADY_EXISTS;
+    if (const char* why = whyNoFile(file.get())) {
+        return failure("Could not write", path, why);
     }
-    if (const DWORD error = writeAll(file.get(), bytes, append); error != 0) {
-        return failure("Could not write", path, error);
-    }
-    if (!::FlushFileBuffers(file.get())) {
+    LARGE_INTEGER before{};
+    if (append && !::GetFileSizeEx(file.get(), &before)) {
         return failure("Could not write", path, ::GetLastError());
     }
-    if (const DWORD error = file.close(); error != 0) {
-        return failure("Could not write", path, error);
+    // Bytes of a failed append must not stay: the file is cut back to the
+    // size it had, and one that this call made is removed again.
+    const auto undo = [&](DWORD cause) {
+        std::string reason = failure("Could not write", path, cause).reason();
+        if (append) {
+            bool undone = true;
+            if (created) {
+                file.close();
+                undone = ::DeleteFileW(extendedPath(path).c_str()) != 0;
+            } else {
+                undone = ::SetFilePointerEx(file.get(), before, nullptr, FILE_BEGIN) &&
+                         ::SetEndOfFile(file.get()) && ::FlushFileBuffers(file.get());
+            }
+            if (!undone) {
+                reason += " (the part that was written could not be taken back out)";
+            }
+        }
+        return Status::failure(reason);
+    };
+    if (const DWORD error = writeAll(file.get(), bytes, append); error != 0) {
+        return undo(error);
     }
+    if (!::FlushFileBuffers(file.get())) {
+        return undo(::GetLastError());
+    }
+    // Flushed, so the bytes are on disk whatever closing reports.
+    file.close();
     return Status::success();
 }
 
-Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to) {
+Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to,
+                                    const Condition& stillWanted) {
+    // Asked just before the move; without a lock here, another writer can
+    // still come between the two.
+    if (stillWanted && !stillWanted()) {
+        return failure("Could not save", to, "It was changed meanwhile");
+    }
     const std::wstring source = extendedPath(from);
     const std::wstring target = extendedPath(to);
     // Another program that holds the old file open (a virus scanner, an
@@ -228,10 +309,11 @@ Status LocalFileSystem::replaceFile(const std::string& from, const std::string& 
 }
 
 Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
-    // Opened for its attributes only, so that no writer is kept out.
-    Handle file(::CreateFileW(widen(path).c_str(), FILE_READ_ATTRIBUTES,
+    // Opened for its attributes only, so that no writer is kept out, and as
+    // the name itself: a link is not followed.
+    Handle file(::CreateFileW(extendedPath(path).c_str(), FILE_READ_ATTRIBUTES,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.valid()) {
         return failure("Could not look at", path, ::GetLastError());
     }
@@ -250,6 +332,15 @@ Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
     stamp.file = join(info.nFileIndexHigh, info.nFileIndexLow);
     stamp.size = join(info.nFileSizeHigh, info.nFileSizeLow);
     stamp.modifiedNs = (steps - stepsBefore1970) * 100;
+    return Status::success();
+}
+
+Status LocalFileSystem::moveFileNoReplace(const std::string& from, const std::string& to) {
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+    if (!::MoveFileExW(extendedPath(from).c_str(), extendedPath(to).c_str(),
+                       MOVEFILE_WRITE_THROUGH)) {
+        return failure("Could not save", to, ::GetLastError());
+    }
     return Status::success();
 }
 
@@ -281,7 +372,8 @@ bool LocalFileSystem::isOrdinaryFile(const std::string& path) {
         return false;
     }
     const DWORD attributes = attributesOf(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & notOrdinary) == 0;
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (notOrdinary | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 std::vector<std::string> LocalFileSystem::listOrdinaryFiles(const std::string& dir) {

@@ -11,12 +11,14 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hourglen {
 namespace {
 
 using Primitive = FaultyFileSystem::Primitive;
+using namespace std::literals;
 
 Moment at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     return Moment::fromCivil(CivilTime{year, month, day, hour, minute, second});
@@ -157,34 +159,59 @@ TEST_F(ProjectFile, PeriodsReplaceTheCreationRecordThenAppend) {
 TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
     struct Case {
         const char* name;
-        const char* content;
+        std::string_view content;
         Moment dateStarted;
         Moment lastActive;
         std::int32_t total;
-        bool warned;
+        // What the warning adds to the usual text; nullptr for no warning.
+        const char* warning;
     };
+    const char* const onLine1 = " Line 1 could not be read; the other records are counted.";
+    const char* const onLine2 = " Line 2 could not be read; the other records are counted.";
+    const char* const overflow = " The total time leaves the range that can be counted.";
     const Case cases[] = {
-        {"creation.csv", "#00:00:00#,0\r\n", Moment(), Moment(), 0, false},
-        {"dateform.csv", "#1899-12-30#,0\r\n", Moment(), Moment(), 0, false},
+        {"creation.csv", "#00:00:00#,0\r\n", Moment(), Moment(), 0, nullptr},
+        {"dateform.csv", "#1899-12-30#,0\r\n", Moment(), Moment(), 0, nullptr},
         {"lf.csv", "#2008-08-13#,5\n#2008-08-12 23:00:00#,7\n", at(2008, 8, 13),
-         at(2008, 8, 12, 23), 12, false},
+         at(2008, 8, 12, 23), 12, nullptr},
         {"noend.csv", "#2008-08-13#,5\r\n#2008-08-14#,-7", at(2008, 8, 13), at(2008, 8, 14), -2,
-         false},
-        {"empty.csv", "", Moment(), Moment(), 0, true},
-        {"garbage.csv", "hello\r\n", Moment(), Moment(), 0, true},
+         nullptr},
+        {"empty.csv", "", Moment(), Moment(), 0, " It holds no record."},
+        {"garbage.csv", "hello\r\n", Moment(), Moment(), 0, onLine1},
+        {"Upper.CSV", "#2008-08-13#,5\r\n", at(2008, 8, 13), at(2008, 8, 13), 5, nullptr},
+        // Mend: a line that holds no record hides none of the records after it.
         {"torn.csv", "#2008-08-13#,5\r\n#2008-08-14 10:1", at(2008, 8, 13), at(2008, 8, 13), 5,
-         true},
+         onLine2},
+        {"tornmiddle.csv", "#2008-08-13#,5\r\n#2026-12-2\r\n#2008-08-15#,1\r\n", at(2008, 8, 13),
+         at(2008, 8, 15), 6, onLine2},
         {"badminutes.csv", "#2008-08-13#,5\r\n#2008-08-14#,x\r\n#2008-08-15#,1\r\n",
-         at(2008, 8, 13), at(2008, 8, 13), 5, true},
+         at(2008, 8, 13), at(2008, 8, 15), 6, onLine2},
+        {"nuls.csv", "#2008-08-13#,5\r\n\0\0\0\0\r\n#2008-08-15#,1\r\n"sv, at(2008, 8, 13),
+         at(2008, 8, 15), 6, onLine2},
+        {"twobad.csv", "x\r\n#2008-08-13#,5\r\ny\r\n#2008-08-15#,1\r\n", at(2008, 8, 13),
+         at(2008, 8, 15), 6,
+         " Line 1 and 1 more lines could not be read; the other records are counted."},
+        // What a hand edit or another editor leaves is read as it was meant.
+        {"bom.csv", "\xEF\xBB\xBF#2008-08-13#,5\r\n", at(2008, 8, 13), at(2008, 8, 13), 5, nullptr},
+        {"cr.csv", "#2008-08-13#,5\r#2008-08-14#,2\r", at(2008, 8, 13), at(2008, 8, 14), 7,
+         nullptr},
+        {"blank.csv", "\r\n#2008-08-13#,5\r\n\n\r\n#2008-08-14#,2\r\n\r\n", at(2008, 8, 13),
+         at(2008, 8, 14), 7, nullptr},
+        {"midnight.csv", "#2008-08-14 00:00:00#,5\r\n#1899-12-30 10:00:00#,1\r\n", at(2008, 8, 14),
+         at(1899, 12, 30, 10), 6, nullptr},
+        {"spaces.csv", "#2008-08-13# , 5 \r\n#2008-08-14 10:00:00#\t,\t2\r\n", at(2008, 8, 13),
+         at(2008, 8, 14, 10), 7, nullptr},
+        // A creation record that real records follow stands for no period.
+        {"creationfirst.csv", "#00:00:00#,0\r\n#2008-08-13#,5\r\n", at(2008, 8, 13),
+         at(2008, 8, 13), 5, nullptr},
         {"over.csv", "#2008-08-13#,2147483647\r\n#2008-08-14#,1\r\n", at(2008, 8, 13),
-         at(2008, 8, 13), 2147483647, true},
+         at(2008, 8, 13), 2147483647, overflow},
         {"under.csv", "#2008-08-13#,-2147483648\r\n#2008-08-14#,-1\r\n", at(2008, 8, 13),
-         at(2008, 8, 13), -2147483647 - 1, true},
-        {"Upper.CSV", "#2008-08-13#,5\r\n", at(2008, 8, 13), at(2008, 8, 13), 5, false},
+         at(2008, 8, 13), -2147483647 - 1, overflow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeRaw(c.name, c.content);
+        writeRaw(c.name, std::string(c.content));
         messages.texts.clear();
         const Project project = loaded(c.name);
         EXPECT_EQ(project.fileName(), path(c.name));
@@ -192,8 +219,8 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         EXPECT_EQ(project.dateStarted(), c.dateStarted);
         EXPECT_EQ(project.lastActive(), c.lastActive);
         EXPECT_EQ(project.getTime(), c.total);
-        if (c.warned) {
-            EXPECT_EQ(messages.texts, std::vector<std::string>{invalid(path(c.name))});
+        if (c.warning != nullptr) {
+            EXPECT_EQ(messages.texts, std::vector<std::string>{invalid(path(c.name)) + c.warning});
         } else {
             EXPECT_TRUE(messages.texts.empty());
         }
@@ -211,7 +238,7 @@ TEST_F(ProjectFile, LoadWarnsForAShortNameAndAFileThatCannotBeRead) {
     EXPECT_EQ(missing.getTime(), 0);
     EXPECT_EQ(missing.dateStarted(), Moment());
 
-    faulty.failCall(Primitive::ReadFile, 1, "Permission denied");
+    faulty.failCall(Primitive::ReadChunks, 1, "Permission denied");
     writeRaw("Locked.csv", "#2008-08-13#,5\r\n");
     Project locked = loaded("Locked.csv");
     EXPECT_EQ(locked.getTime(), 0);
@@ -220,9 +247,14 @@ TEST_F(ProjectFile, LoadWarnsForAShortNameAndAFileThatCannotBeRead) {
     Project good = loaded("Locked.csv");
     EXPECT_EQ(good.getTime(), 5);
 
-    EXPECT_EQ(messages.texts,
-              (std::vector<std::string>{invalid(path("csv")), invalid(path("Missing.csv")),
-                                        invalid(path("Locked.csv"))}));
+    // The missing file's cause is in the system's own words.
+    ASSERT_EQ(messages.texts.size(), 3u);
+    EXPECT_EQ(messages.texts[0], invalid(path("csv")));
+    const std::string missingStart =
+        invalid(path("Missing.csv")) + " Could not read " + path("Missing.csv") + ": ";
+    EXPECT_EQ(messages.texts[1].substr(0, missingStart.size()), missingStart);
+    EXPECT_GT(messages.texts[1].size(), missingStart.size() + 1);
+    EXPECT_EQ(messages.texts[2], invalid(path("Locked.csv")) + " Permission denied.");
 }
 
 TEST_F(ProjectFile, ANameOfOnlyTheEndingIsAProjectWithAnEmptyTitle) {
@@ -284,7 +316,7 @@ TEST_F(ProjectFile, GetTimeSinceReadsTheFileAsItNowIs) {
     EXPECT_EQ(sum, 3);
 }
 
-TEST_F(ProjectFile, GetTimeSinceFailsAsAWhole) {
+TEST_F(ProjectFile, GetTimeSinceCountsEveryReadableRecordOrFailsAsAWhole) {
     struct Case {
         const char* content;
         bool ok;
@@ -292,8 +324,9 @@ TEST_F(ProjectFile, GetTimeSinceFailsAsAWhole) {
     };
     const Case cases[] = {
         {"", true, 0},
-        {"#2008-08-13#,2\r\n#2008-08-14#,3\r\n#2008-08-1", false, 7},
-        {"#2008-08-13#,2\r\n\r\n", false, 7},
+        // Lines without a record are passed over, as loading passes them over.
+        {"#2008-08-13#,2\r\n#2008-08-14#,3\r\n#2008-08-1", true, 5},
+        {"#2008-08-13#,2\r\nx\r\n\r\n#2008-08-14#,3\r\n", true, 5},
         {"#2008-08-13#,2147483647\r\n#2008-08-14#,1\r\n", false, 7},
         // Records before `from` are not added, so they cannot overflow the sum.
         {"#2000-01-01#,2147483647\r\n#2008-08-13#,2147483647\r\n", true, 2147483647},
@@ -363,10 +396,21 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
     EXPECT_FALSE(huge.since(Moment(), sum));
     EXPECT_EQ(sum, 7);
 
-    // A file that getTimeSince cannot read gives no index either.
-    writeRaw("Alpha.csv", "#2008-08-13#,2\r\n#2008-08-1");
-    SinceIndex damaged;
-    const Status status = project.indexRecords(damaged);
+    // A torn line is passed over by both readings alike.
+    writeRaw("Alpha.csv", "#2008-08-13#,2\r\n#2008-08-1\r\n#2008-08-14#,3\r\n");
+    SinceIndex torn;
+    ASSERT_TRUE(project.indexRecords(torn).ok());
+    std::int32_t fromIndex = -1;
+    std::int32_t fromFile = -2;
+    ASSERT_TRUE(torn.since(Moment(), fromIndex));
+    ASSERT_TRUE(project.getTimeSince(Moment(), fromFile).ok());
+    EXPECT_EQ(fromIndex, 5);
+    EXPECT_EQ(fromFile, 5);
+
+    // A file that cannot be read gives no index.
+    std::filesystem::remove(nativePath(path("Alpha.csv")));
+    SinceIndex missing;
+    const Status status = project.indexRecords(missing);
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.reason().find(path("Alpha.csv")), std::string::npos);
 }
@@ -460,7 +504,7 @@ TEST_F(ProjectFile, AnAppendFirstEndsALastLineThatLacksItsLineEnd) {
         {"#2008-08-13#,5\r", "#2008-08-13#,5\r\n#2008-08-14 10:00:00#,3\r\n", 8, true},
         // A record torn by a crash: it stays broken, the new one stands whole.
         {"#2008-08-13#,5\r\n#2008-08-13 1",
-         "#2008-08-13#,5\r\n#2008-08-13 1\r\n#2008-08-14 10:00:00#,3\r\n", 5, false},
+         "#2008-08-13#,5\r\n#2008-08-13 1\r\n#2008-08-14 10:00:00#,3\r\n", 8, false},
         {"#2008-08-13#,5\n", "#2008-08-13#,5\n#2008-08-14 10:00:00#,3\r\n", 8, true},
     };
     for (const Case& c : cases) {
@@ -496,20 +540,139 @@ TEST_F(ProjectFile, AFailedAppendLeavesTheTotalAndReportsTheReason) {
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,5\r\n#2008-08-1\r\n#2008-08-15 10:00:00#,4\r\n");
 }
 
+// Names in the folder that are neither of the given project files.
+std::vector<std::string> strayFiles(LocalFileSystem& local, const std::string& dir) {
+    std::vector<std::string> stray;
+    for (const std::string& name : local.listOrdinaryFiles(dir)) {
+        if (name != "Alpha.csv") {
+            stray.push_back(name);
+        }
+    }
+    return stray;
+}
+
 TEST_F(ProjectFile, AFailedStartAfreshKeepsTheOldFile) {
-    for (const Primitive failing : {Primitive::WriteFile, Primitive::ReplaceFile}) {
+    struct Case {
+        Primitive failing;
+        int times;
+    };
+    // The new file cannot be written (and then neither can the record be
+    // appended), or it cannot take the old one's place.
+    for (const Case c : {Case{Primitive::WriteFile, 2}, Case{Primitive::ReplaceFile, 1}}) {
         Project project(local);
         ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
         Project viaFaulty = loaded("Alpha.csv");
-        faulty.failCall(failing, 1, "No space left on device", 7);
+        for (int nth = 1; nth <= c.times; ++nth) {
+            faulty.failCall(c.failing, nth, "No space left on device", nth == 1 ? 7 : 0);
+        }
         const Status status = period(viaFaulty, {2008, 8, 13, 10, 0, 0}, 5);
         EXPECT_FALSE(status.ok());
         EXPECT_EQ(status.reason(), "No space left on device");
         EXPECT_EQ(viaFaulty.getTime(), 0);
         EXPECT_EQ(readRaw("Alpha.csv"), RecordWriter::creationRecord);
-        EXPECT_FALSE(local.isOrdinaryFile(path("Alpha.csv.tmp")));
+        EXPECT_EQ(strayFiles(local, dir.path()), std::vector<std::string>{});
         ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
     }
+}
+
+// Mend: a write that reached the disk and failed only afterwards (a sync of
+// the file or of the folder) counts as written, so that the record is never
+// offered again and the message says what is on disk.
+TEST_F(ProjectFile, AWriteThatFailsAfterItsEffectCountsAsWrittenOnce) {
+    struct Case {
+        const char* what;
+        const char* before; // nullptr: a new project
+        Primitive failing;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"first period", nullptr, Primitive::ReplaceFile, "#2008-08-14 10:00:00#,3\r\n"},
+        {"later period", "#2008-08-13#,5\r\n", Primitive::WriteFile,
+         "#2008-08-13#,5\r\n#2008-08-14 10:00:00#,3\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project project(faulty);
+        if (c.before == nullptr) {
+            ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
+        } else {
+            writeRaw("Alpha.csv", c.before);
+            project = loaded("Alpha.csv");
+        }
+        const std::int32_t total = project.getTime();
+        faulty.failCallAfterEffect(c.failing, 1, "Input/output error");
+        EXPECT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
+        EXPECT_EQ(project.getTime(), total + 3);
+        EXPECT_EQ(readRaw("Alpha.csv"), c.after);
+        EXPECT_EQ(strayFiles(local, dir.path()), std::vector<std::string>{});
+        ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
+    }
+
+    // A new project whose file is in place is created, whatever the sync said.
+    faulty.failCallAfterEffect(Primitive::MoveFileNoReplace, 1, "Input/output error");
+    Project created(faulty);
+    EXPECT_TRUE(created.create(dir.path(), "Alpha").ok());
+    EXPECT_EQ(readRaw("Alpha.csv"), RecordWriter::creationRecord);
+}
+
+// Mend: another writer that records a period while the new file is being
+// written keeps its record; this one is appended after it.
+TEST_F(ProjectFile, AnotherWriterBetweenTheProbeAndTheReplaceKeepsItsRecord) {
+    Project mine(faulty);
+    ASSERT_TRUE(mine.create(dir.path(), "Alpha").ok());
+    Project theirs(local);
+    ASSERT_TRUE(theirs.load(dir.path(), "Alpha.csv").ok());
+    faulty.beforeCall(Primitive::WriteFile, 1, [&] {
+        ASSERT_TRUE(period(theirs, {2008, 8, 14, 9, 0, 0}, 2).ok());
+    });
+    ASSERT_TRUE(period(mine, {2008, 8, 14, 10, 0, 0}, 3).ok());
+    EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-14 09:00:00#,2\r\n#2008-08-14 10:00:00#,3\r\n");
+    EXPECT_EQ(strayFiles(local, dir.path()), std::vector<std::string>{});
+}
+
+// Mend: the file written beside the project's has a name of its own, as
+// short for the longest title as for any, that no other file can hold.
+TEST_F(ProjectFile, TheFileWrittenBesideTheProjectsTakesNoNameOfTheTitle) {
+    const std::string longest(251, 'x');
+    Project project(faulty);
+    ASSERT_TRUE(project.create(dir.path(), longest).ok());
+    ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
+    EXPECT_EQ(readRaw(longest + ".csv"), "#2008-08-14 10:00:00#,3\r\n");
+
+    // Something planted at the old fixed name is left alone.
+    writeRaw("Beta.csv.tmp", "keep");
+    Project beta(faulty);
+    ASSERT_TRUE(beta.create(dir.path(), "Beta").ok());
+    ASSERT_TRUE(period(beta, {2008, 8, 14, 11, 0, 0}, 4).ok());
+    EXPECT_EQ(readRaw("Beta.csv.tmp"), "keep");
+}
+
+// Mend: a folder that takes no new file, whose project files are writable,
+// still takes a new project's first period.
+TEST_F(ProjectFile, AFolderThatTakesNoNewFileStillTakesTheFirstPeriod) {
+    Project project(faulty);
+    ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
+    faulty.failCall(Primitive::WriteFile, 1, "Permission denied");
+    ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
+    EXPECT_EQ(readRaw("Alpha.csv"), "#00:00:00#,0\r\n#2008-08-14 10:00:00#,3\r\n");
+    ASSERT_TRUE(period(project, {2008, 8, 14, 11, 0, 0}, 4).ok());
+    const Project again = loaded("Alpha.csv");
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(again.dateStarted(), at(2008, 8, 14, 10));
+    EXPECT_EQ(again.lastActive(), at(2008, 8, 14, 11));
+    EXPECT_EQ(again.getTime(), 7);
+}
+
+// Mend: a file deleted while its project is active comes back with the new
+// record alone, and the project's total counts that record alone too.
+TEST_F(ProjectFile, AFileDeletedMeanwhileComesBackWithTheRecordAndTheTotalFollows) {
+    writeRaw("Alpha.csv", "#2008-08-13#,5\r\n");
+    Project project = loaded("Alpha.csv");
+    ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
+    ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
+    EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-14 10:00:00#,3\r\n");
+    EXPECT_EQ(project.getTime(), 3);
+    EXPECT_EQ(project.dateStarted(), at(2008, 8, 14, 10));
 }
 
 TEST_F(ProjectFile, AnUnreadableFileFailsAddTimeWithoutWriting) {

@@ -1,4 +1,5 @@
 #include "core/RecordReader.h"
+#include "core/RecordScanner.h"
 #include "core/RecordWriter.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hourglen {
 namespace {
@@ -86,6 +88,17 @@ TEST(RecordReader, AcceptsTheWritersFormsAndTheChosenLeniencies) {
         {"#00:00:00#,0", 1},
         {"#23:59:59#,-5\n", 1},
         {"#2000-02-29#,1\r\n", 1},
+        // What hand edits and other programs leave.
+        {"\r\n", 0},
+        {"\r\n\n\r#2008-08-13#,90\r\n\r\n", 1},
+        {"#2008-08-13#,90\r", 1},
+        {"#2008-08-13#,90\r#2008-08-14#,1\r", 2},
+        {"#2008-08-13#,90\r\r\n", 1},
+        {"#2008-08-13# , 90 \r\n", 1},
+        {"#2008-08-13#\t,\t90\t\n", 1},
+        {"#2008-08-13 00:00:00#,90\r\n", 1},
+        {"#1899-12-30 10:00:00#,1\r\n", 1},
+        {"#1899-12-30 00:00:00#,0\r\n", 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(countRecords(c.text), c.records) << c.text;
@@ -99,13 +112,7 @@ TEST(RecordReader, AcceptsTheWritersFormsAndTheChosenLeniencies) {
 TEST(RecordReader, RejectsEverythingElse) {
     using namespace std::string_view_literals;
     const std::string_view cases[] = {
-        "\r\n",                    // empty line
-        "#2008-08-13#,90\r\n\r\n", // empty line at the end
-        "#2008-08-13#,90\r",       // line end torn after CR
-        "#2008-08-13#,90\r\r\n",   // stray CR
-        " #2008-08-13#,90\r\n",    // spaces around fields
-        "#2008-08-13#, 90\r\n",
-        "#2008-08-13#,90 \r\n",
+        " #2008-08-13#,90\r\n", // spaces inside or before the moment
         "#2008-08-13 #,90\r\n",
         "#2008-08-13#,\r\n",           // no minutes
         "#2008-08-13#\r\n",            // no comma
@@ -130,9 +137,6 @@ TEST(RecordReader, RejectsEverythingElse) {
         "#24:00:00#,1\r\n",   // no such time
         "#10:60:00#,1\r\n",
         "#10:00:60#,1\r\n",
-        "#2008-08-13 00:00:00#,90\r\n", // midnight is written with the date alone
-        "#1899-12-30 10:00:00#,1\r\n",  // the zero day is written with the time alone
-        "#1899-12-30 00:00:00#,0\r\n",
         "2008-08-13,90\r\n", // no # around the moment
         "#2008-08-13,90\r\n",
         "#2008-08-13 10:15:00,25\r\n",
@@ -148,7 +152,7 @@ TEST(RecordReader, RejectsEverythingElse) {
 }
 
 TEST(RecordReader, AFailedRecordLeavesThePositionAndTellsTheLine) {
-    RecordReader reader("#2008-08-13#,90\r\n#2008-08-14#,x\r\n");
+    RecordReader reader("#2008-08-13#,90\r\n#2008-08-14#,x\r\n\r\n#2008-08-15#,1\r#");
     Record record;
     ASSERT_TRUE(reader.next(record));
     EXPECT_EQ(reader.line(), 2u);
@@ -156,6 +160,53 @@ TEST(RecordReader, AFailedRecordLeavesThePositionAndTellsTheLine) {
     EXPECT_EQ(record.minutes, 90);
     EXPECT_EQ(reader.line(), 2u);
     EXPECT_FALSE(reader.atEnd());
+    // Past the bad line (and a blank one) the reading goes on.
+    reader.skipLine();
+    EXPECT_EQ(reader.line(), 4u);
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(record.minutes, 1);
+    EXPECT_EQ(reader.line(), 5u);
+    EXPECT_FALSE(reader.next(record));
+    reader.skipLine();
+    EXPECT_TRUE(reader.atEnd());
+}
+
+// What a scanner reads of `text` given in pieces of `piece` bytes: the
+// minutes of each record, and the bad lines as -(line number).
+std::vector<std::int64_t> scanned(std::string_view text, std::size_t piece) {
+    std::vector<std::int64_t> seen;
+    RecordScanner scanner([&](const Record& record) {
+        seen.push_back(record.minutes);
+        return true;
+    });
+    for (std::size_t at = 0; at < text.size(); at += piece) {
+        scanner.feed(text.substr(at, piece));
+    }
+    scanner.finish();
+    seen.push_back(-static_cast<std::int64_t>(scanner.firstBadLine()));
+    seen.push_back(static_cast<std::int64_t>(scanner.badLines()));
+    return seen;
+}
+
+TEST(RecordScanner, ReadsTheSameWhereverThePiecesBreak) {
+    using namespace std::string_view_literals;
+    const std::string longLine(10000, '\0');
+    const std::string texts[] = {
+        "\xEF\xBB\xBF#2008-08-13#,1\r\n#2008-08-14 10:00:00#,2\r\n",
+        "#2008-08-13#,1\r#2008-08-14#,2\r\r\n\n#2008-08-15#,3",
+        "#2008-08-13#,1\r\nbad\r\n#2008-08-14#,2\r\n#2008-08-1",
+        "#2008-08-13#,1\r\n" + longLine + "\r\n#2008-08-14#,2\r\n" + longLine,
+        "#2008-08-13#,1\r\n" + longLine + "\r#2008-08-14#,2\r\n",
+    };
+    const std::vector<std::int64_t> expected[] = {
+        {1, 2, 0, 0}, {1, 2, 3, 0, 0}, {1, 2, -2, 2}, {1, 2, -2, 2}, {1, 2, -2, 1},
+    };
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        for (const std::size_t piece :
+             {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{4096}, texts[i].size()}) {
+            EXPECT_EQ(scanned(texts[i], piece), expected[i]) << "text " << i << " piece " << piece;
+        }
+    }
 }
 
 } // namespace

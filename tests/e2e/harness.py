@@ -52,7 +52,7 @@ def minute_boundaries(start, end):
 
 
 class Session:
-    def __init__(self, program, outdir=None, projects=None, tray=False, env=None):
+    def __init__(self, program, outdir=None, projects=None, tray=False, env=None, wrap=None):
         self.workdir = tempfile.mkdtemp(prefix="hourglen-e2e-")
         self.appdir = os.path.join(self.workdir, "app")
         self.projects_dir = os.path.join(self.appdir, "projects")
@@ -72,6 +72,9 @@ class Session:
             name = "-".join([script] + sys.argv[3:])
             self.failure_shot = os.path.join(outdir, f"failure-{name}.png")
         self.extra_env = env or {}
+        # A command that the program runs under, such as a tracer: a function
+        # of the session that gives the words before the program's path.
+        self.wrap = wrap
         self.processes = []
         self.xvfb = None
         self.app = None
@@ -113,12 +116,21 @@ class Session:
                  "--SetDockType", "false", "--transparent", "false"],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             wait_for("the tray host", lambda: self._tray_panel() is not None)
-        self.app = subprocess.Popen([self.program], cwd=self.workdir, env=env,
+        command = (self.wrap(self) if self.wrap else []) + [self.program]
+        # A wrapper and the program share a process group of their own, so
+        # that ending the group ends both.
+        self.app = subprocess.Popen(command, cwd=self.workdir, env=env,
+                                    start_new_session=self.wrap is not None,
                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.main = wait_for("the main window", lambda: self.find_window("Hourglen"))
         return self
 
     def stop(self):
+        if self.app is not None and self.wrap is not None:
+            try:
+                os.killpg(self.app.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         if self.app is not None and self.app.poll() is None:
             self.app.kill()
         if self.app is not None:
@@ -253,14 +265,20 @@ class Session:
 
     # Dialogs -------------------------------------------------------------
 
-    def dialog(self, text):
+    def dialog(self, text, starting=False):
         """Waits for a showing window of the program, other than the main
-        window, with a label that reads `text`."""
+        window, with a label that reads `text` (or, with `starting`, a label
+        whose text starts with it)."""
+        import pyatspi
+
         def find():
             for window in self.application():
                 if (window is not None and window != self.main
                         and self.state(window, _showing())
-                        and self.find(window, "label", text) is not None):
+                        and pyatspi.findDescendant(
+                            window, lambda a: a is not None and a.getRoleName() == "label"
+                            and (a.name.startswith(text) if starting else a.name == text))
+                        is not None):
                     return window
             return None
         return wait_for(f"a window saying {text!r}", find)
@@ -276,9 +294,10 @@ class Session:
         self.press("OK", prompt)
         self.wait_closed(prompt)
 
-    def answer_question(self, text, button):
-        """Presses `button` in the message box that shows `text`."""
-        box = self.dialog(text)
+    def answer_question(self, text, button, starting=False):
+        """Presses `button` in the message box that shows `text` (or, with
+        `starting`, a text that starts with it)."""
+        box = self.dialog(text, starting)
         self.press(button, box)
         self.wait_closed(box)
 

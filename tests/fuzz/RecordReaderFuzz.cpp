@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the record reader. It must never crash or read out
 // of bounds, every record it accepts must come back the same through the
-// writer, and every moment the writer accepts must read back to the second.
+// writer, reading in pieces must find what reading whole finds, and every
+// moment the writer accepts must read back to the second.
 
 #include "core/RecordReader.h"
+#include "core/RecordScanner.h"
 #include "core/RecordWriter.h"
 
 #include <cstddef>
@@ -26,15 +28,30 @@ bool sameRecord(const Record& a, const Record& b) {
     return a.dayNumber == b.dayNumber && a.secondOfDay == b.secondOfDay && a.minutes == b.minutes;
 }
 
-void readWriteRead(std::string_view text) {
+// Every record the reader finds, passing over the lines that hold none.
+std::vector<Record> readAll(std::string_view text, std::size_t& badLines) {
     RecordReader reader(text);
     std::vector<Record> records;
     Record record;
-    while (!reader.atEnd() && reader.next(record)) {
-        require(record.secondOfDay >= 0 && record.secondOfDay < 86400);
-        records.push_back(record);
+    badLines = 0;
+    while (!reader.atEnd()) {
+        if (reader.next(record)) {
+            require(record.secondOfDay >= 0 && record.secondOfDay < 86400);
+            records.push_back(record);
+        } else {
+            const std::size_t line = reader.line();
+            reader.skipLine();
+            // Passing over a line always moves on.
+            require(reader.line() > line || reader.atEnd());
+            ++badLines;
+        }
     }
-    require(reader.line() == records.size() + 1);
+    return records;
+}
+
+void readWriteRead(std::string_view text) {
+    std::size_t badLines = 0;
+    const std::vector<Record> records = readAll(text, badLines);
 
     std::string written;
     for (const Record& r : records) {
@@ -48,12 +65,28 @@ void readWriteRead(std::string_view text) {
         require(again.next(back) && sameRecord(back, r));
     }
     require(again.atEnd());
-    // Text that reads to its end is our own writing, up to line ends and the
-    // two forms of the zero moment, so it can be no longer than the rewrite
-    // plus one dropped CR per line and the longer zero form.
-    if (reader.atEnd()) {
-        require(text.size() <= written.size() + 2 * records.size());
+
+    // Read in pieces, whatever their size, the text gives the same records.
+    // The first byte chooses the size; a byte order mark is the scanner's
+    // own leniency, so texts that start with one are left out here.
+    if (text.size() < 2 || text.substr(0, 3) == "\xEF\xBB\xBF") {
+        return;
     }
+    const std::size_t piece = static_cast<unsigned char>(text[0]) % 64 + 1;
+    std::vector<Record> scanned;
+    RecordScanner scanner([&](const Record& record) {
+        scanned.push_back(record);
+        return true;
+    });
+    for (std::size_t at = 0; at < text.size(); at += piece) {
+        scanner.feed(text.substr(at, piece));
+    }
+    scanner.finish();
+    require(scanned.size() == records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        require(sameRecord(scanned[i], records[i]));
+    }
+    require(scanner.badLines() == badLines);
 }
 
 void writeRead(const std::uint8_t* data, std::size_t size) {

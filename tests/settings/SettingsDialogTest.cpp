@@ -203,11 +203,31 @@ TEST_P(SettingsDialogMinutesTest, OkStoresTheMinutesInMilliseconds) {
 INSTANTIATE_TEST_SUITE_P(Texts, SettingsDialogMinutesTest,
                          ::testing::Values(MinutesCase{"2.5", "150000"},
                                            MinutesCase{"10 min", "600000"}, MinutesCase{"abc", "0"},
-                                           MinutesCase{"", "0"}, MinutesCase{"-3", "-180000"},
+                                           MinutesCase{"", "0"}, MinutesCase{"-0", "0"},
                                            MinutesCase{"35791.39", "2147483400"},
                                            // Beyond the 32-bit range the timeout is held to it.
-                                           MinutesCase{"35792", "2147483647"},
-                                           MinutesCase{"-99999999", "-2147483648"}));
+                                           MinutesCase{"35792", "2147483647"}));
+
+// Mend: negative minutes are refused with a warning, and nothing is stored.
+TEST_F(SettingsDialogTest, NegativeMinutesAreRefused) {
+    put("True", "300000");
+    open();
+    for (const char* text : {"-1", "-3", " -0.5 min", "-99999999"}) {
+        minutes()->setText(QString::fromLatin1(text));
+        QString warning;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            warning = box->text();
+            box->accept();
+        });
+        ok()->click();
+        EXPECT_EQ(warning, QStringLiteral("The idle time cannot be less than 0 minutes.")) << text;
+        EXPECT_TRUE(dialog->isVisible()) << text;
+        EXPECT_EQ(stored("Timeout"), QStringLiteral("300000")) << text;
+        EXPECT_EQ(settings.timeoutMs, 300000) << text;
+    }
+}
 
 TEST_F(SettingsDialogTest, ThePointIsTheDecimalPointInAnyLocale) {
     const QLocale before;

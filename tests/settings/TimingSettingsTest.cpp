@@ -18,7 +18,6 @@ namespace hourglen {
 namespace {
 
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -96,18 +95,18 @@ TEST_P(TimeoutTest, NumberIsRoundedAndHeldToTheRangeAnythingElseIsTheDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, TimeoutTest,
     ::testing::Values(
-        TimeoutCase{"120000", 120000}, TimeoutCase{"0", 0}, TimeoutCase{"-60000", -60000},
-        TimeoutCase{"90000.5", 90000}, TimeoutCase{"90001.5", 90002}, TimeoutCase{"-2.5", -2},
+        TimeoutCase{"120000", 120000}, TimeoutCase{"0", 0}, TimeoutCase{"-60000", 0},
+        TimeoutCase{"90000.5", 90000}, TimeoutCase{"90001.5", 90002}, TimeoutCase{"-2.5", 0},
         TimeoutCase{"+5", 5}, TimeoutCase{"1e3", 1000}, TimeoutCase{"1.5E2", 150},
         TimeoutCase{"2.", 2}, TimeoutCase{".5", 0}, TimeoutCase{"007", 7},
         TimeoutCase{"2147483647", int32Max}, TimeoutCase{"2147483647.5", int32Max},
         TimeoutCase{"2147483646.5", 2147483646}, TimeoutCase{"3000000000", int32Max},
-        TimeoutCase{"-3000000000", int32Min}, TimeoutCase{"1e400", int32Max},
-        TimeoutCase{"-1e400", int32Min}, TimeoutCase{"1e-400", 0}, TimeoutCase{"abc", 300000},
-        TimeoutCase{"", 300000}, TimeoutCase{" 5", 300000}, TimeoutCase{"5 ", 300000},
-        TimeoutCase{"1,000", 300000}, TimeoutCase{"1 000", 300000}, TimeoutCase{"0x10", 300000},
-        TimeoutCase{"inf", 300000}, TimeoutCase{"nan", 300000}, TimeoutCase{"1e", 300000},
-        TimeoutCase{".", 300000}, TimeoutCase{"-", 300000}, TimeoutCase{"5-", 300000},
+        TimeoutCase{"-3000000000", 0}, TimeoutCase{"1e400", int32Max}, TimeoutCase{"-1e400", 0},
+        TimeoutCase{"1e-400", 0}, TimeoutCase{"abc", 300000}, TimeoutCase{"", 300000},
+        TimeoutCase{" 5", 300000}, TimeoutCase{"5 ", 300000}, TimeoutCase{"1,000", 300000},
+        TimeoutCase{"1 000", 300000}, TimeoutCase{"0x10", 300000}, TimeoutCase{"inf", 300000},
+        TimeoutCase{"nan", 300000}, TimeoutCase{"1e", 300000}, TimeoutCase{".", 300000},
+        TimeoutCase{"-", 300000}, TimeoutCase{"5-", 300000},
         TimeoutCase{"\xD9\xA1\xD9\xA2", 300000}));
 
 TEST_F(SettingsTest, SaveWritesBothKeysAsText) {
@@ -124,12 +123,12 @@ TEST_F(SettingsTest, SaveWritesBothKeysAsText) {
     EXPECT_TRUE(iniText().contains("Timeout=300000"));
 
     settings.enableTimeout = true;
-    settings.timeoutMs = -60000;
+    settings.timeoutMs = 60000;
     ASSERT_TRUE(settings.saveSettings(store).ok());
     TimingSettings loaded;
     loaded.loadSettings(store);
     EXPECT_TRUE(loaded.enableTimeout);
-    EXPECT_EQ(loaded.timeoutMs, -60000);
+    EXPECT_EQ(loaded.timeoutMs, 60000);
 }
 
 TEST_F(SettingsTest, ChangeByAnotherCopyIsSeenAtTheNextLoad) {

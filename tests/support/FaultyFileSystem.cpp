@@ -14,6 +14,25 @@ void FaultyFileSystem::failCall(Primitive primitive, int nth, std::string reason
     planned_.push_back({primitive, callNumber, std::move(reason), bytesWritten});
 }
 
+void FaultyFileSystem::failCallAfterEffect(Primitive primitive, int nth, std::string reason) {
+    const std::lock_guard lock(mutex_);
+    const int callNumber = calls_[static_cast<std::size_t>(primitive)] + nth;
+    planned_.push_back({primitive, callNumber, std::move(reason), 0, true});
+}
+
+Status FaultyFileSystem::afterEffect(const std::optional<PlannedFailure>& failure, Status done) {
+    if (failure && done.ok()) {
+        return Status::failure(failure->reason);
+    }
+    return done;
+}
+
+void FaultyFileSystem::beforeCall(Primitive primitive, int nth, std::function<void()> action) {
+    const std::lock_guard lock(mutex_);
+    const int callNumber = calls_[static_cast<std::size_t>(primitive)] + nth;
+    actions_.push_back({primitive, callNumber, std::move(action)});
+}
+
 void FaultyFileSystem::failAlways(Primitive primitive, std::string reason) {
     const std::lock_guard lock(mutex_);
     always_.push_back({primitive, 0, std::move(reason), 0});
@@ -23,6 +42,7 @@ void FaultyFileSystem::clearFaults() {
     const std::lock_guard lock(mutex_);
     planned_.clear();
     always_.clear();
+    actions_.clear();
     stepsLeft_ = noCrash;
     crashed_ = false;
 }
@@ -38,19 +58,38 @@ int FaultyFileSystem::calls(Primitive primitive) const {
 }
 
 std::optional<FaultyFileSystem::PlannedFailure> FaultyFileSystem::countCall(Primitive primitive) {
-    const std::lock_guard lock(mutex_);
-    const int callNumber = ++calls_[static_cast<std::size_t>(primitive)];
-    for (const PlannedFailure& failure : planned_) {
-        if (failure.primitive == primitive && failure.callNumber == callNumber) {
-            return failure;
+    std::function<void()> action;
+    std::optional<PlannedFailure> found;
+    {
+        const std::lock_guard lock(mutex_);
+        const int callNumber = ++calls_[static_cast<std::size_t>(primitive)];
+        for (auto it = actions_.begin(); it != actions_.end(); ++it) {
+            if (it->primitive == primitive && it->callNumber == callNumber) {
+                action = std::move(it->action);
+                actions_.erase(it);
+                break;
+            }
+        }
+        for (const PlannedFailure& failure : planned_) {
+            if (failure.primitive == primitive && failure.callNumber == callNumber) {
+                found = failure;
+                break;
+            }
+        }
+        if (!found) {
+            for (const PlannedFailure& failure : always_) {
+                if (failure.primitive == primitive) {
+                    found = failure;
+                    break;
+                }
+            }
         }
     }
-    for (const PlannedFailure& failure : always_) {
-        if (failure.primitive == primitive) {
-            return failure;
-        }
+    // Outside the lock: the action may use this file system itself.
+    if (action) {
+        action();
     }
-    return std::nullopt;
+    return found;
 }
 
 bool FaultyFileSystem::step() {
@@ -84,6 +123,17 @@ Status FaultyFileSystem::readFile(const std::string& path, std::string& content)
     return inner_->readFile(path, content);
 }
 
+Status FaultyFileSystem::readChunks(const std::string& path, const ChunkSink& sink) {
+    const std::optional<PlannedFailure> failure = countCall(Primitive::ReadChunks);
+    if (!step()) {
+        return crashFailure();
+    }
+    if (failure) {
+        return Status::failure(failure->reason);
+    }
+    return inner_->readChunks(path, sink);
+}
+
 Status FaultyFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
     const std::optional<PlannedFailure> failure = countCall(Primitive::ReadTail);
     if (!step()) {
@@ -110,6 +160,9 @@ Status FaultyFileSystem::writeFile(const std::string& path, std::string_view byt
         inner_->writeFile(path, bytes.substr(0, written), mode);
         return crashFailure();
     }
+    if (failure && failure->afterEffect) {
+        return afterEffect(failure, inner_->writeFile(path, bytes, mode));
+    }
     if (failure) {
         const std::size_t partial =
             std::min(failure->bytesWritten, bytes.empty() ? 0 : bytes.size() - 1);
@@ -121,15 +174,27 @@ Status FaultyFileSystem::writeFile(const std::string& path, std::string_view byt
     return inner_->writeFile(path, bytes, mode);
 }
 
-Status FaultyFileSystem::replaceFile(const std::string& from, const std::string& to) {
+Status FaultyFileSystem::replaceFile(const std::string& from, const std::string& to,
+                                     const Condition& stillWanted) {
     const std::optional<PlannedFailure> failure = countCall(Primitive::ReplaceFile);
     if (!step()) {
         return crashFailure();
     }
-    if (failure) {
+    if (failure && !failure->afterEffect) {
         return Status::failure(failure->reason);
     }
-    return inner_->replaceFile(from, to);
+    return afterEffect(failure, inner_->replaceFile(from, to, stillWanted));
+}
+
+Status FaultyFileSystem::moveFileNoReplace(const std::string& from, const std::string& to) {
+    const std::optional<PlannedFailure> failure = countCall(Primitive::MoveFileNoReplace);
+    if (!step()) {
+        return crashFailure();
+    }
+    if (failure && !failure->afterEffect) {
+        return Status::failure(failure->reason);
+    }
+    return afterEffect(failure, inner_->moveFileNoReplace(from, to));
 }
 
 Status FaultyFileSystem::stampFile(const std::string& path, FileStamp& stamp) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -19,7 +20,8 @@ namespace hourglen {
 //
 // Failing a call: failCall(primitive, nth, reason) makes the nth call of that
 // primitive, counted from now, return Status::failure(reason). A failing write
-// may first put some of its bytes on disk, as a disk that fills up does.
+// may first put some of its bytes on disk, as a full disk does to a file
+// system that cannot take them back out.
 //
 // Crashing: crashAfterSteps(n) lets the next n steps happen and then stops the
 // program dead. A write of k bytes takes 1 + k steps (opening the file, which
@@ -43,6 +45,8 @@ public:
         RemoveFile,
         CreateDirectory,
         StampFile,
+        ReadChunks,
+        MoveFileNoReplace,
     };
 
     static constexpr const char* crashReason = "Simulated crash";
@@ -54,6 +58,13 @@ public:
     // one) reach the file before the failure, as the write's mode puts them;
     // with 0, and for the other primitives, nothing changes.
     void failCall(Primitive primitive, int nth, std::string reason, std::size_t bytesWritten = 0);
+    // The nth call of `primitive` does its work in full and then reports the
+    // failure anyway, as a sync that fails after the data or the rename went
+    // through.
+    void failCallAfterEffect(Primitive primitive, int nth, std::string reason);
+    // Runs `action` just before the nth call of `primitive` from now on, as
+    // another writer that acts at that moment.
+    void beforeCall(Primitive primitive, int nth, std::function<void()> action);
     // Every call of `primitive` fails with `reason` until clearFaults().
     void failAlways(Primitive primitive, std::string reason);
     // Takes back every planned failure and crash and revives a crashed file
@@ -67,10 +78,13 @@ public:
     int calls(Primitive primitive) const;
 
     Status readFile(const std::string& path, std::string& content) override;
+    Status readChunks(const std::string& path, const ChunkSink& sink) override;
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override;
     Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override;
-    Status replaceFile(const std::string& from, const std::string& to) override;
     Status stampFile(const std::string& path, FileStamp& stamp) override;
+    Status replaceFile(const std::string& from, const std::string& to,
+                       const Condition& stillWanted) override;
+    Status moveFileNoReplace(const std::string& from, const std::string& to) override;
     Status removeFile(const std::string& path) override;
     Status createDirectory(const std::string& path) override;
     bool directoryExists(const std::string& path) override;
@@ -84,16 +98,19 @@ private:
         int callNumber; // the call count of `primitive` at which it fails
         std::string reason;
         std::size_t bytesWritten;
+        bool afterEffect = false;
     };
 
     static constexpr std::size_t noCrash = std::numeric_limits<std::size_t>::max();
-    static constexpr std::size_t primitiveCount = 7;
+    static constexpr std::size_t primitiveCount = 9;
 
     // Counts the call and tells whether it must fail, and with what.
     std::optional<PlannedFailure> countCall(Primitive primitive);
     // Takes one step toward a planned crash; false once the program has died.
     bool step();
     Status crashFailure();
+    // The inner call's outcome, or the planned failure once it has run.
+    static Status afterEffect(const std::optional<PlannedFailure>& failure, Status done);
 
     FileSystem* inner_;
     // Guards the counts, the plans and the crash; never held over a call of
@@ -102,6 +119,12 @@ private:
     std::array<int, primitiveCount> calls_{};
     std::vector<PlannedFailure> planned_;
     std::vector<PlannedFailure> always_;
+    struct PlannedAction {
+        Primitive primitive;
+        int callNumber;
+        std::function<void()> action;
+    };
+    std::vector<PlannedAction> actions_;
     std::size_t stepsLeft_ = noCrash;
     std::atomic<bool> crashed_{false};
 };

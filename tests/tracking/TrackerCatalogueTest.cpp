@@ -1,5 +1,7 @@
 #include "TrackerFixture.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -127,8 +129,10 @@ TEST_F(CatalogueTest, ManyFilesLoadInListingOrderWithTheirWarnings) {
         const int i = std::stoi(name.substr(1));
         titles << QString::fromStdString(name.substr(0, name.size() - 4));
         if (i % 37 == 5) {
-            warnings << QString::fromStdString("Could not open project " + projectsDir_ + name +
-                                               ". Project format invalid.");
+            warnings << QString::fromStdString(
+                "Could not open project " + projectsDir_ + name +
+                ". Project format invalid. Line 1 could not be read; the other records are "
+                "counted.");
         }
     }
     ASSERT_EQ(view_.rows.size(), 300u);
@@ -150,7 +154,7 @@ TEST_F(CatalogueTest, UnreadableFileWarnsAndKeepsItsPlace) {
     ASSERT_EQ(view_.warnings.size(), 1);
     EXPECT_EQ(view_.warnings.front(),
               QString::fromStdString("Could not open project " + projectsDir_ +
-                                     "Broken.csv. Project format invalid."));
+                                     "Broken.csv. Project format invalid. It holds no record."));
     EXPECT_EQ(view_.rows.at(0).texts,
               QStringList({"Broken", "0 hrs 0 mins", unsetDate, unsetDate}));
     EXPECT_EQ(view_.captions(), QStringList({"Broken"}));
@@ -367,6 +371,68 @@ TEST_F(CatalogueTest, TooLongNameShowsTheSystemsReason) {
     EXPECT_TRUE(view_.warnings.front().startsWith("Project xxx"))
         << view_.warnings.front().toStdString();
     EXPECT_TRUE(view_.rows.empty());
+}
+
+// Mend: exactly the names whose file name fits are taken, and the longest of
+// them still takes its first period.
+TEST_F(CatalogueTest, TheLongestNameThatFitsIsTakenAndTakesItsFirstPeriod) {
+    std::filesystem::create_directories(projectsDir_);
+    startTracker();
+    // 251 bytes, with ".csv" the 255 that a file name may hold.
+    const QString longest = QString(125, QChar(0x00E9)) + QLatin1Char('x');
+    newProjectNamed(longest + QLatin1Char('y'));
+    ASSERT_EQ(view_.warnings.size(), 1);
+    EXPECT_TRUE(view_.warnings.front().endsWith("File name too long"))
+        << view_.warnings.front().toStdString();
+    newProjectNamed(longest);
+    EXPECT_EQ(view_.warnings.size(), 1);
+    ASSERT_EQ(positionOf(longest), 1);
+    setTime(10, 0, 0);
+    clickProject(longest);
+    tracker_->setActive();
+    stepTo(10, 2, 0);
+    tracker_->stopTiming();
+    EXPECT_TRUE(view_.retryQuestions.isEmpty());
+    EXPECT_EQ(projectFile(longest.toStdString() + ".csv"), "#2026-03-02 10:00:00#,2\r\n");
+    EXPECT_EQ(disk_.listOrdinaryFiles(projectsDir_).size(), 1u);
+}
+
+// Mend: a link in the folder is shown as a project that cannot be read, with
+// the reason, and nothing is read or written through it.
+TEST_F(CatalogueTest, ALinkedProjectFileIsShownUnreadableWithItsReason) {
+    writeProjectFile("Alpha.csv", "#2026-03-01 09:00:00#,5\r\n");
+    std::filesystem::create_symlink(projectsDir_ + "Alpha.csv", projectsDir_ + "Linked.csv");
+    startTracker();
+    ASSERT_EQ(view_.warnings.size(), 1);
+    EXPECT_TRUE(view_.warnings.front().contains("Linked.csv. Project format invalid."));
+    EXPECT_TRUE(
+        view_.warnings.front().endsWith("it is a symbolic link, and links are not followed."))
+        << view_.warnings.front().toStdString();
+    const int linked = positionOf("Linked");
+    EXPECT_EQ(view_.rows[linked - 1].texts.at(1), "0 hrs 0 mins");
+    view_.retryAnswers = {false};
+    setTime(10, 0, 0);
+    clickProject("Linked");
+    tracker_->setActive();
+    stepTo(10, 2, 0);
+    tracker_->stopTiming();
+    EXPECT_EQ(view_.retryQuestions.size(), 1);
+    EXPECT_EQ(projectFile("Alpha.csv"), "#2026-03-01 09:00:00#,5\r\n");
+}
+
+// Mend: New Project never takes the place of a pipe or a link of that name.
+TEST_F(CatalogueTest, NewProjectNeverReplacesANonFileOfItsName) {
+    std::filesystem::create_directories(projectsDir_);
+    ASSERT_EQ(::mkfifo((projectsDir_ + "Pipe.csv").c_str(), 0600), 0);
+    std::filesystem::create_symlink(projectsDir_ + "elsewhere", projectsDir_ + "Link.csv");
+    startTracker();
+    view_.warnings.clear(); // the link's own warning
+    newProjectNamed("Pipe");
+    newProjectNamed("Link");
+    EXPECT_EQ(view_.warnings.size(), 2);
+    EXPECT_TRUE(std::filesystem::is_fifo(projectsDir_ + "Pipe.csv"));
+    EXPECT_TRUE(std::filesystem::is_symlink(projectsDir_ + "Link.csv"));
+    EXPECT_EQ(tracker_->projects().size(), 1u);
 }
 
 struct DeleteCase {

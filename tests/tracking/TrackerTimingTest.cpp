@@ -300,13 +300,14 @@ TEST_F(TimingTest, TickWithoutAPeriodSwitchesTheTimerOff) {
 
 TEST_F(TimingTest, ActiveClockRoundsHalfSecondsToEven) {
     startAlphaAt(10, 0, 0);
+    // A pause of 1.5 seconds, within the first second of the wall clock.
     tracker_->toggleManualPause();
     idle_.advance(1500);
     tracker_->toggleManualPause();
+    stepTo(10, 0, 9, [&](int) { idle_.input(); });
+    EXPECT_EQ(view_.activeTime, "00:00:08"); // 10 whole seconds elapsed: 8.5
     stepTo(10, 0, 10, [&](int) { idle_.input(); });
-    EXPECT_EQ(view_.activeTime, "00:00:08"); // 8.5
-    stepTo(10, 0, 11, [&](int) { idle_.input(); });
-    EXPECT_EQ(view_.activeTime, "00:00:10"); // 9.5
+    EXPECT_EQ(view_.activeTime, "00:00:10"); // 11: 9.5
 }
 
 TEST_F(TimingTest, PeriodLongerThanADayWrapsTheClockButNotTheMinutes) {
@@ -319,6 +320,30 @@ TEST_F(TimingTest, PeriodLongerThanADayWrapsTheClockButNotTheMinutes) {
     tracker_->stopTiming();
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02#,1441\r\n");
 }
+
+// Mend: setting the clock during a period, or the end of summer time, leaves
+// the period's length alone: it is counted on the program's own counter from
+// the moment that Set Active stamped.
+class ClockChangeTest : public TimingTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(ClockChangeTest, LeavesThePeriodsLengthAlone) {
+    settings_.enableTimeout = false;
+    startAlphaAt(10, 0, 0);
+    stepTo(10, 10, 0);
+    clock_.advance(GetParam());
+    for (int second = 0; second < 600; ++second) {
+        clock_.advance(1);
+        idle_.advance(1000);
+        tracker_->tick();
+    }
+    EXPECT_EQ(view_.activeTime, "00:20:00");
+    tracker_->stopTiming();
+    EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,20\r\n");
+}
+
+// Set back two hours, summer time ending, three days forward and back.
+INSTANTIATE_TEST_SUITE_P(Shifts, ClockChangeTest,
+                         ::testing::Values(-7200, -3600, 3 * 86400, -3 * 86400));
 
 // More pause than 2^31 milliseconds in one period still counts in full.
 TEST_F(TimingTest, PauseOfTwentyFiveDaysIsCountedWhole) {
@@ -488,6 +513,45 @@ TEST_F(TimingTest, FailedRecordGivenUpEndsTheTimingWithoutIt) {
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord);
     EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs 5 mins");
     expectNoPeriod();
+}
+
+// Mend: a write that reached the file and failed only afterwards is not
+// offered again, so the record is there once and nothing says otherwise.
+TEST_F(TimingTest, AWriteThatFailedAfterItsEffectIsNeitherAskedAgainNorDoubled) {
+    startAlphaAt(10, 0, 0);
+    stepTo(10, 17, 0, [&](int) { idle_.input(); });
+    fileSystem_.failCallAfterEffect(Primitive::WriteFile, 1, "Input/output error");
+    tracker_->stopTiming();
+    EXPECT_TRUE(view_.retryQuestions.isEmpty());
+    EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,17\r\n");
+    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs 22 mins");
+}
+
+// Mend: a projects folder deleted during a period is made again at Stop.
+TEST_F(TimingTest, StopMakesAgainAProjectsFolderDeletedDuringThePeriod) {
+    startAlphaAt(10, 0, 0);
+    stepTo(10, 3, 0, [&](int) { idle_.input(); });
+    std::filesystem::remove_all(projectsDir_);
+    tracker_->stopTiming();
+    EXPECT_TRUE(view_.retryQuestions.isEmpty());
+    EXPECT_EQ(projectFile("Alpha.csv"), "#2026-03-02 10:00:00#,3\r\n");
+    // The deleted minutes no longer count.
+    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs 3 mins");
+}
+
+// Mend: at the program's end, when no one may answer a question, a record
+// that cannot be written goes to standard error rather than nowhere.
+TEST_F(TimingTest, AnEndThatCannotWriteTellsStandardError) {
+    startAlphaAt(10, 0, 0);
+    stepTo(10, 17, 0, [&](int) { idle_.input(); });
+    fileSystem_.failAlways(Primitive::WriteFile, "No space left on device");
+    view_.retryAnswers = {false};
+    ::testing::internal::CaptureStderr();
+    tracker_->unload();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, "hourglen: The time of project Alpha could not be recorded: No space left on "
+                    "device Period started 02/03/26 10:00, 0 hrs 17 mins.\n");
+    EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord);
 }
 
 } // namespace

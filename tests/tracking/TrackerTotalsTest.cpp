@@ -49,7 +49,9 @@ protected:
                                                    std::chrono::hours(1));
     }
 
-    int reads() const { return fileSystem_.calls(Primitive::ReadFile); }
+    int reads() const {
+        return fileSystem_.calls(Primitive::ReadFile) + fileSystem_.calls(Primitive::ReadChunks);
+    }
     int stamps() const { return fileSystem_.calls(Primitive::StampFile); }
 
     int alpha_ = 0;
@@ -110,7 +112,9 @@ TEST_F(TotalsTest, UnreadableFileIsNamedInTheFigure) {
     EXPECT_EQ(view_.total, "1 hrs 37 mins (Beta could not be read)");
     EXPECT_TRUE(view_.warnings.isEmpty());
 
-    writeProjectFile("Gamma.csv", "not a record\r\n");
+    // A link is not read, whatever it points to.
+    std::filesystem::remove(projectsDir_ + "Gamma.csv");
+    std::filesystem::create_symlink(projectsDir_ + "Alpha.csv", projectsDir_ + "Gamma.csv");
     tracker_->updateTotal();
     EXPECT_TRUE(view_.total == "1 hrs 30 mins (Beta and 1 more could not be read)" ||
                 view_.total == "1 hrs 30 mins (Gamma and 1 more could not be read)")
@@ -249,15 +253,17 @@ TEST_F(TotalsTest, AFileRewrittenJustNowIsNeverTakenFromWhatWasKept) {
 }
 
 TEST_F(TotalsTest, ADamagedFileIsNotReadAgainWhileItStaysAsItIs) {
-    writeProjectFile("Gamma.csv", "#2026-02-01 09:00:00#,7\r\nnot a record\r\n");
+    // The line that holds no record is passed over; the others count.
+    writeProjectFile("Gamma.csv",
+                     "#2026-02-01 09:00:00#,7\r\nnot a record\r\n#2026-02-02 09:00:00#,1\r\n");
     age("Gamma.csv");
     age("Alpha.csv");
     select({alpha_, gamma_});
     chooseSince(midnightOf(2026, 1, 1));
-    EXPECT_EQ(view_.total, "1 hrs 30 mins (Gamma could not be read)");
+    EXPECT_EQ(view_.total, "1 hrs 38 mins");
     const int before = reads();
     tracker_->updateTotal();
-    EXPECT_EQ(view_.total, "1 hrs 30 mins (Gamma could not be read)");
+    EXPECT_EQ(view_.total, "1 hrs 38 mins");
     EXPECT_EQ(reads(), before);
 }
 

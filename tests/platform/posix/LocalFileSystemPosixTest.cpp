@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hourglen {
@@ -25,7 +30,7 @@ protected:
     LocalFileSystem files;
 };
 
-TEST_F(LocalFiles, ListingGivesOrdinaryFilesOnlyDotNamesIncluded) {
+TEST_F(LocalFiles, ListingGivesOrdinaryFilesAndLinksDotNamesIncluded) {
     touch("a.csv");
     touch(".hidden.csv");
     touch(".csv");
@@ -38,14 +43,18 @@ TEST_F(LocalFiles, ListingGivesOrdinaryFilesOnlyDotNamesIncluded) {
     std::filesystem::create_symlink(path("gone"), path("dangling.csv"));
     ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);
 
+    // Links are listed, not followed, so that the reader can say why it does
+    // not read them.
     EXPECT_EQ(files.listOrdinaryFiles(dir.path()),
-              (std::vector<std::string>{".csv", ".hidden.csv", "a.csv", "link.csv", "notes.txt"}));
+              (std::vector<std::string>{".csv", ".hidden.csv", "a.csv", "dangling.csv",
+                                        "dirlink.csv", "link.csv", "notes.txt"}));
 
     // The same without the trailing separator.
     std::string bare = dir.path();
     bare.pop_back();
-    EXPECT_EQ(files.listOrdinaryFiles(bare).size(), 5u);
+    EXPECT_EQ(files.listOrdinaryFiles(bare).size(), 7u);
     EXPECT_FALSE(fileExists(files, path("pipe.csv")));
+    EXPECT_FALSE(fileExists(files, path("link.csv")));
     EXPECT_TRUE(files.listOrdinaryFiles(path("missing/")).empty());
 }
 
@@ -93,7 +102,7 @@ TEST_F(LocalFiles, WritesAppendsReplacesAndReads) {
     EXPECT_EQ(content, "new");
 
     ASSERT_TRUE(files.writeFile(path("g"), "other", FileSystem::WriteMode::Truncate).ok());
-    ASSERT_TRUE(files.replaceFile(path("g"), path("f")).ok());
+    ASSERT_TRUE(files.replaceFile(path("g"), path("f"), nullptr).ok());
     ASSERT_TRUE(files.readFile(path("f"), content).ok());
     EXPECT_EQ(content, "other");
     EXPECT_FALSE(files.isOrdinaryFile(path("g")));
@@ -129,7 +138,9 @@ TEST_F(LocalFiles, ANamedPipeInPlaceOfAFileNeverBlocks) {
     ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);
     std::string content;
     const Status read = files.readFile(path("pipe.csv"), content);
-    EXPECT_EQ(read.reason(), "Could not read " + path("pipe.csv") + ": Illegal seek");
+    EXPECT_EQ(read.reason(), "Could not read " + path("pipe.csv") + ": it is not an ordinary file");
+    const Status chunks = files.readChunks(path("pipe.csv"), [](std::string_view) { return true; });
+    EXPECT_EQ(chunks.reason(), read.reason());
     const Status write = files.writeFile(path("pipe.csv"), "x", FileSystem::WriteMode::Append);
     EXPECT_EQ(write.reason(),
               "Could not write " + path("pipe.csv") + ": No such device or address");
@@ -161,7 +172,7 @@ TEST_F(LocalFiles, AStampTellsFilesAndTheirStatesApart) {
 
     // Put in place by a rename: another file under the same name.
     touch("new.csv", "one");
-    ASSERT_TRUE(files.replaceFile(path("new.csv"), path("a.csv")).ok());
+    ASSERT_TRUE(files.replaceFile(path("new.csv"), path("a.csv"), nullptr).ok());
     ASSERT_TRUE(files.stampFile(path("a.csv"), again).ok());
     EXPECT_NE(again.file, a.file);
 
@@ -187,11 +198,13 @@ TEST_F(LocalFiles, FailuresNameThePathAndTheCause) {
          "Could not write " + path("nodir/x.csv") + ": No such file or directory"},
         {files.writeFile(path("dir.csv"), "x", FileSystem::WriteMode::Append),
          "Could not write " + path("dir.csv") + ": Is a directory"},
-        {files.replaceFile(path("missing"), path("x.csv")),
+        {files.replaceFile(path("missing"), path("x.csv"), nullptr),
          "Could not save " + path("x.csv") + ": No such file or directory"},
-        // A disk that is full.
+        // A device is no file to append a record to.
         {files.writeFile("/dev/full", "x", FileSystem::WriteMode::Append),
-         "Could not write /dev/full: No space left on device"},
+         "Could not write /dev/full: it is not an ordinary file"},
+        {files.writeFile(path("dir.csv"), "x", FileSystem::WriteMode::CreateNew),
+         "Could not write " + path("dir.csv") + ": File exists"},
         {files.removeFile(path("missing")),
          "Could not delete " + path("missing") + ": No such file or directory"},
     };
@@ -199,6 +212,160 @@ TEST_F(LocalFiles, FailuresNameThePathAndTheCause) {
         EXPECT_FALSE(c.status.ok());
         EXPECT_EQ(c.status.reason(), c.reason);
     }
+}
+
+// Mend: a disk that fills up part-way through an append leaves the file as it
+// was, never with a torn line. A file size limit makes the same short write
+// followed by an error as a full disk does.
+TEST_F(LocalFiles, AnAppendThatRunsOutOfSpaceLeavesTheFileAsItWas) {
+    touch("a.csv", "#2008-08-13#,5\r\n");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Status appended = files.writeFile(path("a.csv"), "#2026-12-25 10:00:00#,7\r\n",
+                                            FileSystem::WriteMode::Append);
+    // A new file that cannot be written whole is not left behind either.
+    const Status created =
+        files.writeFile(path("b.csv"), std::string(30, 'x'), FileSystem::WriteMode::Append);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(appended.reason(), "Could not write " + path("a.csv") + ": File too large");
+    std::string content;
+    ASSERT_TRUE(files.readFile(path("a.csv"), content).ok());
+    EXPECT_EQ(content, "#2008-08-13#,5\r\n");
+    EXPECT_FALSE(created.ok());
+    EXPECT_FALSE(std::filesystem::exists(path("b.csv")));
+}
+
+// Mend: a link is never read, appended to or written through.
+TEST_F(LocalFiles, LinksAreNeverFollowed) {
+    touch("target", "keep");
+    std::filesystem::create_symlink(path("target"), path("link.csv"));
+    const std::string because = ": it is a symbolic link, and links are not followed";
+    std::string content;
+    EXPECT_EQ(files.readTail(path("link.csv"), 64, content).reason(),
+              "Could not read " + path("link.csv") + because);
+    EXPECT_EQ(files.readChunks(path("link.csv"), [](std::string_view) { return true; }).reason(),
+              "Could not read " + path("link.csv") + because);
+    EXPECT_EQ(files.writeFile(path("link.csv"), "x", FileSystem::WriteMode::Append).reason(),
+              "Could not write " + path("link.csv") + because);
+    EXPECT_FALSE(files.writeFile(path("link.csv"), "x", FileSystem::WriteMode::CreateNew).ok());
+    EXPECT_EQ(files.writeFile(path("link.csv"), "x", FileSystem::WriteMode::Truncate).reason(),
+              "Could not write " + path("link.csv") + because);
+    ASSERT_TRUE(files.readFile(path("target"), content).ok());
+    EXPECT_EQ(content, "keep");
+}
+
+// Mend: a file put in place without replacing takes only a free name; a file,
+// a link or a pipe that holds the name stays as it was.
+TEST_F(LocalFiles, MovingWithoutReplacingTakesOnlyAFreeName) {
+    touch("taken.csv", "old");
+    std::filesystem::create_symlink(path("taken.csv"), path("link.csv"));
+    ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);
+    for (const char* name : {"taken.csv", "link.csv", "pipe.csv"}) {
+        touch("new", "new");
+        const Status moved = files.moveFileNoReplace(path("new"), path(name));
+        EXPECT_EQ(moved.reason(), "Could not save " + path(name) + ": File exists");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.csv")));
+    EXPECT_TRUE(std::filesystem::is_fifo(path("pipe.csv")));
+    std::string content;
+    ASSERT_TRUE(files.readFile(path("taken.csv"), content).ok());
+    EXPECT_EQ(content, "old");
+
+    ASSERT_TRUE(files.moveFileNoReplace(path("new"), path("free.csv")).ok());
+    ASSERT_TRUE(files.readFile(path("free.csv"), content).ok());
+    EXPECT_EQ(content, "new");
+    EXPECT_FALSE(std::filesystem::exists(path("new")));
+}
+
+TEST_F(LocalFiles, ReadsInPiecesUntilTheEndOrUntilTold) {
+    std::string big(300 * 1024 + 5, 'a');
+    for (std::size_t i = 0; i < big.size(); i += 4099) {
+        big[i] = static_cast<char>('0' + i % 10);
+    }
+    touch("big", big);
+    std::string joined;
+    std::size_t pieces = 0;
+    ASSERT_TRUE(files
+                    .readChunks(path("big"),
+                                [&](std::string_view chunk) {
+                                    joined.append(chunk);
+                                    ++pieces;
+                                    return true;
+                                })
+                    .ok());
+    EXPECT_EQ(joined, big);
+    EXPECT_GT(pieces, 1u);
+    pieces = 0;
+    ASSERT_TRUE(files
+                    .readChunks(path("big"),
+                                [&](std::string_view) {
+                                    ++pieces;
+                                    return false;
+                                })
+                    .ok());
+    EXPECT_EQ(pieces, 1u);
+}
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(CivilTime time) : time_(time) {}
+    CivilTime localNow() const override { return time_; }
+
+private:
+    CivilTime time_;
+};
+
+// Mend: two programs that stop the same new project at the same moment both
+// keep their records, whichever of them starts the file afresh. Many rounds,
+// each with both writers let go at once.
+TEST_F(LocalFiles, TwoWritersOfOneNewProjectBothKeepTheirRecords) {
+    int lostOrDoubled = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::filesystem::remove(path("A.csv"));
+        {
+            Project project(files);
+            ASSERT_TRUE(project.create(dir.path(), "A").ok());
+        }
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        pid_t writers[2];
+        for (int k = 0; k < 2; ++k) {
+            writers[k] = ::fork();
+            ASSERT_GE(writers[k], 0);
+            if (writers[k] == 0) {
+                LocalFileSystem own;
+                Project project(own);
+                project.load(dir.path(), "A.csv");
+                project.active(FixedClock({2026, 12, 25, 10 + k, 0, 0}));
+                ::close(go[1]);
+                char nothing;
+                const bool released = ::read(go[0], &nothing, 1) == 0;
+                ::_exit(released && project.addTime(5).ok() ? 0 : 1);
+            }
+        }
+        ::close(go[0]);
+        // Closing the pipe lets both go at once.
+        ::close(go[1]);
+        int recorded = 0;
+        for (const pid_t writer : writers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+            recorded += WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        std::string content;
+        ASSERT_TRUE(files.readFile(path("A.csv"), content).ok());
+        const bool both = content == "#2026-12-25 10:00:00#,5\r\n#2026-12-25 11:00:00#,5\r\n" ||
+                          content == "#2026-12-25 11:00:00#,5\r\n#2026-12-25 10:00:00#,5\r\n";
+        EXPECT_EQ(recorded, 2) << content;
+        lostOrDoubled += both ? 0 : 1;
+    }
+    EXPECT_EQ(lostOrDoubled, 0);
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST_F(WindowsFiles, WritesAppendsReplacesAndReads) {
     EXPECT_EQ(content("f"), "new+");
 
     make("g", "other");
-    ASSERT_TRUE(files.replaceFile(path("g"), path("f")).ok());
+    ASSERT_TRUE(files.replaceFile(path("g"), path("f"), nullptr).ok());
     EXPECT_EQ(content("f"), "other");
     EXPECT_FALSE(files.isOrdinaryFile(path("g")));
     ASSERT_TRUE(files.removeFile(path("f")).ok());
@@ -228,7 +228,7 @@ TEST_F(WindowsFiles, AReplaceWaitsForAReaderToLetGo) {
         ::Sleep(20);
         reader.close();
     });
-    const Status replaced = files.replaceFile(path("p.csv.tmp"), path("p.csv"));
+    const Status replaced = files.replaceFile(path("p.csv.tmp"), path("p.csv"), nullptr);
     release.join();
     EXPECT_TRUE(replaced.ok()) << replaced.reason();
     EXPECT_EQ(content("p.csv"), "new");
@@ -240,7 +240,7 @@ TEST_F(WindowsFiles, AReaderThatHoldsOnFailsTheReplaceAndKeepsBothFiles) {
     make("p.csv.tmp", "new");
     OtherHandle reader(path("p.csv"), GENERIC_READ, FILE_SHARE_READ);
     ASSERT_TRUE(reader.valid());
-    const Status replaced = files.replaceFile(path("p.csv.tmp"), path("p.csv"));
+    const Status replaced = files.replaceFile(path("p.csv.tmp"), path("p.csv"), nullptr);
     // Windows reports the reader as a sharing violation, Wine as denied
     // access.
     EXPECT_TRUE(replaced.reason() == "Could not save " + path("p.csv") + ": " +
@@ -265,7 +265,7 @@ TEST_F(WindowsFiles, FilesNamedLikeDevicesAreFiles) {
         EXPECT_EQ(content(name), record + "+") << name;
         EXPECT_TRUE(files.isOrdinaryFile(path(name))) << name;
         make("swap.tmp", "swapped");
-        ASSERT_TRUE(files.replaceFile(path("swap.tmp"), path(name)).ok()) << name;
+        ASSERT_TRUE(files.replaceFile(path("swap.tmp"), path(name), nullptr).ok()) << name;
         EXPECT_EQ(content(name), "swapped") << name;
     }
     std::vector<std::string> expected(std::begin(names), std::end(names));
@@ -342,7 +342,7 @@ TEST_F(WindowsFiles, FailuresNameThePathAndTheSystemsReason) {
          "Could not write " + path("nodir\\x.csv") + ": " + systemText(ERROR_PATH_NOT_FOUND)},
         {files.writeFile(path("dir.csv"), "x", WriteMode::Append),
          "Could not write " + path("dir.csv") + ": " + systemText(ERROR_ACCESS_DENIED)},
-        {files.replaceFile(path("missing"), path("x.csv")),
+        {files.replaceFile(path("missing"), path("x.csv"), nullptr),
          "Could not save " + path("x.csv") + ": " + systemText(ERROR_FILE_NOT_FOUND)},
         {files.removeFile(path("missing")),
          "Could not delete " + path("missing") + ": " + systemText(ERROR_FILE_NOT_FOUND)},
