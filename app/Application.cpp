@@ -73,6 +73,7 @@ Application::Application(const QString& programDir)
         showSettings();
     });
     connect(&tray_, &TrayIcon::exitRequested, this, &Application::requestEnd);
+    connect(&window_, &MainWindow::endRequested, this, &Application::requestEnd);
     bind(&tray_, &TrayIcon::middleClicked, [this] { tracker_.toggleManualPause(); });
     bind(&tray_, &TrayIcon::projectPicked, [this](int k) {
         tracker_.menuProjectClick(k);
