@@ -1,5 +1,7 @@
 #include "TrayIcon.h"
 
+#include "platform/TrayHost.h"
+
 #include <QAction>
 #include <QFont>
 #include <QMenu>
@@ -26,10 +28,15 @@ int pictureOf(TrayState state) {
     return ImageList::greyClock;
 }
 
-// A title is shown as the user wrote it: "&" would otherwise mark a mnemonic.
-QString menuText(const QString& title) {
+// A title is shown as the user wrote it: "&" would otherwise mark a mnemonic,
+// and so would "_" in the D-Bus menu that a StatusNotifierItem host draws.
+QString menuText(const QString& title, bool dbusMenu) {
     QString text = title;
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    if (dbusMenu) {
+        text.replace(QLatin1Char('_'), QLatin1String("__"));
+    }
+    return text;
 }
 
 } // namespace
@@ -38,6 +45,9 @@ struct TrayIcon::State {
     explicit State(const ImageList& pictures) : images(pictures) {}
 
     const ImageList& images;
+    // The icon lives on a StatusNotifierItem host rather than in an XEmbed or
+    // Windows notification area.
+    bool statusNotifier = false;
     QSystemTrayIcon* icon = nullptr;
     QMenu menu;
     QAction* dash = nullptr;
@@ -47,6 +57,7 @@ struct TrayIcon::State {
 
 TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     : QObject(parent), d_(std::make_unique<State>(images)) {
+    d_->statusNotifier = statusNotifierHost();
     d_->icon = new QSystemTrayIcon(this);
 
     QAction* open = d_->menu.addAction(QStringLiteral("Open Hourglen"));
@@ -70,13 +81,16 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     d_->icon->setContextMenu(&d_->menu);
     connect(d_->icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick) {
+                // A StatusNotifierItem host never sends a double-click: its
+                // left click opens instead.
+                if (reason == QSystemTrayIcon::DoubleClick ||
+                    (reason == QSystemTrayIcon::Trigger && d_->statusNotifier)) {
                     emit openRequested();
                 } else if (reason == QSystemTrayIcon::MiddleClick) {
                     emit middleClicked();
                 }
-                // A single click does nothing; the right button's menu is
-                // shown by the platform itself.
+                // Elsewhere a single click does nothing; the right button's
+                // menu is shown by the platform itself.
             });
 }
 
@@ -101,7 +115,7 @@ void TrayIcon::removeTrayIcon() {
 }
 
 void TrayIcon::appendMenuEntry(const QString& caption) {
-    auto* action = new QAction(menuText(caption), &d_->menu);
+    auto* action = new QAction(menuText(caption, d_->statusNotifier), &d_->menu);
     d_->menu.insertAction(d_->dash, action);
     d_->projects.push_back(action);
     connect(action, &QAction::triggered, this, [this, action] {

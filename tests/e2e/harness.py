@@ -54,12 +54,14 @@ def minute_boundaries(start, end):
 
 class Session:
     def __init__(self, program, outdir=None, projects=None, tray=False, env=None,
-                 installed=None, args=(), wrapper=(), window=True):
+                 installed=None, args=(), wrapper=(), window=True, before=None):
         """`installed` runs the program where it lies instead of a copy beside
         a temporary projects folder; it gives the projects folder that program
         uses from the session's folder. `wrapper` goes
         before the program's command line, `args` after it. Without `window`
-        the start waits for nothing."""
+        the start waits for nothing. `before`, given the session's environment,
+        starts helpers on the session bus before the program and returns
+        their processes."""
         self.workdir = tempfile.mkdtemp(prefix="hourglen-e2e-")
         self.appdir = os.path.join(self.workdir, "app")
         self.projects_dir = (installed(self.workdir) if installed
@@ -78,6 +80,7 @@ class Session:
         self.args = list(args)
         self.wrapper = list(wrapper)
         self.wait_window = window
+        self.before = before
         self.tray = tray
         # What the screen showed when a test failed, to see why.
         self.failure_shot = None
@@ -127,6 +130,8 @@ class Session:
                  "--SetDockType", "false", "--transparent", "false"],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             wait_for("the tray host", lambda: self._tray_panel() is not None)
+        if self.before is not None:
+            self.processes.extend(self.before(env))
         self.app = subprocess.Popen(self.wrapper + [self.program] + self.args, cwd=self.workdir,
                                     env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         if self.wait_window:
