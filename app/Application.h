@@ -53,7 +53,6 @@ public:
     void finish();
 
     MainWindow& window() { return window_; }
-    const QString& projectsDir() const { return projectsDir_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

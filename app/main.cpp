@@ -32,13 +32,14 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURGLEN_APP_ID));
     // The window only hides on close; the program ends through its own exit.
     QApplication::setQuitOnLastWindowClosed(false);
-    hourglen::Application program(QCoreApplication::applicationDirPath());
-    hourglen::SingleInstance instance(program.projectsDir());
+    const QString programDir = QCoreApplication::applicationDirPath();
+    hourglen::SingleInstance instance(hourglen::projectsFolderFor(programDir));
     // Another start runs already: it shows its window instead.
     if (const auto reply = instance.handOver(arguments)) {
         hourglen::printReply(*reply);
         return reply->exitCode;
     }
+    hourglen::Application program(programDir);
     program.setStartHidden(hourglen::CommandLine::parse(arguments).hidden);
     return program.run(&instance);
 }
