@@ -107,6 +107,8 @@ void Application::load() {
     }
     WindowIcons::setIcon(&window_, images_.appIcon());
     ListStyle::setFullRowSelect(window_.projectList());
+    tracker_.setProjectsDir(projectsDir_.toStdString());
+    window_.setDateSeparator(QString::fromStdString(regionalSeparators().date));
     window_.setDatePickerValue(today(clock_));
     tracker_.loadProjects();
     tracker_.updateTotal();
