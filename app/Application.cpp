@@ -1,17 +1,20 @@
 #include "app/Application.h"
 
+#include "app/CommandLine.h"
 #include "app/RecordsDialog.h"
+#include "app/Regional.h"
+
 #include "platform/IdleInputFactory.h"
 #include "settings/SettingsDialog.h"
 #include "shell/ListStyle.h"
 #include "shell/WindowIcons.h"
+#include "tracking/ProjectQueries.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QLocale>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -23,23 +26,6 @@
 namespace hourglen {
 
 namespace {
-
-// The first character of a date or time format that is no field letter: the
-// user's regional separator.
-std::string separatorOf(const QString& format, const char* fallback) {
-    for (const QChar c : format) {
-        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\'')) {
-            return QString(c).toStdString();
-        }
-    }
-    return fallback;
-}
-
-Separators regionalSeparators() {
-    const QLocale locale;
-    return {separatorOf(locale.dateFormat(QLocale::ShortFormat), "/"),
-            separatorOf(locale.timeFormat(QLocale::ShortFormat), ":")};
-}
 
 // The longest the load waits for the display to show the window.
 constexpr int exposeWaitMs = 1000;
@@ -71,7 +57,7 @@ private:
 } // namespace
 
 Application::Application(const QString& programDir)
-    : programDir_(QDir::toNativeSeparators(programDir)), idle_(IdleInputFactory::create()),
+    : projectsDir_(projectsFolderFor(programDir)), idle_(IdleInputFactory::create()),
       window_(images_.picture(ImageList::greenBall), &TrayIcon::trayAvailable), tray_(images_),
       tracker_(window_, tray_, fileSystem_, clock_, *idle_, settings_, regionalSeparators()),
       exitSignals_([this] { requestEnd(); }), displayWatch_([this] {
@@ -124,6 +110,7 @@ Application::Application(const QString& programDir)
         showSettings();
     });
     connect(&tray_, &TrayIcon::exitRequested, this, &Application::requestEnd);
+    connect(&window_, &MainWindow::endRequested, this, &Application::requestEnd);
     bind(&tray_, &TrayIcon::middleClicked, [this] { tracker_.toggleManualPause(); });
     bind(&tray_, &TrayIcon::projectPicked, [this](int k) {
         tracker_.menuProjectClick(k);
@@ -136,8 +123,11 @@ Application::Application(const QString& programDir)
 
 Application::~Application() = default;
 
-int Application::run() {
+int Application::run(SingleInstance* instance) {
     load();
+    if (instance != nullptr) {
+        instance->listen([this](const QStringList& arguments) { return answer(arguments); });
+    }
     // A request to end that came while the load still ran, for instance while
     // a warning about a project file was open, ends the program now.
     const int code = ending_ ? 0 : QCoreApplication::exec();
@@ -147,13 +137,14 @@ int Application::run() {
 
 void Application::load() {
     settings_.loadSettings(store_);
-    window_.show();
+    if (!startHidden_) {
+        window_.show();
+    } else if (!TrayIcon::trayAvailable()) {
+        window_.showMinimized();
+    }
     WindowIcons::setIcon(&window_, images_.appIcon());
     ListStyle::setFullRowSelect(window_.projectList());
-    const char separator = fileSystem_.separator();
-    tracker_.setProjectsDir(
-        (programDir_ + QLatin1Char(separator) + QStringLiteral("projects") + QLatin1Char(separator))
-            .toStdString());
+    tracker_.setProjectsDir(projectsDir_.toStdString());
     window_.setDateSeparator(QString::fromStdString(regionalSeparators().date));
     window_.setDatePickerValue(today(clock_));
     paintBeforeLoading();
@@ -186,6 +177,21 @@ void Application::paintBeforeLoading() {
     if (handle->isExposed() && !ending_) {
         window_.repaint();
     }
+}
+
+CommandReply Application::answer(const QStringList& arguments) {
+    if (ending_) {
+        return {exitRefused, {}, QStringLiteral("Hourglen is ending.\n")};
+    }
+    const CommandLine line = CommandLine::parse(arguments);
+    if (line.command == nullptr) {
+        if (!line.hidden) {
+            window_.open();
+        }
+        return {};
+    }
+    CommandContext context{&tracker_, &fileSystem_, tracker_.projectsDir(), regionalSeparators()};
+    return runCommand(line, context);
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
+#include "app/SingleInstance.h"
 #include "platform/DisplayWatch.h"
 #include "platform/ExitSignals.h"
 #include "platform/IdleInput.h"
@@ -30,19 +31,24 @@ class SettingsDialog;
 class Application : public QObject {
     Q_OBJECT
 public:
-    // Needs the QApplication to exist. The projects folder lies in
-    // `programDir`.
+    // Needs the QApplication to exist. The projects folder lies beside
+    // `programDir`, or in the user's data folder where that cannot be written.
     explicit Application(const QString& programDir);
     ~Application() override;
 
-    // Loads the window and runs the event loop until the program ends.
-    int run();
+    // Loads the window and runs the event loop until the program ends. Once
+    // loaded, it answers later starts through `instance`, when given.
+    int run(SingleInstance* instance = nullptr);
 
-    // The window's load: settings, window, list, total, tray icon.
+    // The window's load: settings, window, list, total, tray icon. Hidden, the
+    // window stays in the tray, or minimized where there is no tray.
     void load();
     // The load has run to its end. Events queued before the load may run
     // while it waits for the window to appear.
     bool loaded() const { return loaded_; }
+    void setStartHidden(bool hidden) { startHidden_ = hidden; }
+    // A later start's command line; none opens the window.
+    CommandReply answer(const QStringList& arguments);
     // Ends the event loop, and with it every dialog's loop; the running period
     // is recorded once all handlers have returned.
     void requestEnd();
@@ -65,7 +71,8 @@ private:
     // Shows a modal dialog unless the program is ending.
     void execModal(QDialog& dialog);
 
-    QString programDir_;
+    QString projectsDir_;
+    bool startHidden_ = false;
     UserSettingsStore store_;
     TimingSettings settings_;
     LocalFileSystem fileSystem_;

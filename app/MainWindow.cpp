@@ -350,6 +350,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
+    // Without a tray icon the minimized window is all that is left of the
+    // program: closing it from the taskbar or the window menu ends it.
+    if (isMinimized() && !trayAvailable_()) {
+        emit endRequested();
+        return;
+    }
     putAway();
 }
 

@@ -86,6 +86,8 @@ signals:
     // From the project list's context menu, or Enter on a row.
     void recordsRequested();
     void openFolderRequested();
+    // A close of the minimized window where no tray icon could bring it back.
+    void endRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,8 @@
 #include "Tracker.h"
 
 #include "ParallelFor.h"
+#include "ProjectQueries.h"
+
 #include "core/Rounding.h"
 
 #include <QChar>
@@ -29,17 +31,6 @@ QString fromUtf8(const std::string& text) {
 // the 32-bit counter.
 std::int64_t ticksElapsed(std::uint32_t from, std::uint32_t to) {
     return static_cast<std::int64_t>(static_cast<std::uint32_t>(to - from));
-}
-
-bool endsWithCsv(const std::string& name) {
-    if (name.size() < 4) {
-        return false;
-    }
-    std::string ending = name.substr(name.size() - 4);
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return ending == ".csv";
 }
 
 // The part of a name that Windows compares with its device names: up to the
@@ -111,7 +102,7 @@ void Tracker::loadProjects() {
     std::vector<std::string> names;
     std::size_t leftOut = 0;
     for (std::string& name : fileSystem_.listOrdinaryFiles(projectsDir_)) {
-        if (!endsWithCsv(name)) {
+        if (!isProjectFileName(name)) {
             continue;
         }
         if (projects_.size() + names.size() >= maxProjects) {
@@ -409,7 +400,6 @@ void Tracker::tellStandardError(const QString& text) {
     std::fflush(stderr);
 }
 
-// Seconds of the running period so far, its pauses left out.
 void Tracker::catchUpElapsed() {
     const std::uint32_t tick = idle_.tickCount();
     elapsedMs_ += ticksElapsed(elapsedTick_, tick);
@@ -424,6 +414,7 @@ Moment Tracker::periodEnd() {
                                     static_cast<std::int32_t>(second % 86400));
 }
 
+// Seconds of the running period so far, its pauses left out.
 std::int32_t Tracker::activeSeconds() {
     const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, periodEnd());
     return roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
@@ -522,6 +513,47 @@ void Tracker::menuProjectClick(int k) {
     } else {
         setActive();
     }
+}
+
+int Tracker::positionOf(const QString& title) const {
+    const std::string wanted = title.toStdString();
+    for (std::size_t i = 0; i < projects_.size(); ++i) {
+        if (projects_[i].title() == wanted) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+void Tracker::startProject(int k) {
+    if (stopping_ || k < 1 || k > static_cast<int>(projects_.size()) || k == activeIndex_) {
+        return;
+    }
+    if (const int selected = view_.selectedRow(); selected != k && selected != 0) {
+        view_.setRowSelected(selected, false);
+    }
+    view_.makeSelectedRow(k);
+    setActive();
+}
+
+bool Tracker::pauseByHand() {
+    if (activeIndex_ == 0) {
+        return false;
+    }
+    if (!paused_) {
+        toggleManualPause();
+    }
+    return true;
+}
+
+bool Tracker::resumeByHand() {
+    if (activeIndex_ == 0) {
+        return false;
+    }
+    if (paused_) {
+        toggleManualPause();
+    }
+    return true;
 }
 
 void Tracker::unload() {

@@ -51,6 +51,20 @@ public:
     void toggleManualPause();
     // A pick of tray-menu project entry k.
     void menuProjectClick(int k);
+    // Seconds of the running period so far, its pauses left out.
+    std::int32_t activeSeconds();
+
+    // Requests from outside the window.
+    // The position of the first project with this title, 0 when none has it.
+    int positionOf(const QString& title) const;
+    // Selects project k and runs Set Active on it; the active project stays
+    // as it is.
+    void startProject(int k);
+    // The middle button's manual pause and its end, leaving a pause or a run
+    // as it is; false while no project is active.
+    bool pauseByHand();
+    bool resumeByHand();
+
     // The program is ending: records a running period, once.
     void unload();
 
@@ -81,8 +95,6 @@ private:
     void addProjectRow(const Project& project);
     void removeProjectRow(std::int16_t position);
     std::optional<std::int16_t> selectedProject() const;
-    // Seconds of the running period so far, its pauses left out.
-    std::int32_t activeSeconds();
     // Where the running period ends now: its start on the wall clock plus the
     // time the program's own counter has run since. Setting the clock, or the
     // end of summer time, moves the wall clock but not this.

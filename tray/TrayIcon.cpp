@@ -1,5 +1,7 @@
 #include "TrayIcon.h"
 
+#include "platform/TrayHost.h"
+
 #include <QAction>
 #include <QFont>
 #include <QMenu>
@@ -27,10 +29,15 @@ int pictureOf(TrayState state) {
     return ImageList::greyClock;
 }
 
-// A title is shown as the user wrote it: "&" would otherwise mark a mnemonic.
-QString menuText(const QString& title) {
+// A title is shown as the user wrote it: "&" would otherwise mark a mnemonic,
+// and so would "_" in the D-Bus menu that a StatusNotifierItem host draws.
+QString menuText(const QString& title, bool dbusMenu) {
     QString text = title;
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    if (dbusMenu) {
+        text.replace(QLatin1Char('_'), QLatin1String("__"));
+    }
+    return text;
 }
 
 } // namespace
@@ -39,6 +46,9 @@ struct TrayIcon::State {
     explicit State(const ImageList& pictures) : images(pictures) {}
 
     const ImageList& images;
+    // The icon lives on a StatusNotifierItem host rather than in an XEmbed or
+    // Windows notification area.
+    bool statusNotifier = false;
     QSystemTrayIcon* icon = nullptr;
     QMenu menu;
     QAction* dash = nullptr;
@@ -57,6 +67,7 @@ struct TrayIcon::State {
 
 TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     : QObject(parent), d_(std::make_unique<State>(images)) {
+    d_->statusNotifier = statusNotifierHost();
     d_->icon = new QSystemTrayIcon(this);
 
     QAction* open = d_->menu.addAction(QStringLiteral("Open Hourglen"));
@@ -77,16 +88,7 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     QAction* exit = d_->menu.addAction(QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, &TrayIcon::exitRequested);
 
-    connect(&d_->menu, &QMenu::aboutToShow, this, [this] {
-        if (d_->built) {
-            return;
-        }
-        d_->built = true;
-        d_->projects.reserve(d_->entries.size());
-        for (const State::Entry& entry : d_->entries) {
-            addProjectAction(entry.title, entry.checked);
-        }
-    });
+    connect(&d_->menu, &QMenu::aboutToShow, this, &TrayIcon::buildProjectActions);
     // One connection for every project entry, rather than one each.
     connect(&d_->menu, &QMenu::triggered, this, [this](QAction* action) {
         const auto found = std::find(d_->projects.begin(), d_->projects.end(), action);
@@ -103,13 +105,16 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     d_->icon->setContextMenu(&d_->menu);
     connect(d_->icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick) {
+                // A StatusNotifierItem host never sends a double-click: its
+                // left click opens instead.
+                if (reason == QSystemTrayIcon::DoubleClick ||
+                    (reason == QSystemTrayIcon::Trigger && d_->statusNotifier)) {
                     emit openRequested();
                 } else if (reason == QSystemTrayIcon::MiddleClick) {
                     emit middleClicked();
                 }
-                // A single click does nothing; the right button's menu is
-                // shown by the platform itself.
+                // Elsewhere a single click does nothing; the right button's
+                // menu is shown by the platform itself.
             });
 }
 
@@ -122,7 +127,23 @@ bool TrayIcon::trayAvailable() {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+void TrayIcon::buildProjectActions() {
+    if (d_->built) {
+        return;
+    }
+    d_->built = true;
+    d_->projects.reserve(d_->entries.size());
+    for (const State::Entry& entry : d_->entries) {
+        addProjectAction(entry.title, entry.checked);
+    }
+}
+
 void TrayIcon::addTrayIcon() {
+    // A StatusNotifierItem host reads the exported menu whenever it likes, and
+    // not every host asks for it to be prepared first.
+    if (d_->statusNotifier) {
+        buildProjectActions();
+    }
     d_->tip = QStringLiteral("No project active");
     d_->icon->setIcon(d_->images.picture(pictureOf(TrayState::trayIdle)));
     d_->icon->setToolTip(d_->tip);
@@ -141,7 +162,7 @@ void TrayIcon::appendMenuEntry(const QString& caption) {
 }
 
 void TrayIcon::addProjectAction(const QString& caption, bool checked) {
-    auto* action = new QAction(menuText(caption), &d_->menu);
+    auto* action = new QAction(menuText(caption, d_->statusNotifier), &d_->menu);
     if (checked) {
         action->setCheckable(true);
         action->setChecked(true);

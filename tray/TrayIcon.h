@@ -38,6 +38,8 @@ signals:
 
 private:
     void addProjectAction(const QString& caption, bool checked);
+    // The project entries, made once: when the menu first opens.
+    void buildProjectActions();
 
     struct State;
     std::unique_ptr<State> d_;

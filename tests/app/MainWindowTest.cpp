@@ -481,6 +481,24 @@ TEST_F(MainWindowTest, CloseHidesOrMinimizesAndOpenBringsItBack) {
     EXPECT_TRUE(window->close());
 }
 
+TEST_F(MainWindowTest, WithoutATrayClosingTheMinimizedWindowAsksToEnd) {
+    showWindow();
+    QSignalSpy ends(window.get(), &MainWindow::endRequested);
+    trayAvailable = false;
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_EQ(ends.count(), 0);
+    // The taskbar's or the window menu's Close on the minimized window.
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(ends.count(), 1);
+
+    // With a tray the icon brings it back: closing only hides.
+    trayAvailable = true;
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ends.count(), 1);
+}
+
 TEST_F(MainWindowTest, NamePromptGivesTheTextOrNothing) {
     answerModal<QInputDialog>([](QInputDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Hourglen");

@@ -6,6 +6,7 @@ temporary copy of the program with its projects folder beside it and its own
 settings folder. The program is driven through the accessibility tree and
 xdotool; every wait is a condition with a generous overall timeout.
 """
+import ctypes
 import datetime
 import os
 import re
@@ -52,18 +53,34 @@ def minute_boundaries(start, end):
 
 
 class Session:
-    def __init__(self, program, outdir=None, projects=None, tray=False, env=None, wrap=None):
+    def __init__(self, program, outdir=None, projects=None, tray=False, env=None,
+                 installed=None, args=(), wrapper=(), window=True, before=None, wrap=None):
+        """`installed` runs the program where it lies instead of a copy beside
+        a temporary projects folder; it gives the projects folder that program
+        uses from the session's folder. `wrapper` goes
+        before the program's command line, `args` after it. Without `window`
+        the start waits for nothing. `before`, given the session's environment,
+        starts helpers on the session bus before the program and returns
+        their processes."""
         self.workdir = tempfile.mkdtemp(prefix="hourglen-e2e-")
         self.appdir = os.path.join(self.workdir, "app")
-        self.projects_dir = os.path.join(self.appdir, "projects")
-        os.makedirs(self.projects_dir)
+        self.projects_dir = (installed(self.workdir) if installed
+                             else os.path.join(self.appdir, "projects"))
+        os.makedirs(self.projects_dir, exist_ok=True)
         for title, content in (projects or {}).items():
             with open(os.path.join(self.projects_dir, title + ".csv"), "wb") as f:
                 f.write(content)
         self.config = os.path.join(self.workdir, "config")
         self.ini = os.path.join(self.config, "Hourglen", "Hourglen.ini")
-        self.program = os.path.join(self.appdir, "hourglen")
-        shutil.copy(program, self.program)
+        if installed:
+            self.program = program
+        else:
+            self.program = os.path.join(self.appdir, "hourglen")
+            shutil.copy(program, self.program)
+        self.args = list(args)
+        self.wrapper = list(wrapper)
+        self.wait_window = window
+        self.before = before
         self.tray = tray
         # What the screen showed when a test failed, to see why.
         self.failure_shot = None
@@ -116,14 +133,53 @@ class Session:
                  "--SetDockType", "false", "--transparent", "false"],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             wait_for("the tray host", lambda: self._tray_panel() is not None)
-        command = (self.wrap(self) if self.wrap else []) + [self.program]
-        # A wrapper and the program share a process group of their own, so
+        if self.before is not None:
+            self.processes.extend(self.before(env))
+        command = ((self.wrap(self) if self.wrap else []) + self.wrapper + [self.program] +
+                   self.args)
+        # A tracer and the program share a process group of their own, so
         # that ending the group ends both.
         self.app = subprocess.Popen(command, cwd=self.workdir, env=env,
                                     start_new_session=self.wrap is not None,
                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        self.main = wait_for("the main window", lambda: self.find_window("Hourglen"))
+        if self.wait_window:
+            self.main = wait_for("the main window", lambda: self.find_window("Hourglen"))
         return self
+
+    def command(self, *args):
+        """Runs the program's command line in the session, as a user would
+        from a terminal, and returns the finished process."""
+        return subprocess.run(self.wrapper + [self.program] + list(args), env=self.env,
+                              cwd=self.workdir,
+                              capture_output=True, text=True, timeout=TIMEOUT)
+
+    def request_close(self):
+        """Sends the main window the close request that a taskbar's or a
+        window menu's Close makes the window manager send."""
+        window = wait_for("the main window's X window", lambda: self.run(
+            "xdotool", "search", "--name", "^Hourglen$").stdout.split())
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        assert display, "no display"
+        event = _ClientMessage()
+        event.type = 33  # ClientMessage
+        event.window = int(window[0])
+        event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.format = 32
+        event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.data[1] = 0  # CurrentTime
+        padded = _XEvent(message=event)
+        x11.XSendEvent(display, event.window, 0, 0, ctypes.byref(padded))
+        x11.XSync(display, 0)
+        x11.XCloseDisplay(display)
 
     def stop(self):
         if self.app is not None and self.wrap is not None:
@@ -410,6 +466,17 @@ class Session:
         except Timeout as e:
             raise Timeout(f"{e}; it holds {self.project_file(title)!r}") from None
         return [] if result is True else result
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
 def check_period(record, started, stopped):

@@ -21,9 +21,11 @@ ATTACKS = {
     "enospc": ("inject=write:error=ENOSPC:when=1", BEFORE, "Try Again"),
     "eio-fsync": ("inject=fsync:error=EIO:when=1", BEFORE, "Try Again"),
     "giveup": ("inject=write:error=ENOSPC", BEFORE, "Give Up"),
-    # A new project's first period replaces the creation record. The rename
-    # is the program's only one, so it is caught without a path.
-    "rename": ("inject=rename,renameat,renameat2:error=EIO:when=1", CREATION, "Try Again"),
+    # A new project's first period replaces the creation record. strace's
+    # path filter does not see a rename's target, so the call is counted:
+    # the first rename is made at start, when the one-instance socket is
+    # put in place, and the second is the replace.
+    "rename": ("inject=rename,renameat,renameat2:error=EIO:when=2", CREATION, "Try Again"),
     "kill-write": ("inject=write:signal=SIGKILL:when=1", BEFORE, "killed"),
     "kill-fsync": ("inject=fsync:signal=SIGKILL:when=1", BEFORE, "killed"),
     # 19 records, 494 bytes: the record's 25 bytes cross the limit of 512.

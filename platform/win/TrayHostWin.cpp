@@ -1,0 +1,10 @@
+#include "platform/TrayHost.h"
+
+namespace hourglen {
+
+// The Windows notification area: the program's own menu, and double-clicks.
+bool statusNotifierHost() {
+    return false;
+}
+
+} // namespace hourglen

@@ -1,0 +1,80 @@
+#include "ProjectQueries.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <limits>
+
+namespace hourglen {
+
+namespace {
+
+// Positions are 16-bit, so the catalogue stops here.
+constexpr std::size_t maxProjects = std::numeric_limits<std::int16_t>::max();
+
+} // namespace
+
+bool isProjectFileName(const std::string& name) {
+    if (name.size() < 4) {
+        return false;
+    }
+    std::string ending = name.substr(name.size() - 4);
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return ending == ".csv";
+}
+
+std::vector<Project> readProjects(FileSystem& fileSystem, const std::string& dir,
+                                  std::vector<std::string>& problems) {
+    std::vector<Project> projects;
+    for (const std::string& name : fileSystem.listOrdinaryFiles(dir)) {
+        if (!isProjectFileName(name) || projects.size() >= maxProjects) {
+            continue;
+        }
+        projects.emplace_back(fileSystem);
+        const Status loaded = projects.back().load(dir, name);
+        if (!loaded.ok()) {
+            problems.push_back(loaded.reason());
+        }
+    }
+    return projects;
+}
+
+std::int64_t totalMinutes(const std::vector<const Project*>& projects,
+                          const std::optional<Moment>& since, std::vector<QString>& unreadable) {
+    std::int64_t total = 0;
+    for (const Project* project : projects) {
+        if (!since) {
+            total += project->getTime();
+            continue;
+        }
+        std::int32_t minutes = 0;
+        if (project->getTimeSince(*since, minutes).ok()) {
+            total += minutes;
+        } else {
+            unreadable.push_back(QString::fromStdString(project->title()));
+        }
+    }
+    return total;
+}
+
+QString projectsFolderFor(const QString& programDir) {
+    const QString separator = QDir::separator();
+    QString base = QDir::toNativeSeparators(programDir);
+    if (!base.endsWith(separator)) {
+        base += separator;
+    }
+    // A projects folder that exists is used wherever it lies, so that no
+    // one's projects are ever left behind.
+    if (QFileInfo(base + QStringLiteral("projects")).isDir() ||
+        QFileInfo(programDir).isWritable()) {
+        return base + QStringLiteral("projects") + separator;
+    }
+    const QString data =
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return data + separator + QStringLiteral("projects") + separator;
+}
+
+} // namespace hourglen
