@@ -31,17 +31,6 @@ std::int64_t ticksElapsed(std::uint32_t from, std::uint32_t to) {
     return static_cast<std::int64_t>(static_cast<std::uint32_t>(to - from));
 }
 
-bool endsWithCsv(const std::string& name) {
-    if (name.size() < 4) {
-        return false;
-    }
-    std::string ending = name.substr(name.size() - 4);
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return ending == ".csv";
-}
-
 // The part of a name that Windows compares with its device names: up to the
 // first dot, less trailing spaces.
 QString deviceBase(const QString& name) {
@@ -111,7 +100,7 @@ void Tracker::loadProjects() {
     std::vector<std::string> names;
     std::size_t leftOut = 0;
     for (std::string& name : fileSystem_.listOrdinaryFiles(projectsDir_)) {
-        if (!endsWithCsv(name)) {
+        if (!isProjectFileName(name)) {
             continue;
         }
         if (projects_.size() + names.size() >= maxProjects) {
