@@ -111,6 +111,8 @@ void DayTotals::add(std::int32_t day, std::int32_t minutes) {
 }
 
 Status DayTotals::addRecords(std::string_view content, const std::string& fileName) {
+    // Most files hold about one record a day, of some 25 bytes each.
+    days_.reserve(days_.size() + content.size() / 24);
     RecordReader reader(content);
     Record record;
     while (!reader.atEnd()) {

@@ -26,6 +26,9 @@ bool paletteIsDark(const QPalette& palette) {
 
 ReportChartView::ReportChartView(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
+    // The bars are made anew at every change; an index of their places would
+    // cost more to keep up than it saves in drawing.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->setAnimationOptions(QChart::NoAnimation);
     dark_ = paletteIsDark(palette());

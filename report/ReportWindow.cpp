@@ -27,6 +27,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace hourglen {
@@ -55,6 +56,33 @@ QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
     label->setBuddy(buddy);
     return label;
 }
+
+// The advances of the few characters that figures are written with, taken
+// once; a text's width is their sum, plus a pixel per character for the
+// kerning that the sum leaves out.
+class CharWidths {
+public:
+    explicit CharWidths(const QFontMetrics& metrics) {
+        for (char c = ' '; c <= '~'; ++c) {
+            widths_[static_cast<unsigned char>(c)] = metrics.horizontalAdvance(QLatin1Char(c));
+        }
+        fallback_ = metrics.maxWidth();
+    }
+
+    int width(const QString& text) const {
+        int sum = 0;
+        for (const QChar c : text) {
+            sum += (c.unicode() < widths_.size() && widths_[c.unicode()] > 0 ? widths_[c.unicode()]
+                                                                             : fallback_) +
+                   1;
+        }
+        return sum;
+    }
+
+private:
+    std::array<int, 128> widths_{};
+    int fallback_ = 0;
+};
 
 } // namespace
 
@@ -114,6 +142,8 @@ void ReportWindow::buildControls() {
     lstProjects_ = new QListWidget(this);
     lstProjects_->setObjectName(QStringLiteral("lstProjects"));
     lstProjects_->setAccessibleName(QStringLiteral("Projects"));
+    // One line each: a thousand projects need no measuring one by one.
+    lstProjects_->setUniformItemSizes(true);
     for (const Source& source : sources_) {
         auto* item = new QListWidgetItem(source.project.title, lstProjects_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -378,27 +408,42 @@ QStringList ReportWindow::chartCategories() const {
 void ReportWindow::fitColumns() {
     // Each column is as wide as the widest of its texts. Only the texts that
     // can be widest are measured: a column's figure furthest from zero and its
-    // total, so that a thousand projects do not cost a measure per cell.
-    const QFontMetrics plain(tblReport_->font());
+    // total. Figures are made of a few characters whose advances are taken
+    // once, and each title is measured once, so that a thousand projects cost
+    // no text layout per change.
     QFont boldFont = tblReport_->font();
     boldFont.setBold(true);
-    const QFontMetrics bold(boldFont);
+    const CharWidths plain(QFontMetrics(tblReport_->font()));
+    const CharWidths bold{QFontMetrics(boldFont)};
     const int margin = 2 * tblReport_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
     QHeaderView* header = tblReport_->horizontalHeader();
+    const QFontMetrics headerMetrics(header->font());
+    if (headerMargin_ < 0) {
+        headerMargin_ = header->sectionSizeHint(0) -
+                        headerMetrics.horizontalAdvance(
+                            model_->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString());
+    }
     const auto fit = [&](int column, int textWidth) {
-        header->resizeSection(column,
-                              std::max(textWidth + margin, header->sectionSizeHint(column)));
+        const QString title =
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        auto known = headerWidths_.find(title);
+        if (known == headerWidths_.end()) {
+            known =
+                headerWidths_.insert(title, headerMetrics.horizontalAdvance(title) + headerMargin_);
+        }
+        header->resizeSection(column, std::max(textWidth + margin, *known));
     };
 
-    int labels = bold.horizontalAdvance(QStringLiteral("Total"));
+    const QFontMetrics labelMetrics(tblReport_->font());
+    int labels = bold.width(QStringLiteral("Total"));
     for (std::size_t i = 0; i < report_->periodCount(); ++i) {
-        labels = std::max(labels, plain.horizontalAdvance(model_->periodLabel(i)));
+        labels = std::max(labels, labelMetrics.horizontalAdvance(model_->periodLabel(i)));
     }
     fit(0, labels);
     for (std::size_t p = 0; p < report_->projectCount(); ++p) {
         fit(static_cast<int>(p) + 1,
-            std::max(plain.horizontalAdvance(model_->figureText(report_->largestCell(p))),
-                     bold.horizontalAdvance(model_->figureText(report_->projectTotal(p)))));
+            std::max(plain.width(model_->figureText(report_->largestCell(p))),
+                     bold.width(model_->figureText(report_->projectTotal(p)))));
     }
     std::int64_t widest = report_->total();
     for (std::size_t i = 0; i < report_->periodCount(); ++i) {
@@ -406,8 +451,7 @@ void ReportWindow::fitColumns() {
             widest = report_->periodTotal(i);
         }
     }
-    fit(static_cast<int>(report_->projectCount()) + 1,
-        bold.horizontalAdvance(model_->figureText(widest)));
+    fit(static_cast<int>(report_->projectCount()) + 1, bold.width(model_->figureText(widest)));
 }
 
 void ReportWindow::updateFooter() {

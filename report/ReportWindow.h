@@ -5,6 +5,7 @@
 #include "core/Report.h"
 #include "core/Status.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QWidget>
 #include <functional>
@@ -111,6 +112,10 @@ private:
     SavePathPicker picker_;
     std::shared_ptr<const Report> report_;
     QString readAt_;
+    // The header's room around a title, and each title's header width, taken
+    // once.
+    int headerMargin_ = -1;
+    QHash<QString, int> headerWidths_;
 
     QComboBox* cmbRange_;
     QDateEdit* dtFrom_;

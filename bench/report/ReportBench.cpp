@@ -1,0 +1,182 @@
+// The report for 1,000 projects of 1,000 records each over all time, set
+// against only reading the same files: its figures alone, the window on
+// screen (offscreen platform) with its table and chart, and a change of the
+// grouping, which works on what was read and reads no file.
+
+#include "GeneratedCatalogue.h"
+#include "core/Report.h"
+#include "platform/LocalFileSystem.h"
+#include "report/ReportWindow.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hourglen {
+namespace {
+
+constexpr int projectCount = 1000;
+constexpr int recordsPerProject = 1000;
+
+const GeneratedCatalogue& catalogue() {
+    static const GeneratedCatalogue instance(projectCount, recordsPerProject);
+    return instance;
+}
+
+// The machine's files, with a count of the whole files read.
+class CountingFileSystem final : public FileSystem {
+public:
+    Status readFile(const std::string& path, std::string& content) override {
+        ++reads;
+        return disk_.readFile(path, content);
+    }
+    Status readTail(const std::string& path, std::size_t count, std::string& tail) override {
+        return disk_.readTail(path, count, tail);
+    }
+    Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override {
+        return disk_.writeFile(path, bytes, mode);
+    }
+    Status replaceFile(const std::string& from, const std::string& to) override {
+        return disk_.replaceFile(from, to);
+    }
+    Status removeFile(const std::string& path) override { return disk_.removeFile(path); }
+    Status createDirectory(const std::string& path) override { return disk_.createDirectory(path); }
+    bool directoryExists(const std::string& path) override { return disk_.directoryExists(path); }
+    bool isOrdinaryFile(const std::string& path) override { return disk_.isOrdinaryFile(path); }
+    std::vector<std::string> listOrdinaryFiles(const std::string& dir) override {
+        return disk_.listOrdinaryFiles(dir);
+    }
+    char separator() const override { return disk_.separator(); }
+
+    int reads = 0;
+
+private:
+    LocalFileSystem disk_;
+};
+
+class StillClock final : public Clock {
+public:
+    CivilTime localNow() const override { return {2022, 12, 31, 12, 0, 0}; }
+};
+
+std::vector<ReportProject> allProjects() {
+    std::vector<ReportProject> projects;
+    LocalFileSystem files;
+    for (const std::string& name : files.listOrdinaryFiles(catalogue().dir())) {
+        projects.push_back({QString::fromStdString(name.substr(0, name.size() - 4)),
+                            catalogue().dir() + name, true});
+    }
+    return projects;
+}
+
+void BM_ReadAllBytesOnly(benchmark::State& state) {
+    const GeneratedCatalogue& files = catalogue();
+    LocalFileSystem fileSystem;
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
+            // A fresh string for each file, as the report reads into.
+            std::string content;
+            if (fileSystem.readFile(files.dir() + name, content).ok()) {
+                total += static_cast<std::int64_t>(content.size());
+            }
+        }
+        if (total != files.bytes()) {
+            state.SkipWithError("the files could not be read");
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * files.bytes());
+}
+BENCHMARK(BM_ReadAllBytesOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ReportFigures(benchmark::State& state) {
+    const GeneratedCatalogue& files = catalogue();
+    LocalFileSystem fileSystem;
+    std::int64_t total = 0;
+    for (auto _ : state) {
+        std::vector<DayTotals> totals(projectCount);
+        std::vector<const DayTotals*> pointers;
+        DayRange span;
+        std::size_t p = 0;
+        for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
+            if (!readDayTotals(fileSystem, files.dir() + name, totals[p]).ok()) {
+                state.SkipWithError("a project file could not be read");
+                return;
+            }
+            const DayRange days = totals[p].span();
+            span = span.empty()
+                       ? days
+                       : DayRange{std::min(span.first, days.first), std::max(span.last, days.last)};
+            pointers.push_back(&totals[p++]);
+        }
+        const Report report(pointers, span, Grouping::Month, 1);
+        total = report.total();
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(state.iterations() * files.bytes());
+    state.SetLabel(std::to_string(total) + " minutes");
+}
+BENCHMARK(BM_ReportFigures)->Unit(benchmark::kMillisecond);
+
+// From the command to the window painted with its table and chart.
+void BM_ReportOnScreen(benchmark::State& state) {
+    const std::vector<ReportProject> projects = allProjects();
+    CountingFileSystem fileSystem;
+    StillClock clock;
+    for (auto _ : state) {
+        auto window = std::make_unique<ReportWindow>(projects, fileSystem, clock, catalogue().dir(),
+                                                     [] { return QString(); });
+        window->show();
+        QApplication::processEvents();
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["files read"] =
+        benchmark::Counter(fileSystem.reads, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ReportOnScreen)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeGrouping(benchmark::State& state) {
+    CountingFileSystem fileSystem;
+    StillClock clock;
+    ReportWindow window(allProjects(), fileSystem, clock, catalogue().dir(),
+                        [] { return QString(); });
+    window.show();
+    QApplication::processEvents();
+    const int readsBefore = fileSystem.reads;
+    bool weeks = false;
+    for (auto _ : state) {
+        weeks = !weeks;
+        window.setGrouping(weeks ? Grouping::Week : Grouping::Month);
+        window.repaint();
+    }
+    if (fileSystem.reads != readsBefore) {
+        state.SkipWithError("a change of grouping read the files again");
+    }
+    state.counters["files read"] = fileSystem.reads - readsBefore;
+}
+BENCHMARK(BM_ChangeGrouping)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace hourglen
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
