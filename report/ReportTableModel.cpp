@@ -57,6 +57,9 @@ QString ReportTableModel::periodLabel(std::size_t period) const {
     const auto shortDate = [this](const QDate& date) {
         return locale_.toString(date, QLocale::ShortFormat);
     };
+    if (p.first == p.last && report_->grouping() != Grouping::Day) {
+        return shortDate(first);
+    }
     switch (report_->grouping()) {
     case Grouping::Day:
         return locale_.toString(first, QStringLiteral("ddd ")) + shortDate(first);

@@ -395,12 +395,20 @@ void ReportWindow::recompute() {
 }
 
 QStringList ReportWindow::chartCategories() const {
+    // Short names under the bars: the year only where the range spans more
+    // than one, so that each name stays unique.
     QStringList categories;
+    if (report_->periodCount() == 0) {
+        return categories;
+    }
+    const bool oneYear =
+        dateOfDay(report_->range().first).year() == dateOfDay(report_->range().last).year();
+    const QString dayFormat = oneYear ? QStringLiteral("d MMM") : QStringLiteral("d MMM yy");
     for (std::size_t i = 0; i < report_->periodCount(); ++i) {
         const QDate first = dateOfDay(report_->period(i).first);
         categories << (report_->grouping() == Grouping::Month
                            ? locale_.toString(first, QStringLiteral("MMM yyyy"))
-                           : locale_.toString(first, QLocale::ShortFormat));
+                           : locale_.toString(first, dayFormat));
     }
     return categories;
 }

@@ -193,6 +193,8 @@ TEST_F(ReportWindowTest, FooterTellsWhatIsNotCounted) {
 TEST_F(ReportWindowTest, ExportsTheTableAsCsv) {
     openBoth();
     window->setGrouping(Grouping::Week);
+    // A week that the range cuts to one day is named by that day.
+    EXPECT_EQ(cell(3, 0), "07.12.26");
     const QString path = QString::fromStdString(elsewhere.path() + "report.csv");
     ASSERT_TRUE(window->exportCsv(path).ok());
     EXPECT_EQ(fileBytes(path), "From,To,Alpha,Beta,Total\r\n"
