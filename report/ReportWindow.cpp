@@ -444,7 +444,10 @@ void ReportWindow::fitColumns() {
 
     const QFontMetrics labelMetrics(tblReport_->font());
     int labels = bold.width(QStringLiteral("Total"));
-    for (std::size_t i = 0; i < report_->periodCount(); ++i) {
+    // Names of one grouping differ little in width; centuries of days are
+    // judged by their first and last thousand.
+    const std::size_t periods = report_->periodCount();
+    for (std::size_t i = 0; i < periods; i = i == 999 && periods > 2000 ? periods - 1000 : i + 1) {
         labels = std::max(labels, labelMetrics.horizontalAdvance(model_->periodLabel(i)));
     }
     fit(0, labels);
