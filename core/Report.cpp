@@ -4,7 +4,10 @@
 #include "RecordReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 namespace hourglen {
 
@@ -158,6 +161,45 @@ Status readDayTotals(FileSystem& fileSystem, const std::string& fileName, DayTot
         return read;
     }
     return totals.addRecords(content, fileName);
+}
+
+std::vector<Status> readAllDayTotals(FileSystem& fileSystem,
+                                     const std::vector<std::string>& fileNames,
+                                     std::vector<DayTotals>& totals) {
+    totals.assign(fileNames.size(), DayTotals());
+    std::vector<Status> statuses(fileNames.size(), Status::success());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < fileNames.size(); i = next++) {
+            // Filled apart and moved into place whole: neighbours in `totals`
+            // share cache lines, which threads writing them record by record
+            // would pass back and forth.
+            DayTotals read;
+            statuses[i] = readDayTotals(fileSystem, fileNames[i], read);
+            // Put in order here, on this thread, rather than later on the
+            // caller's.
+            read.days();
+            totals[i] = std::move(read);
+        }
+    };
+    // Threads pay off only over many files; a few are read one by one.
+    constexpr std::size_t filesPerThread = 32;
+    const std::size_t wanted = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), 8, fileNames.size() / filesPerThread});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones there share the files.
+            break;
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    return statuses;
 }
 
 Report::Report(const std::vector<const DayTotals*>& projects, DayRange range, Grouping grouping,

@@ -68,6 +68,14 @@ private:
 // Reads a project file into `totals`.
 Status readDayTotals(FileSystem& fileSystem, const std::string& fileName, DayTotals& totals);
 
+// Reads each file into the DayTotals of the same place, and gives each file's
+// outcome there. Many files are read on several threads at once, so
+// `fileSystem.readFile` must allow calls from several threads, as the
+// machine's own file system does.
+std::vector<Status> readAllDayTotals(FileSystem& fileSystem,
+                                     const std::vector<std::string>& fileNames,
+                                     std::vector<DayTotals>& totals);
+
 // The figures of a report: one row per period of the grouping within the
 // range, one column per project, with the totals of both.
 class Report {

@@ -98,12 +98,7 @@ ReportWindow::ReportWindow(std::vector<ReportProject> projects, FileSystem& file
         sources_.push_back({std::move(project), std::nullopt, {}});
     }
     buildControls();
-    readAt_ = locale_.toString(QTime::currentTime(), QLocale::ShortFormat);
-    for (std::size_t p = 0; p < sources_.size(); ++p) {
-        if (sources_[p].project.chosen) {
-            ensureRead(p);
-        }
-    }
+    readChosen();
     rangeChosen(All);
 }
 
@@ -345,17 +340,34 @@ void ReportWindow::ensureRead(std::size_t project) {
     }
 }
 
+void ReportWindow::readChosen() {
+    readAt_ = locale_.toString(QTime::currentTime(), QLocale::ShortFormat);
+    std::vector<std::size_t> chosen;
+    std::vector<std::string> fileNames;
+    for (std::size_t p = 0; p < sources_.size(); ++p) {
+        if (sources_[p].project.chosen) {
+            chosen.push_back(p);
+            fileNames.push_back(sources_[p].project.fileName);
+        }
+    }
+    std::vector<DayTotals> totals;
+    const std::vector<Status> read = readAllDayTotals(fileSystem_, fileNames, totals);
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        Source& source = sources_[chosen[i]];
+        if (read[i].ok()) {
+            source.totals = std::move(totals[i]);
+        } else {
+            source.problem = QString::fromStdString(read[i].reason());
+        }
+    }
+}
+
 void ReportWindow::refresh() {
     for (Source& source : sources_) {
         source.totals.reset();
         source.problem.clear();
     }
-    readAt_ = locale_.toString(QTime::currentTime(), QLocale::ShortFormat);
-    for (std::size_t p = 0; p < sources_.size(); ++p) {
-        if (sources_[p].project.chosen) {
-            ensureRead(p);
-        }
-    }
+    readChosen();
     rangeChosen(cmbRange_->currentIndex());
 }
 

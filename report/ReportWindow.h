@@ -83,6 +83,8 @@ private:
     void rangeChosen(int index);
     void datesEdited();
     void projectToggled(QListWidgetItem* item);
+    // Reads the files of every chosen project, and notes when.
+    void readChosen();
     // Reads the project's file unless it was read already.
     void ensureRead(std::size_t project);
     void recompute();

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ public:
     }
     char separator() const override { return disk_.separator(); }
 
-    int reads = 0;
+    std::atomic<int> reads{0};
 
 private:
     LocalFileSystem disk_;
@@ -97,13 +98,17 @@ void BM_ReportFigures(benchmark::State& state) {
     const GeneratedCatalogue& files = catalogue();
     LocalFileSystem fileSystem;
     std::int64_t total = 0;
+    std::vector<std::string> fileNames;
+    for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
+        fileNames.push_back(files.dir() + name);
+    }
     for (auto _ : state) {
-        std::vector<DayTotals> totals(projectCount);
+        std::vector<DayTotals> totals;
+        const std::vector<Status> read = readAllDayTotals(fileSystem, fileNames, totals);
         std::vector<const DayTotals*> pointers;
         DayRange span;
-        std::size_t p = 0;
-        for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
-            if (!readDayTotals(fileSystem, files.dir() + name, totals[p]).ok()) {
+        for (std::size_t p = 0; p < totals.size(); ++p) {
+            if (!read[p].ok()) {
                 state.SkipWithError("a project file could not be read");
                 return;
             }
@@ -111,7 +116,7 @@ void BM_ReportFigures(benchmark::State& state) {
             span = span.empty()
                        ? days
                        : DayRange{std::min(span.first, days.first), std::max(span.last, days.last)};
-            pointers.push_back(&totals[p++]);
+            pointers.push_back(&totals[p]);
         }
         const Report report(pointers, span, Grouping::Month, 1);
         total = report.total();
@@ -139,7 +144,7 @@ void BM_ReportOnScreen(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["files read"] =
-        benchmark::Counter(fileSystem.reads, benchmark::Counter::kAvgIterations);
+        benchmark::Counter(fileSystem.reads.load(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReportOnScreen)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,14 @@
 #include "core/Report.h"
 #include "core/Moment.h"
 #include "core/ReportCsv.h"
+#include "platform/LocalFileSystem.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <string>
@@ -331,6 +334,41 @@ TEST(ReportDays, ADamagedLineNamesItsLine) {
         totals.addRecords("#2026-12-01 10:00:00#,5\r\n#2026-12-02 10:00#,5\r\n", "dir/A.csv");
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.reason(), "The project file dir/A.csv is damaged at line 2.");
+}
+
+TEST(ReportDays, ManyFilesReadAtOnceGiveWhatEachGivesAlone) {
+    // Enough files for the reading to be shared among threads.
+    TempDir dir;
+    LocalFileSystem files;
+    std::vector<std::string> names;
+    for (int p = 0; p < 200; ++p) {
+        const std::string name = dir.path() + "P" + std::to_string(p) + ".csv";
+        std::string content;
+        for (int r = 0; r < 50; ++r) {
+            content += "#2026-" + std::string(r % 2 ? "11" : "12") + "-1" + std::to_string(r % 10) +
+                       " 10:00:00#," + std::to_string(p * 7 + r) + "\r\n";
+        }
+        if (p == 17) {
+            content += "#2026-12-01 10:00";
+        }
+        if (p != 42) {
+            std::ofstream(name, std::ios::binary) << content;
+        }
+        names.push_back(name);
+    }
+    std::vector<DayTotals> together;
+    const std::vector<Status> statuses = readAllDayTotals(files, names, together);
+    ASSERT_EQ(statuses.size(), names.size());
+    ASSERT_EQ(together.size(), names.size());
+    for (std::size_t p = 0; p < names.size(); ++p) {
+        SCOPED_TRACE(names[p]);
+        DayTotals alone;
+        const Status status = readDayTotals(files, names[p], alone);
+        EXPECT_EQ(statuses[p].ok(), status.ok());
+        EXPECT_EQ(statuses[p].reason(), status.reason());
+        EXPECT_EQ(together[p].days(), alone.days());
+        EXPECT_EQ(status.ok(), p != 17 && p != 42);
+    }
 }
 
 TEST(ReportText, DatesAndFigures) {
