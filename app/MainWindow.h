@@ -86,6 +86,7 @@ signals:
     // From the project list's context menu, or Enter on a row.
     void recordsRequested();
     void openFolderRequested();
+    void reportRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
