@@ -24,11 +24,11 @@ def click_cell(s, cell, button="1"):
           str(box.y + box.height // 2), "click", button)
 
 
-def toggle(item):
-    """Ticks or unticks a list item through its accessible action."""
-    action = item.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("toggle"))
+def tick(s, item):
+    """Clicks the check box at the left end of a list item."""
+    box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    s.run("xdotool", "mousemove", "--sync", str(box.x + box.height // 2),
+          str(box.y + box.height // 2), "click", "1")
 
 
 def cells(table):
@@ -52,7 +52,7 @@ def main():
         projects = s.control("list", "Projects", report)
         website = wait_for("Website in the list",
                            lambda: s.find(projects, "list item", "Website"))
-        toggle(website)
+        tick(s, website)
         table = s.control("table", "Report", report)
         # All records by month: the range starts on the first record's day.
         wait_for("both projects in the table", lambda: cells(table)[-1][1:] == [
