@@ -28,7 +28,7 @@ protected:
     }
 
     void write(const std::string& name, const std::string& content) {
-        std::ofstream(dir.path() + name, std::ios::binary) << content;
+        std::ofstream(nativePath(dir.path() + name), std::ios::binary) << content;
     }
 
     int run(const QStringList& arguments, int firstDayOfWeek = monday) {

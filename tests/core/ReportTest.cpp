@@ -352,7 +352,7 @@ TEST(ReportDays, ManyFilesReadAtOnceGiveWhatEachGivesAlone) {
             content += "#2026-12-01 10:00";
         }
         if (p != 42) {
-            std::ofstream(name, std::ios::binary) << content;
+            std::ofstream(nativePath(name), std::ios::binary) << content;
         }
         names.push_back(name);
     }

@@ -45,7 +45,7 @@ protected:
     }
 
     void write(const std::string& name, const std::string& content) {
-        std::ofstream(dir.path() + name, std::ios::binary | std::ios::app) << content;
+        std::ofstream(nativePath(dir.path() + name), std::ios::binary | std::ios::app) << content;
     }
 
     ReportProject project(const char* title, bool chosen = true) {
