@@ -1,5 +1,5 @@
 // The report for 1,000 projects of 1,000 records each over all time, set
-// against only reading the same files: its figures alone, the window on
+// against a plain read of the same files: its figures alone, the window on
 // screen (offscreen platform) with its table and chart, and a change of the
 // grouping, which works on what was read and reads no file.
 
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     Status replaceFile(const std::string& from, const std::string& to) override {
         return disk_.replaceFile(from, to);
     }
+    Status stampFile(const std::string& path, FileStamp& stamp) override {
+        return disk_.stampFile(path, stamp);
+    }
     Status removeFile(const std::string& path) override { return disk_.removeFile(path); }
     Status createDirectory(const std::string& path) override { return disk_.createDirectory(path); }
     bool directoryExists(const std::string& path) override { return disk_.directoryExists(path); }
@@ -74,17 +78,24 @@ std::vector<ReportProject> allProjects() {
     return projects;
 }
 
-void BM_ReadAllBytesOnly(benchmark::State& state) {
+// The floor: list the folder, then open, read and close every file with the
+// C library into one reused buffer, on one thread.
+void BM_PlainRead(benchmark::State& state) {
     const GeneratedCatalogue& files = catalogue();
     LocalFileSystem fileSystem;
+    std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
         std::int64_t total = 0;
         for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
-            // A fresh string for each file, as the report reads into.
-            std::string content;
-            if (fileSystem.readFile(files.dir() + name, content).ok()) {
-                total += static_cast<std::int64_t>(content.size());
+            std::FILE* file = std::fopen((files.dir() + name).c_str(), "rb");
+            if (file == nullptr) {
+                continue;
             }
+            std::size_t got;
+            while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+                total += static_cast<std::int64_t>(got);
+            }
+            std::fclose(file);
         }
         if (total != files.bytes()) {
             state.SkipWithError("the files could not be read");
@@ -92,7 +103,7 @@ void BM_ReadAllBytesOnly(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * files.bytes());
 }
-BENCHMARK(BM_ReadAllBytesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
 void BM_ReportFigures(benchmark::State& state) {
     const GeneratedCatalogue& files = catalogue();
