@@ -1,13 +1,11 @@
 #include "Report.h"
 
 #include "Calendar.h"
+#include "ParallelFor.h"
 #include "RecordReader.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
 
 namespace hourglen {
 
@@ -168,37 +166,16 @@ std::vector<Status> readAllDayTotals(FileSystem& fileSystem,
                                      std::vector<DayTotals>& totals) {
     totals.assign(fileNames.size(), DayTotals());
     std::vector<Status> statuses(fileNames.size(), Status::success());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < fileNames.size(); i = next++) {
-            // Filled apart and moved into place whole: neighbours in `totals`
-            // share cache lines, which threads writing them record by record
-            // would pass back and forth.
-            DayTotals read;
-            statuses[i] = readDayTotals(fileSystem, fileNames[i], read);
-            // Put in order here, on this thread, rather than later on the
-            // caller's.
-            read.days();
-            totals[i] = std::move(read);
-        }
-    };
-    // Threads pay off only over many files; a few are read one by one.
-    constexpr std::size_t filesPerThread = 32;
-    const std::size_t wanted = std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), 8, fileNames.size() / filesPerThread});
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < wanted; ++t) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            // No more threads to be had: the ones there share the files.
-            break;
-        }
-    }
-    work();
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    forEachInParallel(fileNames.size(), [&](std::size_t i) {
+        // Filled apart and moved into place whole: neighbours in `totals`
+        // share cache lines, which threads writing them record by record
+        // would pass back and forth.
+        DayTotals read;
+        statuses[i] = readDayTotals(fileSystem, fileNames[i], read);
+        // Put in order here, on this thread, rather than later on the caller's.
+        read.days();
+        totals[i] = std::move(read);
+    });
     return statuses;
 }
 

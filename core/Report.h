@@ -69,9 +69,9 @@ private:
 Status readDayTotals(FileSystem& fileSystem, const std::string& fileName, DayTotals& totals);
 
 // Reads each file into the DayTotals of the same place, and gives each file's
-// outcome there. Many files are read on several threads at once, so
-// `fileSystem.readFile` must allow calls from several threads, as the
-// machine's own file system does.
+// outcome there. The files are read on as many threads as the machine has
+// cores, so `fileSystem.readFile` must allow calls from several threads, as
+// the machine's own file system does.
 std::vector<Status> readAllDayTotals(FileSystem& fileSystem,
                                      const std::vector<std::string>& fileNames,
                                      std::vector<DayTotals>& totals);

@@ -1,6 +1,6 @@
 #include "Tracker.h"
 
-#include "ParallelFor.h"
+#include "core/ParallelFor.h"
 #include "core/Rounding.h"
 
 #include <QChar>
