@@ -248,6 +248,10 @@ int runReportCommand(const QStringList& arguments, FileSystem& fileSystem,
             code = exitRefused;
             continue;
         }
+        if (project.totals.badLines() > 0) {
+            err << "hourglen report: "
+                << QString::fromStdString(project.totals.badLinesNote(fileName)) << '\n';
+        }
         chosen.push_back(std::move(project));
     }
 

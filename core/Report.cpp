@@ -2,7 +2,7 @@
 
 #include "Calendar.h"
 #include "ParallelFor.h"
-#include "RecordReader.h"
+#include "RecordScanner.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -111,19 +111,32 @@ void DayTotals::add(std::int32_t day, std::int32_t minutes) {
     days_.push_back({day, minutes});
 }
 
-Status DayTotals::addRecords(std::string_view content, const std::string& fileName) {
-    // Most files hold about one record a day, of some 25 bytes each.
-    days_.reserve(days_.size() + content.size() / 24);
-    RecordReader reader(content);
-    Record record;
-    while (!reader.atEnd()) {
-        if (!reader.next(record)) {
-            return Status::failure("The project file " + fileName + " is damaged at line " +
-                                   std::to_string(reader.line()) + ".");
-        }
+void DayTotals::addRecords(std::string_view content) {
+    RecordScanner scanner([this](const Record& record) {
         add(record.dayNumber, record.minutes);
+        return true;
+    });
+    scanner.feed(content);
+    scanner.finish();
+    addBadLines(scanner.badLines(), scanner.firstBadLine());
+}
+
+void DayTotals::addBadLines(std::size_t count, std::size_t first) {
+    if (count > 0 && badLines_ == 0) {
+        firstBadLine_ = first;
     }
-    return Status::success();
+    badLines_ += count;
+}
+
+std::string DayTotals::badLinesNote(const std::string& fileName) const {
+    if (badLines_ == 0) {
+        return {};
+    }
+    const std::string more =
+        badLines_ == 1 ? "" : " and " + std::to_string(badLines_ - 1) + " more lines";
+    return "In " + fileName + ", line " + std::to_string(firstBadLine_) + more +
+           " could not be read and " + (badLines_ == 1 ? "is" : "are") +
+           " not counted; the other records are.";
 }
 
 const std::vector<DayTotals::Day>& DayTotals::days() const {
@@ -154,11 +167,17 @@ DayRange DayTotals::span() const {
 }
 
 Status readDayTotals(FileSystem& fileSystem, const std::string& fileName, DayTotals& totals) {
-    std::string content;
-    if (Status read = fileSystem.readFile(fileName, content); !read.ok()) {
-        return read;
+    RecordScanner scanner([&totals](const Record& record) {
+        totals.add(record.dayNumber, record.minutes);
+        return true;
+    });
+    const Status read = fileSystem.readChunks(
+        fileName, [&scanner](std::string_view chunk) { return scanner.feed(chunk); });
+    if (read.ok()) {
+        scanner.finish();
+        totals.addBadLines(scanner.badLines(), scanner.firstBadLine());
     }
-    return totals.addRecords(content, fileName);
+    return read;
 }
 
 std::vector<Status> readAllDayTotals(FileSystem& fileSystem,

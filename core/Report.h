@@ -50,9 +50,15 @@ public:
     // Adds a record. Records of 0 minutes add nothing and are passed over, the
     // creation record among them.
     void add(std::int32_t day, std::int32_t minutes);
-    // Adds every record of a project file's content. A damaged line is a
-    // failure naming its line; the records before it stay added.
-    Status addRecords(std::string_view content, const std::string& fileName);
+    // Adds every record of a project file's content. A line that holds no
+    // record is counted and passed over; the records after it are added.
+    void addRecords(std::string_view content);
+    // Lines that held no record, and the first of them (0 when none).
+    std::size_t badLines() const { return badLines_; }
+    std::size_t firstBadLine() const { return firstBadLine_; }
+    // What a report says of those lines of `fileName`, empty when there are
+    // none.
+    std::string badLinesNote(const std::string& fileName) const;
 
     // Days in order, each once.
     const std::vector<Day>& days() const;
@@ -60,12 +66,18 @@ public:
     DayRange span() const;
 
 private:
+    friend Status readDayTotals(FileSystem&, const std::string&, DayTotals&);
+    void addBadLines(std::size_t count, std::size_t first);
+
     mutable std::vector<Day> days_;
+    std::size_t badLines_ = 0;
+    std::size_t firstBadLine_ = 0;
     // Records may come in any order; they are put in order when first asked.
     mutable bool sorted_ = true;
 };
 
-// Reads a project file into `totals`.
+// Reads a project file into `totals`, in pieces: a failure is one of reading
+// the file; lines that hold no record are counted in `totals`.
 Status readDayTotals(FileSystem& fileSystem, const std::string& fileName, DayTotals& totals);
 
 // Reads each file into the DayTotals of the same place, and gives each file's

@@ -489,8 +489,13 @@ void ReportWindow::updateFooter() {
                      .arg(active);
     }
     for (const Source& source : sources_) {
-        if (source.project.chosen && !source.problem.isEmpty()) {
+        if (!source.project.chosen) {
+            continue;
+        }
+        if (!source.problem.isEmpty()) {
             notes << QStringLiteral("Not counted: %1").arg(source.problem);
+        } else if (source.totals && source.totals->badLines() > 0) {
+            notes << QString::fromStdString(source.totals->badLinesNote(source.project.fileName));
         }
     }
     lblFooter_->setText(notes.join(QLatin1Char('\n')));

@@ -29,12 +29,16 @@ const GeneratedCatalogue& catalogue() {
     return instance;
 }
 
-// The machine's files, with a count of the whole files read.
+// The machine's files, with a count of the files read.
 class CountingFileSystem final : public FileSystem {
 public:
     Status readFile(const std::string& path, std::string& content) override {
         ++reads;
         return disk_.readFile(path, content);
+    }
+    Status readChunks(const std::string& path, const ChunkSink& sink) override {
+        ++reads;
+        return disk_.readChunks(path, sink);
     }
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override {
         return disk_.readTail(path, count, tail);
@@ -42,8 +46,12 @@ public:
     Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override {
         return disk_.writeFile(path, bytes, mode);
     }
-    Status replaceFile(const std::string& from, const std::string& to) override {
-        return disk_.replaceFile(from, to);
+    Status replaceFile(const std::string& from, const std::string& to,
+                       const Condition& stillWanted) override {
+        return disk_.replaceFile(from, to, stillWanted);
+    }
+    Status moveFileNoReplace(const std::string& from, const std::string& to) override {
+        return disk_.moveFileNoReplace(from, to);
     }
     Status stampFile(const std::string& path, FileStamp& stamp) override {
         return disk_.stampFile(path, stamp);

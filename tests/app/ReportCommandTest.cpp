@@ -156,12 +156,14 @@ TEST_F(ReportCommandTest, RefusesWhatIsNotThere) {
     // notes.txt is no project file.
     EXPECT_EQ(run({"notes"}), 1);
 
-    // A damaged file is left out and named; the others are still reported.
-    write("Damaged.csv", "#2026-12-01 10:00:00#,5\r\n#2026-12-0\r\n");
-    EXPECT_EQ(run({"--format", "csv"}), 1);
-    EXPECT_EQ(err, QString::fromStdString("hourglen report: Not counted: The project file " +
-                                          dir.path() + "Damaged.csv is damaged at line 2.\n"));
-    EXPECT_TRUE(out.startsWith("From,To,Alpha,Beta,Total\r\n")) << out.toStdString();
+    // A line that holds no record is named and passed over; the file's other
+    // records count.
+    write("Damaged.csv", "#2026-12-01 10:00:00#,5\r\n#2026-12-0\r\n#2026-12-02 10:00:00#,7\r\n");
+    EXPECT_EQ(run({"--format", "csv", "--by", "month", "Damaged"}), 0);
+    EXPECT_EQ(err, QString::fromStdString("hourglen report: In " + dir.path() +
+                                          "Damaged.csv, line 2 could not be read and is not "
+                                          "counted; the other records are.\n"));
+    EXPECT_EQ(out, "From,To,Damaged,Total\r\n2026-12-01,2026-12-02,12,12\r\nTotal,,12,12\r\n");
 }
 
 } // namespace

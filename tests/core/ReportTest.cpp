@@ -221,7 +221,8 @@ TEST(ReportGrouping, AgreesWithADayByDayCount) {
         std::vector<DayTotals> totals(c.projects.size());
         std::vector<const DayTotals*> pointers;
         for (std::size_t p = 0; p < c.projects.size(); ++p) {
-            ASSERT_TRUE(totals[p].addRecords(fileOf(c.projects[p]), "P.csv").ok());
+            totals[p].addRecords(fileOf(c.projects[p]));
+            ASSERT_EQ(totals[p].badLines(), 0U) << "project " << p;
             pointers.push_back(&totals[p]);
         }
         const DayRange range{dayOfText(c.from), dayOfText(c.to)};
@@ -255,12 +256,9 @@ TEST(ReportGrouping, AgreesWithADayByDayCount) {
 
 TEST(ReportGrouping, FiguresPastThe32BitRangeStayExact) {
     DayTotals totals;
-    ASSERT_TRUE(totals
-                    .addRecords(fileOf({{"2026-12-01 10:00:00", max32},
-                                        {"2026-12-01 11:00:00", max32},
-                                        {"2026-12-02 11:00:00", max32}}),
-                                "Big.csv")
-                    .ok());
+    totals.addRecords(fileOf({{"2026-12-01 10:00:00", max32},
+                              {"2026-12-01 11:00:00", max32},
+                              {"2026-12-02 11:00:00", max32}}));
     const Report report({&totals}, {dayOfText("2026-12-01"), dayOfText("2026-12-02")},
                         Grouping::Day, monday);
     EXPECT_EQ(report.minutes(0, 0), 2 * static_cast<std::int64_t>(max32));
@@ -315,11 +313,8 @@ TEST(ReportRange, QuickChoices) {
 
 TEST(ReportDays, RecordsAreReadOnceInDayOrder) {
     DayTotals totals;
-    ASSERT_TRUE(totals
-                    .addRecords("#00:00:00#,0\r\n#2026-12-03 10:00:00#,5\r\n"
-                                "#2026-12-01#,7\n#2026-12-03 23:00:00#,-2",
-                                "A.csv")
-                    .ok());
+    totals.addRecords("#00:00:00#,0\r\n#2026-12-03 10:00:00#,5\r\n"
+                      "#2026-12-01#,7\n#2026-12-03 23:00:00#,-2");
     const std::vector<DayTotals::Day> expected = {{dayOfText("2026-12-01"), 7},
                                                   {dayOfText("2026-12-03"), 3}};
     EXPECT_EQ(totals.days(), expected);
@@ -328,12 +323,23 @@ TEST(ReportDays, RecordsAreReadOnceInDayOrder) {
     EXPECT_TRUE(DayTotals().span().empty());
 }
 
-TEST(ReportDays, ADamagedLineNamesItsLine) {
+TEST(ReportDays, LinesThatHoldNoRecordAreCountedAndPassedOver) {
     DayTotals totals;
-    const Status status =
-        totals.addRecords("#2026-12-01 10:00:00#,5\r\n#2026-12-02 10:00#,5\r\n", "dir/A.csv");
-    ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.reason(), "The project file dir/A.csv is damaged at line 2.");
+    totals.addRecords("#2026-12-01 10:00:00#,5\r\n#2026-12-02 10:00#,5\r\n"
+                      "#2026-12-03 10:00:00#,7\r\nnot a record\r\n#2026-12-03 11:00:00#,1\r\n");
+    const std::vector<DayTotals::Day> expected = {{dayOfText("2026-12-01"), 5},
+                                                  {dayOfText("2026-12-03"), 8}};
+    EXPECT_EQ(totals.days(), expected);
+    EXPECT_EQ(totals.badLines(), 2U);
+    EXPECT_EQ(totals.firstBadLine(), 2U);
+    EXPECT_EQ(totals.badLinesNote("dir/A.csv"),
+              "In dir/A.csv, line 2 and 1 more lines could not be read and are not counted; the "
+              "other records are.");
+    DayTotals one;
+    one.addRecords("#2026-12-01 10:00:00#,5\r\n#2026-12-0\r\n");
+    EXPECT_EQ(one.badLinesNote("B.csv"),
+              "In B.csv, line 2 could not be read and is not counted; the other records are.");
+    EXPECT_EQ(DayTotals().badLinesNote("C.csv"), "");
 }
 
 TEST(ReportDays, ManyFilesReadAtOnceGiveWhatEachGivesAlone) {
@@ -349,7 +355,7 @@ TEST(ReportDays, ManyFilesReadAtOnceGiveWhatEachGivesAlone) {
                        " 10:00:00#," + std::to_string(p * 7 + r) + "\r\n";
         }
         if (p == 17) {
-            content += "#2026-12-01 10:00";
+            content += "#2026-12-01 10:00\r\n#2026-12-19 10:00:00#,3\r\n";
         }
         if (p != 42) {
             std::ofstream(nativePath(name), std::ios::binary) << content;
@@ -367,7 +373,9 @@ TEST(ReportDays, ManyFilesReadAtOnceGiveWhatEachGivesAlone) {
         EXPECT_EQ(statuses[p].ok(), status.ok());
         EXPECT_EQ(statuses[p].reason(), status.reason());
         EXPECT_EQ(together[p].days(), alone.days());
-        EXPECT_EQ(status.ok(), p != 17 && p != 42);
+        EXPECT_EQ(together[p].badLines(), alone.badLines());
+        EXPECT_EQ(status.ok(), p != 42);
+        EXPECT_EQ(alone.badLines(), p == 17 ? 1U : 0U);
     }
 }
 
@@ -417,13 +425,9 @@ TEST(ReportText, DatesAndFigures) {
 TEST(ReportCsv, ByteForByte) {
     DayTotals plain;
     DayTotals quoted;
-    ASSERT_TRUE(plain
-                    .addRecords(fileOf({{"2026-11-30 09:00:00", 90},
-                                        {"2026-12-02 23:30:00", 25},
-                                        {"2026-12-09 10:00:00", -1}}),
-                                "Caf\xc3\xa9.csv")
-                    .ok());
-    ASSERT_TRUE(quoted.addRecords(fileOf({{"2026-12-03 08:00:00", 60}}), "q.csv").ok());
+    plain.addRecords(fileOf(
+        {{"2026-11-30 09:00:00", 90}, {"2026-12-02 23:30:00", 25}, {"2026-12-09 10:00:00", -1}}));
+    quoted.addRecords(fileOf({{"2026-12-03 08:00:00", 60}}));
     // A range that cuts the first week: its period starts on the range's day.
     const Report report({&plain, &quoted}, {dayOfText("2026-12-01"), dayOfText("2026-12-13")},
                         Grouping::Week, monday);

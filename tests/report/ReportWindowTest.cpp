@@ -80,6 +80,10 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
+    // Whole files read, in one piece or in many.
+    int reads() const {
+        return files.calls(Primitive::ReadFile) + files.calls(Primitive::ReadChunks);
+    }
     QByteArray fileBytes(const QString& path) const {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -109,7 +113,7 @@ TEST_F(ReportWindowTest, OpensOnAllRecordsByMonth) {
                                    "3 hrs 30 mins"}));
     EXPECT_EQ(row(2), (QStringList{"Total", "2 hrs 45 mins", "1 hrs 45 mins", "4 hrs 30 mins"}));
     EXPECT_EQ(child<QComboBox>("cmbRange")->currentText(), "All");
-    EXPECT_EQ(files.calls(Primitive::ReadFile), 2);
+    EXPECT_EQ(reads(), 2);
 }
 
 TEST_F(ReportWindowTest, GroupingRangeAndUnitWorkOnWhatWasRead) {
@@ -139,12 +143,12 @@ TEST_F(ReportWindowTest, GroupingRangeAndUnitWorkOnWhatWasRead) {
     EXPECT_EQ(cell(7, 3), "0.00");
 
     // Not a single file was read again.
-    EXPECT_EQ(files.calls(Primitive::ReadFile), 2);
+    EXPECT_EQ(reads(), 2);
 
     window->setDecimalHours(false);
     write("Alpha.csv", "#2026-12-21 08:00:00#,50\r\n");
     window->refresh();
-    EXPECT_EQ(files.calls(Primitive::ReadFile), 4);
+    EXPECT_EQ(reads(), 4);
     EXPECT_EQ(cell(1, 1), "0 hrs 50 mins");
     EXPECT_EQ(cell(7, 0), "Total");
 }
@@ -152,38 +156,41 @@ TEST_F(ReportWindowTest, GroupingRangeAndUnitWorkOnWhatWasRead) {
 TEST_F(ReportWindowTest, ProjectsAreChosenInTheList) {
     // With Beta not chosen at first, its file is read when it is ticked.
     open({project("Alpha"), project("Beta", false)});
-    EXPECT_EQ(files.calls(Primitive::ReadFile), 1);
+    EXPECT_EQ(reads(), 1);
     EXPECT_EQ(window->model()->columnCount(), 3);
     EXPECT_EQ(window->model()->rowCount(), 2);
 
     auto* list = child<QListWidget>("lstProjects");
     list->item(1)->setCheckState(Qt::Checked);
-    EXPECT_EQ(files.calls(Primitive::ReadFile), 2);
+    EXPECT_EQ(reads(), 2);
     EXPECT_EQ(header(2), "Beta");
     // "All" now reaches back to Beta's November record.
     EXPECT_EQ(window->model()->rowCount(), 3);
 
     list->item(1)->setCheckState(Qt::Unchecked);
     list->item(1)->setCheckState(Qt::Checked);
-    EXPECT_EQ(files.calls(Primitive::ReadFile), 2);
+    EXPECT_EQ(reads(), 2);
 }
 
 TEST_F(ReportWindowTest, FooterTellsWhatIsNotCounted) {
-    write("Damaged.csv", "#2026-12-01 10:00:00#,5\r\nnot a record\r\n");
+    write("Damaged.csv", "#2026-12-01 10:00:00#,5\r\nnot a record\r\n#2026-12-02 10:00:00#,7\r\n");
     active = QStringLiteral("Beta");
-    open({project("Alpha"), project("Beta"), project("Damaged")});
+    open({project("Alpha"), project("Beta"), project("Damaged"), project("Missing")});
     const QString footer = window->footerText();
     EXPECT_TRUE(footer.contains("one that runs past midnight is not split"))
         << footer.toStdString();
     EXPECT_TRUE(footer.contains("Beta is being timed: its running period is not in the files"))
         << footer.toStdString();
-    EXPECT_TRUE(
-        footer.contains(QString::fromStdString("Not counted: The project file " + dir.path() +
-                                               "Damaged.csv is damaged "
-                                               "at line 2.")))
+    // The damaged file's other records count; the missing file is left out.
+    EXPECT_TRUE(footer.contains(QString::fromStdString(
+        "In " + dir.path() + "Damaged.csv, line 2 could not be read and is not counted")))
         << footer.toStdString();
-    // The damaged project has no column.
-    EXPECT_EQ(window->model()->columnCount(), 4);
+    EXPECT_TRUE(footer.contains(QStringLiteral("Not counted: ")) &&
+                footer.contains(QStringLiteral("Missing.csv")))
+        << footer.toStdString();
+    ASSERT_EQ(window->model()->columnCount(), 5);
+    EXPECT_EQ(header(3), "Damaged");
+    EXPECT_EQ(cell(window->model()->rowCount() - 1, 3), "0 hrs 12 mins");
 
     active.clear();
     window->refresh();
