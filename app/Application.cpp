@@ -5,6 +5,7 @@
 #include "app/Regional.h"
 
 #include "platform/IdleInputFactory.h"
+#include "report/ReportWindow.h"
 #include "settings/SettingsDialog.h"
 #include "shell/ListStyle.h"
 #include "shell/WindowIcons.h"
@@ -103,6 +104,7 @@ Application::Application(const QString& programDir)
     bind(&window_, &MainWindow::optionClicked, [this](int index) { tracker_.optionClick(index); });
     bind(&window_, &MainWindow::recordsRequested, [this] { showRecords(); });
     bind(&window_, &MainWindow::openFolderRequested, [this] { openProjectsFolder(); });
+    bind(&window_, &MainWindow::reportRequested, [this] { showReport(); });
 
     bind(&tray_, &TrayIcon::openRequested, [this] { window_.open(); });
     bind(&tray_, &TrayIcon::settingsRequested, [this] {
@@ -252,6 +254,36 @@ void Application::showAbout() {
         return;
     }
     execModal(*aboutDialog_);
+}
+
+ReportWindow* Application::showReport() {
+    // The selected projects are ticked, or all of them when none is selected.
+    const std::vector<Project>& projects = tracker_.projects();
+    const int rows = std::min(window_.rowCount(), static_cast<int>(projects.size()));
+    bool anySelected = false;
+    for (int k = 1; k <= rows; ++k) {
+        anySelected = anySelected || window_.isRowSelected(k);
+    }
+    std::vector<ReportProject> chosen;
+    for (int k = 1; k <= rows; ++k) {
+        const Project& project = projects[static_cast<std::size_t>(k) - 1];
+        chosen.push_back({QString::fromStdString(project.title()), project.fileName(),
+                          !anySelected || window_.isRowSelected(k)});
+    }
+    // Not modal: the report stays open beside the window while timing goes on.
+    auto* report = new ReportWindow(
+        std::move(chosen), fileSystem_, clock_, tracker_.projectsDir(),
+        [this] {
+            const std::int16_t active = tracker_.activeIndex();
+            return active > 0
+                       ? QString::fromStdString(
+                             tracker_.projects()[static_cast<std::size_t>(active) - 1].title())
+                       : QString();
+        },
+        QLocale(), &window_);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->show();
+    return report;
 }
 
 void Application::showRecords() {

@@ -23,6 +23,7 @@ class QDialog;
 namespace hourglen {
 
 class RecordsDialog;
+class ReportWindow;
 class SettingsDialog;
 
 // The running program: builds the window, the tray icon and the tracking
@@ -56,6 +57,9 @@ public:
     void finish();
 
     MainWindow& window() { return window_; }
+
+    // Opens a report window on the selected projects, or on all of them.
+    ReportWindow* showReport();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

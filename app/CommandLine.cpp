@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Regional.h"
+#include "app/ReportCommand.h"
 #include "core/Rounding.h"
 #include "platform/LocalFileSystem.h"
 #include "tracking/ProjectQueries.h"
@@ -15,9 +16,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 
@@ -243,6 +246,32 @@ CommandReply total(CommandContext& context, const CommandRequest& request) {
     return reply;
 }
 
+CommandReply report(CommandContext& context, const CommandRequest& request) {
+    // --json, before the command's name or among its words, is the report's
+    // --format json; put first, so that a --format of the user's own wins.
+    QStringList arguments;
+    bool json = request.json;
+    bool titlesOnly = false;
+    for (const QString& word : request.arguments) {
+        titlesOnly = titlesOnly || word == QLatin1String("--");
+        if (!titlesOnly && word == QLatin1String("--json")) {
+            json = true;
+        } else {
+            arguments << word;
+        }
+    }
+    if (json) {
+        arguments.prepend(QStringLiteral("json"));
+        arguments.prepend(QStringLiteral("--format"));
+    }
+    CommandReply reply;
+    QTextStream out(&reply.out);
+    QTextStream err(&reply.err);
+    reply.exitCode = runReportCommand(arguments, *context.fileSystem, context.projectsDir,
+                                      QLocale().firstDayOfWeek(), out, err);
+    return reply;
+}
+
 QString helpDescription() {
     QString description = QStringLiteral(
         "Hourglen tracks the time spent on projects. Without a command it starts the program, or "
@@ -251,11 +280,16 @@ QString helpDescription() {
         const QString usage = command.syntax.isEmpty()
                                   ? command.name
                                   : command.name + QLatin1Char(' ') + command.syntax;
-        description += QStringLiteral("  %1%2\n").arg(usage.leftJustified(38), command.description);
+        // A usage too long for the column puts its description on a line of its own.
+        const QString gap = usage.size() < 38
+                                ? QString(38 - usage.size(), QLatin1Char(' '))
+                                : QStringLiteral("\n") + QString(40, QLatin1Char(' '));
+        description += QStringLiteral("  %1%2%3\n").arg(usage, gap, command.description);
     }
     description += QStringLiteral(
         "\nA command talks to the running program and starts it first if none runs; list and "
-        "total read the project files when no program runs.\n\nExit status: 0 done, 1 refused "
+        "total read the project files when no program runs, and report always reads them. "
+        "\"hourglen report --help\" tells more about the report.\n\nExit status: 0 done, 1 refused "
         "(no such project, no project active, a file that could not be read), 2 bad usage.");
     return description;
 }
@@ -279,7 +313,7 @@ const std::vector<Command>& commands() {
          0,
          0,
          {},
-         false,
+         Runs::InProgram,
          &status},
         {QStringLiteral("start"),
          QStringLiteral("TITLE"),
@@ -287,25 +321,39 @@ const std::vector<Command>& commands() {
          1,
          1,
          {},
-         false,
+         Runs::InProgram,
          &start},
-        {QStringLiteral("stop"), {}, QStringLiteral("Stop Timing"), 0, 0, {}, false, &stop},
+        {QStringLiteral("stop"),
+         {},
+         QStringLiteral("Stop Timing"),
+         0,
+         0,
+         {},
+         Runs::InProgram,
+         &stop},
         {QStringLiteral("pause"),
          {},
          QStringLiteral("pause the active project by hand"),
          0,
          0,
          {},
-         false,
+         Runs::InProgram,
          &pause},
-        {QStringLiteral("resume"), {}, QStringLiteral("end the pause"), 0, 0, {}, false, &resume},
+        {QStringLiteral("resume"),
+         {},
+         QStringLiteral("end the pause"),
+         0,
+         0,
+         {},
+         Runs::InProgram,
+         &resume},
         {QStringLiteral("list"),
          {},
          QStringLiteral("titles with their totals and dates"),
          0,
          0,
          {},
-         true,
+         Runs::InProgramOrOnFiles,
          &list},
         {QStringLiteral("total"),
          QStringLiteral("[--since YYYY-MM-DD] [TITLE...]"),
@@ -313,8 +361,18 @@ const std::vector<Command>& commands() {
          0,
          -1,
          {QStringLiteral("since")},
-         true,
+         Runs::InProgramOrOnFiles,
          &total},
+        {QStringLiteral("report"),
+         QStringLiteral("[--from DATE] [--to DATE] [--by day|week|month] "
+                        "[--format text|csv|json] [TITLE...]"),
+         QStringLiteral("recorded time by day, week or month"),
+         0,
+         -1,
+         {},
+         Runs::OnFiles,
+         &report,
+         true},
     };
     return table;
 }
@@ -349,7 +407,23 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     parser.addOptions({help, version, json, since, hidden, autostart});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("See Commands above."),
                                  QStringLiteral("[command [arguments]]"));
-    if (!parser.parse(arguments)) {
+    // A command that reads its own options takes every word after its name;
+    // the words before it are the program's.
+    QStringList programWords = arguments;
+    QStringList ownWords;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        for (const Command& command : commands()) {
+            if (command.ownOptions && command.name == arguments[i]) {
+                programWords = arguments.mid(0, i + 1);
+                ownWords = arguments.mid(i + 1);
+            }
+        }
+        break;
+    }
+    if (!parser.parse(programWords)) {
         result.error = parser.errorText();
         return result;
     }
@@ -379,8 +453,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             return result;
         }
         const Command& command = *result.command;
-        if (positional.size() < command.minArguments ||
-            (command.maxArguments >= 0 && positional.size() > command.maxArguments)) {
+        if (command.ownOptions) {
+            positional = ownWords;
+        } else if (positional.size() < command.minArguments ||
+                   (command.maxArguments >= 0 && positional.size() > command.maxArguments)) {
             result.error =
                 QStringLiteral("Usage: hourglen %1 %2").arg(command.name, command.syntax);
             return result;
@@ -444,6 +520,18 @@ CommandReply setAutostart(bool on) {
         exitDone, line(QStringLiteral("Hourglen starts at login, in the tray: %1").arg(path)), {}};
 }
 
+namespace {
+
+int onFiles(const CommandLine& parsed, const QString& projectsDir) {
+    LocalFileSystem fileSystem;
+    CommandContext context{nullptr, &fileSystem, projectsDir.toStdString(), regionalSeparators()};
+    const CommandReply reply = runCommand(parsed, context);
+    printReply(reply);
+    return reply.exitCode;
+}
+
+} // namespace
+
 int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
     const CommandLine parsed = CommandLine::parse(arguments);
     if (!parsed.error.isEmpty()) {
@@ -469,18 +557,16 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
         printReply(reply);
         return reply.exitCode;
     }
+    if (parsed.command->runs == Runs::OnFiles) {
+        return onFiles(parsed, projectsDir);
+    }
     SingleInstance instance(projectsDir);
     if (const std::optional<CommandReply> reply = instance.handOver(arguments)) {
         printReply(*reply);
         return reply->exitCode;
     }
-    if (parsed.command->runsWithoutProgram) {
-        LocalFileSystem fileSystem;
-        CommandContext context{nullptr, &fileSystem, projectsDir.toStdString(),
-                               regionalSeparators()};
-        const CommandReply reply = runCommand(parsed, context);
-        printReply(reply);
-        return reply.exitCode;
+    if (parsed.command->runs == Runs::InProgramOrOnFiles) {
+        return onFiles(parsed, projectsDir);
     }
     // No program runs: start one, free of this terminal, and hand it the
     // command once it answers.

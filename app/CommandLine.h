@@ -34,6 +34,11 @@ struct CommandRequest {
     std::optional<Moment> since;
 };
 
+// Where a command runs: only in the running program (started first when none
+// runs); there, or on the files when none runs; or always on the files, in
+// the process that the terminal started.
+enum class Runs { InProgram, InProgramOrOnFiles, OnFiles };
+
 // One entry of the command table. Adding a command is one entry here and one
 // function that turns a request into a reply.
 struct Command {
@@ -41,10 +46,13 @@ struct Command {
     QString syntax;      // its arguments, for --help
     QString description; // one line, for --help
     int minArguments = 0;
-    int maxArguments = 0;    // -1: no limit
-    QStringList options;     // the options it takes besides --json
-    bool runsWithoutProgram; // reads the files when no program runs
+    int maxArguments = 0; // -1: no limit
+    QStringList options;  // the options it takes besides --json
+    Runs runs;
     CommandReply (*run)(CommandContext& context, const CommandRequest& request);
+    // Takes every word after its name as its arguments, options included, and
+    // reads them itself.
+    bool ownOptions = false;
 };
 
 const std::vector<Command>& commands();

@@ -167,6 +167,8 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     listMenu_ = new QMenu(this);
     listMenu_->setObjectName(QStringLiteral("listMenu"));
     addRowAction(QStringLiteral("Records…"), &MainWindow::recordsRequested);
+    // Needs no row: with none selected it reports every project.
+    listMenu_->addAction(QStringLiteral("Report…"), this, &MainWindow::reportRequested);
     listMenu_->addAction(QStringLiteral("Open Project Folder"), this,
                          &MainWindow::openFolderRequested);
 

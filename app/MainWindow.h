@@ -88,6 +88,7 @@ signals:
     void openFolderRequested();
     // A close of the minimized window where no tray icon could bring it back.
     void endRequested();
+    void reportRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

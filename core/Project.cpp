@@ -5,6 +5,7 @@
 #include "RecordWriter.h"
 #include "Rounding.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace hourglen {
@@ -304,6 +305,17 @@ Project::Afresh Project::writeAfresh(std::string_view content, Placement placeme
         return Afresh::Written;
     }
     return Afresh::Failed;
+}
+
+bool isProjectFileName(const std::string& name) {
+    if (name.size() < 4) {
+        return false;
+    }
+    std::string ending = name.substr(name.size() - 4);
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return ending == ".csv";
 }
 
 bool fileExists(FileSystem& fileSystem, const std::string& path) {

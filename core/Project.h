@@ -68,6 +68,10 @@ private:
     std::int32_t totalMinutes_ = 0;
 };
 
+// True for a file name that the catalogue takes for a project: one that ends
+// in ".csv" in any mix of letter case.
+bool isProjectFileName(const std::string& name);
+
 // True when `path` names an existing ordinary file.
 bool fileExists(FileSystem& fileSystem, const std::string& path);
 

@@ -15,17 +15,6 @@ constexpr std::size_t maxProjects = std::numeric_limits<std::int16_t>::max();
 
 } // namespace
 
-bool isProjectFileName(const std::string& name) {
-    if (name.size() < 4) {
-        return false;
-    }
-    std::string ending = name.substr(name.size() - 4);
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return ending == ".csv";
-}
-
 std::vector<Project> readProjects(FileSystem& fileSystem, const std::string& dir,
                                   std::vector<std::string>& problems) {
     std::vector<Project> projects;

@@ -12,10 +12,6 @@
 
 namespace hourglen {
 
-// True for a name the catalogue takes as a project file: it ends in ".csv",
-// in any case.
-bool isProjectFileName(const std::string& name);
-
 // The projects of `dir` in the catalogue's order, read as the start-up reads
 // them but without a window: `problems` gets the warning the window would show
 // for each file that could not be read.

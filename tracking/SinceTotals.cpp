@@ -1,6 +1,6 @@
 #include "SinceTotals.h"
 
-#include "ParallelFor.h"
+#include "core/ParallelFor.h"
 
 #include <chrono>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "Tracker.h"
 
-#include "ParallelFor.h"
 #include "ProjectQueries.h"
+#include "core/ParallelFor.h"
 
 #include "core/Rounding.h"
 

@@ -1,6 +1,8 @@
 #include "app/Application.h"
 #include "ModalHelper.h"
 #include "app/RecordsDialog.h"
+#include "report/ReportTableModel.h"
+#include "report/ReportWindow.h"
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -179,6 +182,51 @@ TEST_F(ApplicationTest, EnterOpensTheRecordsAndTheRowFollowsAChange) {
         EXPECT_EQ(alpha->text(2), "--/--/-- --:--");
         EXPECT_EQ(alpha->text(3), "--/--/-- --:--");
         EXPECT_EQ(total(), "0 hrs 45 mins");
+        app->requestEnd();
+    });
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(ApplicationTest, ReportOpensOnTheSelectionOrOnEveryProject) {
+    const int code = runWith([this] {
+        const auto columns = [](ReportWindow* report) {
+            QStringList titles;
+            for (int c = 0; c < report->model()->columnCount(); ++c) {
+                titles
+                    << report->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            }
+            return titles;
+        };
+        QAction* entry = nullptr;
+        for (QAction* action : child<QMenu>("listMenu")->actions()) {
+            if (action->text() == QStringLiteral("Report…")) {
+                entry = action;
+            }
+        }
+        ASSERT_NE(entry, nullptr);
+
+        clickRow("Beta");
+        entry->trigger();
+        QList<ReportWindow*> reports = app->window().findChildren<ReportWindow*>();
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0]->isVisible());
+        EXPECT_EQ(columns(reports[0]), (QStringList{"Period", "Beta", "Total"}));
+        EXPECT_FALSE(reports[0]->footerText().contains("being timed"));
+        // Closing it lets it go.
+        reports[0]->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(app->window().findChildren<ReportWindow*>().isEmpty());
+
+        clickRow("Alpha");
+        click("cmdActive");
+        list()->clearSelection();
+        ReportWindow* all = app->showReport();
+        EXPECT_EQ(columns(all).size(), 4);
+        EXPECT_TRUE(columns(all).contains("Alpha"));
+        EXPECT_TRUE(columns(all).contains("Beta"));
+        EXPECT_TRUE(all->footerText().contains(
+            "Alpha is being timed: its running period is not in the files yet"))
+            << all->footerText().toStdString();
         app->requestEnd();
     });
     EXPECT_EQ(code, 0);

@@ -410,8 +410,9 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     for (QAction* action : menu->actions()) {
         entries << action->text();
     }
-    EXPECT_EQ(entries, QStringList({"Records…", "Open Project Folder"}));
+    EXPECT_EQ(entries, QStringList({"Records…", "Report…", "Open Project Folder"}));
     QSignalSpy records(window.get(), &MainWindow::recordsRequested);
+    QSignalSpy report(window.get(), &MainWindow::reportRequested);
     QSignalSpy folder(window.get(), &MainWindow::openFolderRequested);
     QSignalSpy clicks(window.get(), &MainWindow::listClicked);
     const auto contextMenu = [&](QWidget* target, QContextMenuEvent::Reason reason, QPoint at) {
@@ -434,21 +435,25 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
 
     contextMenu(list(), QContextMenuEvent::Keyboard, {});
     EXPECT_TRUE(menu->actions().at(0)->isEnabled());
-    menu->actions().at(1)->trigger();
+    menu->actions().at(2)->trigger();
     menu->hide();
     EXPECT_EQ(folder.count(), 1);
 
     QTest::keyClick(list(), Qt::Key_Return);
     EXPECT_EQ(records.count(), 2);
 
-    // Without a selected row only the folder is there to open.
+    // Without a selected row only the folder and the report of every project
+    // are there to open.
     list()->clearSelection();
     QTest::keyClick(list(), Qt::Key_Enter);
     EXPECT_EQ(records.count(), 2);
     contextMenu(list(), QContextMenuEvent::Keyboard, {});
     EXPECT_FALSE(menu->actions().at(0)->isEnabled());
     EXPECT_TRUE(menu->actions().at(1)->isEnabled());
+    EXPECT_TRUE(menu->actions().at(2)->isEnabled());
+    menu->actions().at(1)->trigger();
     menu->hide();
+    EXPECT_EQ(report.count(), 1);
     EXPECT_EQ(clicks.count(), 1);
 }
 

@@ -197,6 +197,43 @@ class CommandTest(unittest.TestCase):
                 wait_for("the started program to end", lambda: not s.run(
                     "pgrep", "-f", "-x", s.program).stdout.split())
 
+    def test_report_reads_the_files_beside_the_running_program(self):
+        with Session(PROGRAM, projects={"Alpha": OLD_RECORD, "client_acme": TWO_RECORDS}) as s:
+            s.wait_rows(["Alpha", "client_acme"])
+            self.check(s.command("start", "client_acme"), 0)
+            s.wait_enabled("Stop Timing")
+            # The running period is not in the file and is not counted. (The
+            # output is read as text: its CR LF ends read as new lines.)
+            self.check(s.command("report", "--from", "2024-06-01", "--to", "2024-06-30",
+                                 "--format", "csv"), 0,
+                       "From,To,Alpha,client_acme,Total\n"
+                       "2024-06-01,2024-06-30,0,70,70\nTotal,,0,70,70\n")
+            for words in (["--json", "report"], ["report", "--json"]):
+                result = s.command(*words, "--by", "day", "Alpha")
+                self.check(result, 0)
+                figures = json.loads(result.stdout)
+                self.assertEqual((figures["by"], figures["projects"], figures["total"]),
+                                 ("day", ["Alpha"], 5))
+            text = s.command("report", "--by", "week", "--from", "2020-01-01", "--to",
+                             "2020-01-05").stdout.splitlines()
+            self.assertEqual(text[0].split(), ["Period", "Alpha", "client_acme", "Total"])
+            self.assertEqual(text[2].split(), ["Total", "0", "hrs", "5", "mins", "0", "hrs",
+                                               "5", "mins", "0", "hrs", "10", "mins"])
+            self.assertIn("A period being timed now is not in the files yet and is not counted.",
+                          text)
+            self.check(s.command("report", "Nope"), 1, "",
+                       "hourglen report: There is no project Nope.\n")
+            for bad in (["report", "--by", "year"], ["report", "--from", "2024-13-01"],
+                        ["report", "--to", "2020-01-01", "--from", "2021-01-01"],
+                        ["report", "--colour"]):
+                result = s.command(*bad)
+                self.assertEqual((result.returncode, result.stdout), (2, ""), bad)
+                self.assertTrue(result.stderr.startswith("hourglen report: "), bad)
+            self.assertIn("--by <day|week|month>", s.command("report", "--help").stdout)
+            # The program went on timing, and its file is as it was.
+            self.assertTrue(self.status(s)["active"] == "client_acme")
+            self.assertEqual(s.project_file("client_acme"), TWO_RECORDS)
+
     def test_list_and_total_read_the_files_without_a_program(self):
         workdir = tempfile.mkdtemp(prefix="hourglen-cli-")
         try:

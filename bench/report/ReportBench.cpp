@@ -1,0 +1,206 @@
+// The report for 1,000 projects of 1,000 records each over all time, set
+// against a plain read of the same files: its figures alone, the window on
+// screen (offscreen platform) with its table and chart, and a change of the
+// grouping, which works on what was read and reads no file.
+
+#include "GeneratedCatalogue.h"
+#include "core/Report.h"
+#include "platform/LocalFileSystem.h"
+#include "report/ReportWindow.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hourglen {
+namespace {
+
+constexpr int projectCount = 1000;
+constexpr int recordsPerProject = 1000;
+
+const GeneratedCatalogue& catalogue() {
+    static const GeneratedCatalogue instance(projectCount, recordsPerProject);
+    return instance;
+}
+
+// The machine's files, with a count of the files read.
+class CountingFileSystem final : public FileSystem {
+public:
+    Status readFile(const std::string& path, std::string& content) override {
+        ++reads;
+        return disk_.readFile(path, content);
+    }
+    Status readChunks(const std::string& path, const ChunkSink& sink) override {
+        ++reads;
+        return disk_.readChunks(path, sink);
+    }
+    Status readTail(const std::string& path, std::size_t count, std::string& tail) override {
+        return disk_.readTail(path, count, tail);
+    }
+    Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override {
+        return disk_.writeFile(path, bytes, mode);
+    }
+    Status replaceFile(const std::string& from, const std::string& to,
+                       const Condition& stillWanted) override {
+        return disk_.replaceFile(from, to, stillWanted);
+    }
+    Status moveFileNoReplace(const std::string& from, const std::string& to) override {
+        return disk_.moveFileNoReplace(from, to);
+    }
+    Status stampFile(const std::string& path, FileStamp& stamp) override {
+        return disk_.stampFile(path, stamp);
+    }
+    Status removeFile(const std::string& path) override { return disk_.removeFile(path); }
+    Status createDirectory(const std::string& path) override { return disk_.createDirectory(path); }
+    bool directoryExists(const std::string& path) override { return disk_.directoryExists(path); }
+    bool isOrdinaryFile(const std::string& path) override { return disk_.isOrdinaryFile(path); }
+    std::vector<std::string> listOrdinaryFiles(const std::string& dir) override {
+        return disk_.listOrdinaryFiles(dir);
+    }
+    char separator() const override { return disk_.separator(); }
+
+    std::atomic<int> reads{0};
+
+private:
+    LocalFileSystem disk_;
+};
+
+class StillClock final : public Clock {
+public:
+    CivilTime localNow() const override { return {2022, 12, 31, 12, 0, 0}; }
+};
+
+std::vector<ReportProject> allProjects() {
+    std::vector<ReportProject> projects;
+    LocalFileSystem files;
+    for (const std::string& name : files.listOrdinaryFiles(catalogue().dir())) {
+        projects.push_back({QString::fromStdString(name.substr(0, name.size() - 4)),
+                            catalogue().dir() + name, true});
+    }
+    return projects;
+}
+
+// The floor: list the folder, then open, read and close every file with the
+// C library into one reused buffer, on one thread.
+void BM_PlainRead(benchmark::State& state) {
+    const GeneratedCatalogue& files = catalogue();
+    LocalFileSystem fileSystem;
+    std::vector<char> buffer(1 << 16);
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
+            std::FILE* file = std::fopen((files.dir() + name).c_str(), "rb");
+            if (file == nullptr) {
+                continue;
+            }
+            std::size_t got;
+            while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+                total += static_cast<std::int64_t>(got);
+            }
+            std::fclose(file);
+        }
+        if (total != files.bytes()) {
+            state.SkipWithError("the files could not be read");
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * files.bytes());
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+void BM_ReportFigures(benchmark::State& state) {
+    const GeneratedCatalogue& files = catalogue();
+    LocalFileSystem fileSystem;
+    std::int64_t total = 0;
+    std::vector<std::string> fileNames;
+    for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
+        fileNames.push_back(files.dir() + name);
+    }
+    for (auto _ : state) {
+        std::vector<DayTotals> totals;
+        const std::vector<Status> read = readAllDayTotals(fileSystem, fileNames, totals);
+        std::vector<const DayTotals*> pointers;
+        DayRange span;
+        for (std::size_t p = 0; p < totals.size(); ++p) {
+            if (!read[p].ok()) {
+                state.SkipWithError("a project file could not be read");
+                return;
+            }
+            const DayRange days = totals[p].span();
+            span = span.empty()
+                       ? days
+                       : DayRange{std::min(span.first, days.first), std::max(span.last, days.last)};
+            pointers.push_back(&totals[p]);
+        }
+        const Report report(pointers, span, Grouping::Month, 1);
+        total = report.total();
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(state.iterations() * files.bytes());
+    state.SetLabel(std::to_string(total) + " minutes");
+}
+BENCHMARK(BM_ReportFigures)->Unit(benchmark::kMillisecond);
+
+// From the command to the window painted with its table and chart.
+void BM_ReportOnScreen(benchmark::State& state) {
+    const std::vector<ReportProject> projects = allProjects();
+    CountingFileSystem fileSystem;
+    StillClock clock;
+    for (auto _ : state) {
+        auto window = std::make_unique<ReportWindow>(projects, fileSystem, clock, catalogue().dir(),
+                                                     [] { return QString(); });
+        window->show();
+        QApplication::processEvents();
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["files read"] =
+        benchmark::Counter(fileSystem.reads.load(), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ReportOnScreen)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeGrouping(benchmark::State& state) {
+    CountingFileSystem fileSystem;
+    StillClock clock;
+    ReportWindow window(allProjects(), fileSystem, clock, catalogue().dir(),
+                        [] { return QString(); });
+    window.show();
+    QApplication::processEvents();
+    const int readsBefore = fileSystem.reads;
+    bool weeks = false;
+    for (auto _ : state) {
+        weeks = !weeks;
+        window.setGrouping(weeks ? Grouping::Week : Grouping::Month);
+        window.repaint();
+    }
+    if (fileSystem.reads != readsBefore) {
+        state.SkipWithError("a change of grouping read the files again");
+    }
+    state.counters["files read"] = fileSystem.reads - readsBefore;
+}
+BENCHMARK(BM_ChangeGrouping)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace hourglen
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

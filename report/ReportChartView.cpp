@@ -1,0 +1,152 @@
+#include "report/ReportChartView.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QEvent>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <numeric>
+
+namespace hourglen {
+
+namespace {
+
+constexpr std::array<QRgb, ReportChartView::namedProjects> projectColours = {
+    0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xD55E00, 0xCC79A7};
+
+bool paletteIsDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+} // namespace
+
+ReportChartView::ReportChartView(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    // The bars are made anew at every change; an index of their places would
+    // cost more to keep up than it saves in drawing.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    dark_ = paletteIsDark(palette());
+}
+
+void ReportChartView::setReport(std::shared_ptr<const Report> report, QStringList titles,
+                                QStringList categories) {
+    report_ = std::move(report);
+    titles_ = std::move(titles);
+    categories_ = std::move(categories);
+    rebuild();
+}
+
+QStringList ReportChartView::legendNames() const {
+    return legendNames_;
+}
+
+void ReportChartView::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && paletteIsDark(palette()) != dark_) {
+        dark_ = !dark_;
+        rebuild();
+    }
+}
+
+void ReportChartView::rebuild() {
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* axis : c->axes()) {
+        c->removeAxis(axis);
+        delete axis;
+    }
+    legendNames_.clear();
+    // The theme first: it resets the colours of everything already there.
+    c->setTheme(dark_ ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    c->setBackgroundBrush(palette().color(QPalette::Base));
+    c->setTitleBrush(palette().color(QPalette::Text));
+    c->legend()->setLabelColor(palette().color(QPalette::Text));
+    if (!report_ || report_->periodCount() == 0 || report_->periodCount() > maxPeriods) {
+        return;
+    }
+
+    // The projects with the most time, each in its own colour; projects with
+    // no time in the range are left out of the legend.
+    std::vector<std::size_t> order(report_->projectCount());
+    std::iota(order.begin(), order.end(), 0);
+    order.erase(std::remove_if(order.begin(), order.end(),
+                               [this](std::size_t p) {
+                                   return report_->projectTotal(p) == 0 &&
+                                          report_->largestCell(p) == 0;
+                               }),
+                order.end());
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return std::llabs(report_->projectTotal(a)) > std::llabs(report_->projectTotal(b));
+    });
+    const std::size_t named = std::min<std::size_t>(order.size(), namedProjects);
+
+    auto* series = new QStackedBarSeries;
+    const auto hours = [](std::int64_t minutes) { return static_cast<double>(minutes) / 60.0; };
+    double low = 0;
+    double high = 0;
+    std::vector<double> up(report_->periodCount(), 0);
+    std::vector<double> down(report_->periodCount(), 0);
+    const auto addSet = [&](const QString& name, QColor colour, auto minutesOf) {
+        auto* set = new QBarSet(name);
+        set->setColor(colour);
+        set->setBorderColor(colour);
+        for (std::size_t period = 0; period < report_->periodCount(); ++period) {
+            const double value = hours(minutesOf(period));
+            set->append(value);
+            (value >= 0 ? up : down)[period] += value;
+        }
+        series->append(set);
+        legendNames_ << name;
+    };
+    for (std::size_t i = 0; i < named; ++i) {
+        const std::size_t project = order[i];
+        addSet(titles_.value(static_cast<int>(project)), QColor(projectColours[i]),
+               [this, project](std::size_t period) { return report_->minutes(period, project); });
+    }
+    if (order.size() > named) {
+        // What the named projects leave of each period's total.
+        const std::vector<std::size_t> shown(order.begin(),
+                                             order.begin() + static_cast<std::ptrdiff_t>(named));
+        addSet(QStringLiteral("%1 other projects").arg(order.size() - named),
+               dark_ ? QColor(0x8C8C8C) : QColor(0x6E6E6E), [this, &shown](std::size_t period) {
+                   std::int64_t rest = report_->periodTotal(period);
+                   for (const std::size_t project : shown) {
+                       rest -= report_->minutes(period, project);
+                   }
+                   return rest;
+               });
+    }
+    for (std::size_t period = 0; period < report_->periodCount(); ++period) {
+        high = std::max(high, up[period]);
+        low = std::min(low, down[period]);
+    }
+    c->addSeries(series);
+
+    auto* periods = new QBarCategoryAxis;
+    periods->append(categories_);
+    periods->setLabelsColor(palette().color(QPalette::Text));
+    if (categories_.size() > 12) {
+        periods->setLabelsAngle(-90);
+    }
+    c->addAxis(periods, Qt::AlignBottom);
+    series->attachAxis(periods);
+
+    auto* values = new QValueAxis;
+    values->setTitleText(QStringLiteral("Hours"));
+    values->setTitleBrush(palette().color(QPalette::Text));
+    values->setLabelsColor(palette().color(QPalette::Text));
+    values->setRange(low, high > low ? high : low + 1);
+    values->applyNiceNumbers();
+    values->setLabelFormat(QStringLiteral("%.4g"));
+    c->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+    c->legend()->setVisible(!legendNames_.isEmpty());
+}
+
+} // namespace hourglen

@@ -1,0 +1,573 @@
+#include "report/ReportWindow.h"
+
+#include "core/Moment.h"
+#include "core/ReportCsv.h"
+#include "report/ReportChartView.h"
+#include "report/ReportTableModel.h"
+#include "shell/PlainButton.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTime>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace hourglen {
+
+namespace {
+
+const QString programName = QStringLiteral("Hourglen");
+
+QString defaultPicker(QWidget* parent, const QString& caption, const QString& suggestion,
+                      const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggestion, filter);
+}
+
+// Writes the bytes in place of the file's whole content: a failure part-way
+// leaves the old file as it was.
+Status saveWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return Status::failure(file.errorString().toStdString());
+    }
+    return Status::success();
+}
+
+QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// The advances of the few characters that figures are written with, taken
+// once; a text's width is their sum, plus a pixel per character for the
+// kerning that the sum leaves out.
+class CharWidths {
+public:
+    explicit CharWidths(const QFontMetrics& metrics) {
+        for (char c = ' '; c <= '~'; ++c) {
+            widths_[static_cast<unsigned char>(c)] = metrics.horizontalAdvance(QLatin1Char(c));
+        }
+        fallback_ = metrics.maxWidth();
+    }
+
+    int width(const QString& text) const {
+        int sum = 0;
+        for (const QChar c : text) {
+            sum += (c.unicode() < widths_.size() && widths_[c.unicode()] > 0 ? widths_[c.unicode()]
+                                                                             : fallback_) +
+                   1;
+        }
+        return sum;
+    }
+
+private:
+    std::array<int, 128> widths_{};
+    int fallback_ = 0;
+};
+
+} // namespace
+
+ReportWindow::ReportWindow(std::vector<ReportProject> projects, FileSystem& fileSystem,
+                           const Clock& clock, std::string projectsDir, ActiveProject activeProject,
+                           const QLocale& locale, QWidget* parent)
+    : QWidget(parent, Qt::Window), fileSystem_(fileSystem), clock_(clock),
+      projectsDir_(std::move(projectsDir)), activeProject_(std::move(activeProject)),
+      locale_(locale), picker_(&defaultPicker) {
+    setObjectName(QStringLiteral("frmReport"));
+    setWindowTitle(QStringLiteral("Report - Hourglen"));
+    for (ReportProject& project : projects) {
+        sources_.push_back({std::move(project), std::nullopt, {}});
+    }
+    buildControls();
+    readChosen();
+    rangeChosen(All);
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::buildControls() {
+    cmbRange_ = new QComboBox(this);
+    cmbRange_->setObjectName(QStringLiteral("cmbRange"));
+    cmbRange_->addItems({QStringLiteral("This week"), QStringLiteral("Last week"),
+                         QStringLiteral("This month"), QStringLiteral("Last month"),
+                         QStringLiteral("This year"), QStringLiteral("All"),
+                         QStringLiteral("Chosen dates")});
+    cmbRange_->setAccessibleName(QStringLiteral("Range"));
+    dtFrom_ = new QDateEdit(this);
+    dtFrom_->setObjectName(QStringLiteral("dtFrom"));
+    dtFrom_->setAccessibleName(QStringLiteral("From"));
+    dtTo_ = new QDateEdit(this);
+    dtTo_->setObjectName(QStringLiteral("dtTo"));
+    dtTo_->setAccessibleName(QStringLiteral("To"));
+    for (QDateEdit* edit : {dtFrom_, dtTo_}) {
+        edit->setCalendarPopup(true);
+        edit->setLocale(locale_);
+        edit->setDisplayFormat(locale_.dateFormat(QLocale::ShortFormat));
+        // The years a project file holds.
+        edit->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    }
+    cmbGrouping_ = new QComboBox(this);
+    cmbGrouping_->setObjectName(QStringLiteral("cmbGrouping"));
+    cmbGrouping_->setAccessibleName(QStringLiteral("Group by"));
+    cmbGrouping_->addItems(
+        {QStringLiteral("Day"), QStringLiteral("Week"), QStringLiteral("Month")});
+    cmbGrouping_->setCurrentIndex(2);
+    chkHours_ = new QCheckBox(QStringLiteral("Decimal hours"), this);
+    chkHours_->setObjectName(QStringLiteral("chkHours"));
+
+    lstProjects_ = new QListWidget(this);
+    lstProjects_->setObjectName(QStringLiteral("lstProjects"));
+    lstProjects_->setAccessibleName(QStringLiteral("Projects"));
+    // One line each: a thousand projects need no measuring one by one.
+    lstProjects_->setUniformItemSizes(true);
+    for (const Source& source : sources_) {
+        auto* item = new QListWidgetItem(source.project.title, lstProjects_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(source.project.chosen ? Qt::Checked : Qt::Unchecked);
+    }
+
+    model_ = new ReportTableModel(this);
+    model_->setLocale(locale_);
+    tblReport_ = new QTableView(this);
+    tblReport_->setObjectName(QStringLiteral("tblReport"));
+    tblReport_->setAccessibleName(QStringLiteral("Report"));
+    tblReport_->setModel(model_);
+    tblReport_->verticalHeader()->hide();
+    tblReport_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    tblReport_->horizontalHeader()->setStretchLastSection(false);
+    tblReport_->setWordWrap(false);
+
+    chart_ = new ReportChartView(this);
+    chart_->setObjectName(QStringLiteral("chart"));
+    chart_->setAccessibleName(QStringLiteral("Chart"));
+    chart_->setMinimumHeight(240);
+    lblChartNote_ = new QLabel(this);
+    lblChartNote_->setObjectName(QStringLiteral("lblChartNote"));
+    lblChartNote_->setAlignment(Qt::AlignCenter);
+    lblChartNote_->setWordWrap(true);
+    chartArea_ = new QStackedWidget(this);
+    chartArea_->addWidget(chart_);
+    chartArea_->addWidget(lblChartNote_);
+
+    lblFooter_ = new QLabel(this);
+    lblFooter_->setObjectName(QStringLiteral("lblFooter"));
+    lblFooter_->setTextFormat(Qt::PlainText);
+    lblFooter_->setWordWrap(true);
+
+    cmdExportCsv_ =
+        PlainButton::create(QStringLiteral("Export CSV…"), QStringLiteral("cmdExportCsv"), this);
+    cmdExportPng_ =
+        PlainButton::create(QStringLiteral("Export PNG…"), QStringLiteral("cmdExportPng"), this);
+    cmdRefresh_ =
+        PlainButton::create(QStringLiteral("Refresh"), QStringLiteral("cmdRefresh"), this);
+    cmdClose_ = PlainButton::create(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
+    for (QPushButton* button : {cmdExportCsv_, cmdExportPng_, cmdRefresh_, cmdClose_}) {
+        button->setAccessibleName(button->text());
+    }
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(caption(QStringLiteral("&Range:"), cmbRange_, this));
+    choices->addWidget(cmbRange_);
+    choices->addWidget(caption(QStringLiteral("&From:"), dtFrom_, this));
+    choices->addWidget(dtFrom_);
+    choices->addWidget(caption(QStringLiteral("&To:"), dtTo_, this));
+    choices->addWidget(dtTo_);
+    choices->addSpacing(12);
+    choices->addWidget(caption(QStringLiteral("&Group by:"), cmbGrouping_, this));
+    choices->addWidget(cmbGrouping_);
+    choices->addSpacing(12);
+    choices->addWidget(chkHours_);
+    choices->addStretch();
+
+    auto* figures = new QSplitter(Qt::Vertical, this);
+    figures->addWidget(tblReport_);
+    figures->addWidget(chartArea_);
+    figures->setStretchFactor(0, 2);
+    figures->setStretchFactor(1, 3);
+    figures->setChildrenCollapsible(false);
+    auto* sides = new QSplitter(Qt::Horizontal, this);
+    sides->addWidget(lstProjects_);
+    sides->addWidget(figures);
+    sides->setStretchFactor(1, 1);
+    sides->setChildrenCollapsible(false);
+    sides->setSizes({160, 740});
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdExportCsv_);
+    buttons->addWidget(cmdExportPng_);
+    buttons->addStretch();
+    buttons->addWidget(cmdRefresh_);
+    buttons->addWidget(cmdClose_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(sides, 1);
+    layout->addWidget(lblFooter_);
+    layout->addLayout(buttons);
+    resize(900, 640);
+
+    connect(cmbRange_, &QComboBox::activated, this, &ReportWindow::rangeChosen);
+    connect(dtFrom_, &QDateEdit::dateChanged, this, &ReportWindow::datesEdited);
+    connect(dtTo_, &QDateEdit::dateChanged, this, &ReportWindow::datesEdited);
+    connect(cmbGrouping_, &QComboBox::currentIndexChanged, this, &ReportWindow::recompute);
+    connect(chkHours_, &QCheckBox::toggled, this, [this](bool on) {
+        model_->setUnit(on ? FigureUnit::DecimalHours : FigureUnit::Minutes);
+        fitColumns();
+    });
+    connect(lstProjects_, &QListWidget::itemChanged, this, &ReportWindow::projectToggled);
+    connect(cmdExportCsv_, &QPushButton::clicked, this, [this] {
+        askAndExport(QStringLiteral("Export CSV"), QStringLiteral("Hourglen report.csv"),
+                     QStringLiteral("CSV files (*.csv)"), &ReportWindow::exportCsv);
+    });
+    connect(cmdExportPng_, &QPushButton::clicked, this, [this] {
+        askAndExport(QStringLiteral("Export PNG"), QStringLiteral("Hourglen report.png"),
+                     QStringLiteral("PNG images (*.png)"), &ReportWindow::exportPng);
+    });
+    connect(cmdRefresh_, &QPushButton::clicked, this, &ReportWindow::refresh);
+    connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ReportWindow::setSavePathPicker(SavePathPicker picker) {
+    picker_ = std::move(picker);
+}
+
+void ReportWindow::setRangeChoice(RangeChoice choice) {
+    cmbRange_->setCurrentIndex(choice);
+    rangeChosen(choice);
+}
+
+void ReportWindow::setRange(const QDate& from, const QDate& to) {
+    {
+        const QSignalBlocker blockFrom(dtFrom_);
+        const QSignalBlocker blockTo(dtTo_);
+        dtFrom_->setDate(from);
+        dtTo_->setDate(to);
+    }
+    datesEdited();
+}
+
+void ReportWindow::setGrouping(Grouping grouping) {
+    cmbGrouping_->setCurrentIndex(static_cast<int>(grouping));
+}
+
+void ReportWindow::setDecimalHours(bool on) {
+    chkHours_->setChecked(on);
+}
+
+void ReportWindow::rangeChosen(int index) {
+    cmbRange_->setCurrentIndex(index);
+    if (index != ChosenDates) {
+        DayRange range;
+        if (index == All) {
+            // From the first day that holds a record to the last.
+            for (const Source& source : sources_) {
+                if (!source.project.chosen || !source.totals) {
+                    continue;
+                }
+                const DayRange span = source.totals->span();
+                if (span.empty()) {
+                    continue;
+                }
+                range = range.empty() ? span
+                                      : DayRange{std::min(range.first, span.first),
+                                                 std::max(range.last, span.last)};
+            }
+            if (range.empty()) {
+                const std::int32_t day = today(clock_).dayNumber();
+                range = {day, day};
+            }
+        } else {
+            range = quickRange(static_cast<QuickRange>(index), today(clock_).dayNumber(),
+                               firstDayOfWeek());
+        }
+        const QSignalBlocker blockFrom(dtFrom_);
+        const QSignalBlocker blockTo(dtTo_);
+        dtFrom_->setDate(dateOfDay(range.first));
+        dtTo_->setDate(dateOfDay(range.last));
+    }
+    recompute();
+}
+
+void ReportWindow::datesEdited() {
+    cmbRange_->setCurrentIndex(ChosenDates);
+    recompute();
+}
+
+void ReportWindow::projectToggled(QListWidgetItem* item) {
+    const auto p = static_cast<std::size_t>(lstProjects_->row(item));
+    sources_[p].project.chosen = item->checkState() == Qt::Checked;
+    if (sources_[p].project.chosen) {
+        ensureRead(p);
+    }
+    // "All" follows the records of the projects now chosen.
+    if (cmbRange_->currentIndex() == All) {
+        rangeChosen(All);
+    } else {
+        recompute();
+    }
+}
+
+void ReportWindow::ensureRead(std::size_t project) {
+    Source& source = sources_[project];
+    if (source.totals || !source.problem.isEmpty()) {
+        return;
+    }
+    DayTotals totals;
+    const Status read = readDayTotals(fileSystem_, source.project.fileName, totals);
+    if (read.ok()) {
+        source.totals = std::move(totals);
+    } else {
+        source.problem = QString::fromStdString(read.reason());
+    }
+}
+
+void ReportWindow::readChosen() {
+    readAt_ = locale_.toString(QTime::currentTime(), QLocale::ShortFormat);
+    std::vector<std::size_t> chosen;
+    std::vector<std::string> fileNames;
+    for (std::size_t p = 0; p < sources_.size(); ++p) {
+        if (sources_[p].project.chosen) {
+            chosen.push_back(p);
+            fileNames.push_back(sources_[p].project.fileName);
+        }
+    }
+    std::vector<DayTotals> totals;
+    const std::vector<Status> read = readAllDayTotals(fileSystem_, fileNames, totals);
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        Source& source = sources_[chosen[i]];
+        if (read[i].ok()) {
+            source.totals = std::move(totals[i]);
+        } else {
+            source.problem = QString::fromStdString(read[i].reason());
+        }
+    }
+}
+
+void ReportWindow::refresh() {
+    for (Source& source : sources_) {
+        source.totals.reset();
+        source.problem.clear();
+    }
+    readChosen();
+    rangeChosen(cmbRange_->currentIndex());
+}
+
+Grouping ReportWindow::grouping() const {
+    return static_cast<Grouping>(cmbGrouping_->currentIndex());
+}
+
+int ReportWindow::firstDayOfWeek() const {
+    return static_cast<int>(locale_.firstDayOfWeek());
+}
+
+void ReportWindow::recompute() {
+    std::vector<const DayTotals*> totals;
+    QStringList titles;
+    for (const Source& source : sources_) {
+        if (source.project.chosen && source.totals) {
+            totals.push_back(&*source.totals);
+            titles << source.project.title;
+        }
+    }
+    const DayRange range{dayOfDate(dtFrom_->date()), dayOfDate(dtTo_->date())};
+    report_ = std::make_shared<const Report>(totals, range, grouping(), firstDayOfWeek());
+    model_->setReport(report_, titles);
+    fitColumns();
+
+    if (report_->periodCount() > ReportChartView::maxPeriods) {
+        lblChartNote_->setText(QStringLiteral("Too many periods to draw. Choose a longer grouping "
+                                              "or a shorter range."));
+        chart_->setReport(nullptr, {}, {});
+        chartArea_->setCurrentWidget(lblChartNote_);
+    } else {
+        chart_->setReport(report_, titles, chartCategories());
+        chartArea_->setCurrentWidget(chart_);
+    }
+    cmdExportPng_->setEnabled(report_->periodCount() <= ReportChartView::maxPeriods);
+    updateFooter();
+}
+
+QStringList ReportWindow::chartCategories() const {
+    // Short names under the bars: the year only where the range spans more
+    // than one, so that each name stays unique.
+    QStringList categories;
+    if (report_->periodCount() == 0) {
+        return categories;
+    }
+    const bool oneYear =
+        dateOfDay(report_->range().first).year() == dateOfDay(report_->range().last).year();
+    const QString dayFormat = oneYear ? QStringLiteral("d MMM") : QStringLiteral("d MMM yy");
+    for (std::size_t i = 0; i < report_->periodCount(); ++i) {
+        const QDate first = dateOfDay(report_->period(i).first);
+        categories << (report_->grouping() == Grouping::Month
+                           ? locale_.toString(first, QStringLiteral("MMM yyyy"))
+                           : locale_.toString(first, dayFormat));
+    }
+    return categories;
+}
+
+void ReportWindow::fitColumns() {
+    // Each column is as wide as the widest of its texts. Only the texts that
+    // can be widest are measured: a column's figure furthest from zero and its
+    // total. Figures are made of a few characters whose advances are taken
+    // once, and each title is measured once, so that a thousand projects cost
+    // no text layout per change.
+    QFont boldFont = tblReport_->font();
+    boldFont.setBold(true);
+    const CharWidths plain(QFontMetrics(tblReport_->font()));
+    const CharWidths bold{QFontMetrics(boldFont)};
+    const int margin = 2 * tblReport_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    QHeaderView* header = tblReport_->horizontalHeader();
+    const QFontMetrics headerMetrics(header->font());
+    if (headerMargin_ < 0) {
+        headerMargin_ = header->sectionSizeHint(0) -
+                        headerMetrics.horizontalAdvance(
+                            model_->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString());
+    }
+    const auto fit = [&](int column, int textWidth) {
+        const QString title =
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        auto known = headerWidths_.find(title);
+        if (known == headerWidths_.end()) {
+            known =
+                headerWidths_.insert(title, headerMetrics.horizontalAdvance(title) + headerMargin_);
+        }
+        header->resizeSection(column, std::max(textWidth + margin, *known));
+    };
+
+    const QFontMetrics labelMetrics(tblReport_->font());
+    int labels = bold.width(QStringLiteral("Total"));
+    // Names of one grouping differ little in width; centuries of days are
+    // judged by their first and last thousand.
+    const std::size_t periods = report_->periodCount();
+    for (std::size_t i = 0; i < periods; i = i == 999 && periods > 2000 ? periods - 1000 : i + 1) {
+        labels = std::max(labels, labelMetrics.horizontalAdvance(model_->periodLabel(i)));
+    }
+    fit(0, labels);
+    for (std::size_t p = 0; p < report_->projectCount(); ++p) {
+        fit(static_cast<int>(p) + 1,
+            std::max(plain.width(model_->figureText(report_->largestCell(p))),
+                     bold.width(model_->figureText(report_->projectTotal(p)))));
+    }
+    std::int64_t widest = report_->total();
+    for (std::size_t i = 0; i < report_->periodCount(); ++i) {
+        if (std::llabs(report_->periodTotal(i)) > std::llabs(widest)) {
+            widest = report_->periodTotal(i);
+        }
+    }
+    fit(static_cast<int>(report_->projectCount()) + 1, bold.width(model_->figureText(widest)));
+}
+
+void ReportWindow::updateFooter() {
+    QStringList notes;
+    notes << QStringLiteral("Each period counts in the day it began; one that runs past "
+                            "midnight is not split. Read from the project files at %1.")
+                 .arg(readAt_);
+    const QString active = activeProject_ ? activeProject_() : QString();
+    if (!active.isEmpty()) {
+        notes << QStringLiteral("%1 is being timed: its running period is not in the files "
+                                "yet and is not counted.")
+                     .arg(active);
+    }
+    for (const Source& source : sources_) {
+        if (!source.project.chosen) {
+            continue;
+        }
+        if (!source.problem.isEmpty()) {
+            notes << QStringLiteral("Not counted: %1").arg(source.problem);
+        } else if (source.totals && source.totals->badLines() > 0) {
+            notes << QString::fromStdString(source.totals->badLinesNote(source.project.fileName));
+        }
+    }
+    lblFooter_->setText(notes.join(QLatin1Char('\n')));
+}
+
+QString ReportWindow::footerText() const {
+    return lblFooter_->text();
+}
+
+const Report* ReportWindow::report() const {
+    return report_.get();
+}
+
+QString ReportWindow::placeProblem(const QString& path) const {
+    // A .csv file among the projects would be taken for a project at the next
+    // start, so nothing of the report goes there.
+    const QString folder = QFileInfo(path).absoluteDir().canonicalPath();
+    const QString projects = QDir(QString::fromStdString(projectsDir_)).canonicalPath();
+    if (!folder.isEmpty() && folder == projects) {
+        return QStringLiteral("A report is not saved in the projects folder, where it would be "
+                              "taken for a project. Choose another folder.");
+    }
+    return {};
+}
+
+Status ReportWindow::exportCsv(const QString& path) {
+    if (const QString problem = placeProblem(path); !problem.isEmpty()) {
+        return Status::failure(problem.toStdString());
+    }
+    std::vector<std::string> titles;
+    for (const Source& source : sources_) {
+        if (source.project.chosen && source.totals) {
+            titles.push_back(source.project.title.toStdString());
+        }
+    }
+    const std::string csv = reportCsv(*report_, titles, model_->unit());
+    return saveWhole(path, QByteArray::fromStdString(csv));
+}
+
+Status ReportWindow::exportPng(const QString& path) {
+    if (const QString problem = placeProblem(path); !problem.isEmpty()) {
+        return Status::failure(problem.toStdString());
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!chart_->grab().save(&buffer, "PNG")) {
+        return Status::failure("The chart could not be turned into a picture.");
+    }
+    return saveWhole(path, bytes);
+}
+
+void ReportWindow::askAndExport(const QString& caption, const QString& name, const QString& filter,
+                                Status (ReportWindow::*write)(const QString&)) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    const QString path = picker_(this, caption, QDir(folder).filePath(name), filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const Status written = (this->*write)(path);
+    if (!written.ok()) {
+        QMessageBox box(
+            QMessageBox::Warning, programName,
+            QStringLiteral("The report was not saved to %1.\n\n%2")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(written.reason())),
+            QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+} // namespace hourglen

@@ -1,0 +1,295 @@
+#include "report/ReportWindow.h"
+#include "core/ReportCsv.h"
+#include "platform/LocalFileSystem.h"
+#include "report/ReportChartView.h"
+#include "report/ReportTableModel.h"
+#include "support/FaultyFileSystem.h"
+#include "support/QStringPrinter.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+namespace hourglen {
+namespace {
+
+using Primitive = FaultyFileSystem::Primitive;
+
+class StillClock final : public Clock {
+public:
+    CivilTime localNow() const override { return {2026, 12, 25, 15, 0, 0}; }
+};
+
+class ReportWindowTest : public ::testing::Test {
+protected:
+    ReportWindowTest() {
+        // Alpha: the first days of December 2026; 2026-12-06 is a Sunday.
+        write("Alpha.csv", "#2026-12-05 23:30:00#,120\r\n#2026-12-06 10:00:00#,30\r\n"
+                           "#2026-12-07 09:00:00#,15\r\n");
+        write("Beta.csv", "#2026-11-20 10:00:00#,60\r\n#2026-12-07 11:00:00#,45\r\n");
+    }
+
+    void write(const std::string& name, const std::string& content) {
+        std::ofstream(nativePath(dir.path() + name), std::ios::binary | std::ios::app) << content;
+    }
+
+    ReportProject project(const char* title, bool chosen = true) {
+        return {QString::fromLatin1(title), dir.path() + title + ".csv", chosen};
+    }
+
+    void open(std::vector<ReportProject> projects,
+              const QLocale& locale = QLocale(QLocale::German, QLocale::Germany)) {
+        window = std::make_unique<ReportWindow>(
+            std::move(projects), files, clock, dir.path(), [this] { return active; }, locale);
+    }
+
+    void openBoth(const QLocale& locale = QLocale(QLocale::German, QLocale::Germany)) {
+        open({project("Alpha"), project("Beta")}, locale);
+    }
+
+    QString cell(int row, int column) const {
+        return window->model()->index(row, column).data().toString();
+    }
+    QString header(int column) const {
+        return window->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    QStringList row(int r) const {
+        QStringList texts;
+        for (int c = 0; c < window->model()->columnCount(); ++c) {
+            texts << cell(r, c);
+        }
+        return texts;
+    }
+    template <typename T> T* child(const char* name) const {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    // Whole files read, in one piece or in many.
+    int reads() const {
+        return files.calls(Primitive::ReadFile) + files.calls(Primitive::ReadChunks);
+    }
+    QByteArray fileBytes(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TempDir dir;
+    TempDir elsewhere;
+    LocalFileSystem disk;
+    FaultyFileSystem files{disk};
+    StillClock clock;
+    QString active;
+    std::unique_ptr<ReportWindow> window;
+};
+
+TEST_F(ReportWindowTest, OpensOnAllRecordsByMonth) {
+    openBoth();
+    ASSERT_EQ(window->model()->columnCount(), 4);
+    EXPECT_EQ(header(0), "Period");
+    EXPECT_EQ(header(1), "Alpha");
+    EXPECT_EQ(header(2), "Beta");
+    EXPECT_EQ(header(3), "Total");
+    // From the first record's day to the last one's.
+    ASSERT_EQ(window->model()->rowCount(), 3);
+    EXPECT_EQ(row(0),
+              (QStringList{"20.11.26 – 30.11.26", "0 hrs 0 mins", "1 hrs 0 mins", "1 hrs 0 mins"}));
+    EXPECT_EQ(row(1), (QStringList{"01.12.26 – 07.12.26", "2 hrs 45 mins", "0 hrs 45 mins",
+                                   "3 hrs 30 mins"}));
+    EXPECT_EQ(row(2), (QStringList{"Total", "2 hrs 45 mins", "1 hrs 45 mins", "4 hrs 30 mins"}));
+    EXPECT_EQ(child<QComboBox>("cmbRange")->currentText(), "All");
+    EXPECT_EQ(reads(), 2);
+}
+
+TEST_F(ReportWindowTest, GroupingRangeAndUnitWorkOnWhatWasRead) {
+    // In the United States weeks begin on Sunday: the Saturday's period and
+    // the Sunday's fall in different weeks.
+    openBoth(QLocale(QLocale::English, QLocale::UnitedStates));
+    window->setGrouping(Grouping::Week);
+    window->setRange(QDate(2026, 12, 1), QDate(2026, 12, 12));
+    ASSERT_EQ(window->model()->rowCount(), 3);
+    EXPECT_EQ(row(0),
+              (QStringList{"12/1/26 – 12/5/26", "2 hrs 0 mins", "0 hrs 0 mins", "2 hrs 0 mins"}));
+    EXPECT_EQ(row(1), (QStringList{"12/6/26 – 12/12/26", "0 hrs 45 mins", "0 hrs 45 mins",
+                                   "1 hrs 30 mins"}));
+    EXPECT_EQ(child<QComboBox>("cmbRange")->currentText(), "Chosen dates");
+
+    window->setGrouping(Grouping::Day);
+    EXPECT_EQ(window->model()->rowCount(), 13);
+    EXPECT_EQ(cell(4, 0), "Sat 12/5/26");
+    EXPECT_EQ(cell(4, 1), "2 hrs 0 mins");
+
+    window->setDecimalHours(true);
+    EXPECT_EQ(cell(4, 1), "2.00");
+    EXPECT_EQ(cell(13 - 1, 3), "3.50");
+    window->setRangeChoice(ReportWindow::ThisWeek);
+    EXPECT_EQ(cell(0, 0), "Sun 12/20/26");
+    EXPECT_EQ(window->model()->rowCount(), 8);
+    EXPECT_EQ(cell(7, 3), "0.00");
+
+    // Not a single file was read again.
+    EXPECT_EQ(reads(), 2);
+
+    window->setDecimalHours(false);
+    write("Alpha.csv", "#2026-12-21 08:00:00#,50\r\n");
+    window->refresh();
+    EXPECT_EQ(reads(), 4);
+    EXPECT_EQ(cell(1, 1), "0 hrs 50 mins");
+    EXPECT_EQ(cell(7, 0), "Total");
+}
+
+TEST_F(ReportWindowTest, ProjectsAreChosenInTheList) {
+    // With Beta not chosen at first, its file is read when it is ticked.
+    open({project("Alpha"), project("Beta", false)});
+    EXPECT_EQ(reads(), 1);
+    EXPECT_EQ(window->model()->columnCount(), 3);
+    EXPECT_EQ(window->model()->rowCount(), 2);
+
+    auto* list = child<QListWidget>("lstProjects");
+    list->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(header(2), "Beta");
+    // "All" now reaches back to Beta's November record.
+    EXPECT_EQ(window->model()->rowCount(), 3);
+
+    list->item(1)->setCheckState(Qt::Unchecked);
+    list->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(reads(), 2);
+}
+
+TEST_F(ReportWindowTest, FooterTellsWhatIsNotCounted) {
+    write("Damaged.csv", "#2026-12-01 10:00:00#,5\r\nnot a record\r\n#2026-12-02 10:00:00#,7\r\n");
+    active = QStringLiteral("Beta");
+    open({project("Alpha"), project("Beta"), project("Damaged"), project("Missing")});
+    const QString footer = window->footerText();
+    EXPECT_TRUE(footer.contains("one that runs past midnight is not split"))
+        << footer.toStdString();
+    EXPECT_TRUE(footer.contains("Beta is being timed: its running period is not in the files"))
+        << footer.toStdString();
+    // The damaged file's other records count; the missing file is left out.
+    EXPECT_TRUE(footer.contains(QString::fromStdString(
+        "In " + dir.path() + "Damaged.csv, line 2 could not be read and is not counted")))
+        << footer.toStdString();
+    EXPECT_TRUE(footer.contains(QStringLiteral("Not counted: ")) &&
+                footer.contains(QStringLiteral("Missing.csv")))
+        << footer.toStdString();
+    ASSERT_EQ(window->model()->columnCount(), 5);
+    EXPECT_EQ(header(3), "Damaged");
+    EXPECT_EQ(cell(window->model()->rowCount() - 1, 3), "0 hrs 12 mins");
+
+    active.clear();
+    window->refresh();
+    EXPECT_FALSE(window->footerText().contains("being timed"));
+}
+
+TEST_F(ReportWindowTest, ExportsTheTableAsCsv) {
+    openBoth();
+    window->setGrouping(Grouping::Week);
+    // A week that the range cuts to one day is named by that day.
+    EXPECT_EQ(cell(3, 0), "07.12.26");
+    const QString path = QString::fromStdString(elsewhere.path() + "report.csv");
+    ASSERT_TRUE(window->exportCsv(path).ok());
+    EXPECT_EQ(fileBytes(path), "From,To,Alpha,Beta,Total\r\n"
+                               "2026-11-20,2026-11-22,0,60,60\r\n"
+                               "2026-11-23,2026-11-29,0,0,0\r\n"
+                               "2026-11-30,2026-12-06,150,0,150\r\n"
+                               "2026-12-07,2026-12-07,15,45,60\r\n"
+                               "Total,,165,105,270\r\n");
+
+    // The button asks where, starting outside the projects folder, and the
+    // unit follows the table's.
+    window->setDecimalHours(true);
+    window->setGrouping(Grouping::Month);
+    QString suggested;
+    window->setSavePathPicker(
+        [&](QWidget*, const QString&, const QString& suggestion, const QString& filter) {
+            suggested = suggestion;
+            EXPECT_EQ(filter, "CSV files (*.csv)");
+            return path;
+        });
+    QTest::mouseClick(child<QPushButton>("cmdExportCsv"), Qt::LeftButton);
+    EXPECT_TRUE(suggested.endsWith("/Hourglen report.csv")) << suggested.toStdString();
+    EXPECT_FALSE(suggested.startsWith(QString::fromStdString(dir.path())));
+    EXPECT_EQ(fileBytes(path), "From,To,Alpha,Beta,Total\r\n"
+                               "2026-11-20,2026-11-30,0.00,1.00,1.00\r\n"
+                               "2026-12-01,2026-12-07,2.75,0.75,3.50\r\n"
+                               "Total,,2.75,1.75,4.50\r\n");
+}
+
+TEST_F(ReportWindowTest, NothingIsSavedInTheProjectsFolder) {
+    openBoth();
+    const QString inProjects = QString::fromStdString(dir.path() + "report.csv");
+    const Status csv = window->exportCsv(inProjects);
+    EXPECT_FALSE(csv.ok());
+    EXPECT_NE(csv.reason().find("not saved in the projects folder"), std::string::npos);
+    EXPECT_FALSE(window->exportPng(QString::fromStdString(dir.path() + "chart.png")).ok());
+    EXPECT_FALSE(QFile::exists(inProjects));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.path() + "chart.png")));
+
+    const Status nowhere = window->exportCsv(QStringLiteral("/nonexistent-folder/report.csv"));
+    EXPECT_FALSE(nowhere.ok());
+    EXPECT_FALSE(nowhere.reason().empty());
+}
+
+TEST_F(ReportWindowTest, ChartFollowsTheFiguresAndThePalette) {
+    for (int p = 0; p < 9; ++p) {
+        write("P" + std::to_string(p) + ".csv", "#2026-12-0" + std::to_string(p + 1) +
+                                                    " 10:00:00#," + std::to_string(10 + p) +
+                                                    "\r\n");
+    }
+    std::vector<ReportProject> projects;
+    for (int p = 0; p < 9; ++p) {
+        projects.push_back(
+            {QStringLiteral("P%1").arg(p), dir.path() + "P" + std::to_string(p) + ".csv", true});
+    }
+    open(std::move(projects));
+    ReportChartView* chart = window->chartView();
+    // The projects with the most time by name, most first; the other two
+    // share one colour.
+    EXPECT_EQ(chart->legendNames(),
+              (QStringList{"P8", "P7", "P6", "P5", "P4", "P3", "P2", "2 other projects"}));
+    EXPECT_EQ(chart->chart()->theme(), QChart::ChartThemeLight);
+
+    QPalette dark = chart->palette();
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    dark.setColor(QPalette::Text, Qt::white);
+    chart->setPalette(dark);
+    EXPECT_EQ(chart->chart()->theme(), QChart::ChartThemeDark);
+    EXPECT_EQ(chart->legendNames().size(), 8);
+
+    const QString png = QString::fromStdString(elsewhere.path() + "chart.png");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(window->exportPng(png).ok());
+    const QImage image(png);
+    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), chart->grab().size());
+
+    // Day by day over more than a year is too many bars to read.
+    window->setGrouping(Grouping::Day);
+    window->setRange(QDate(2025, 1, 1), QDate(2026, 12, 31));
+    auto* note = child<QLabel>("lblChartNote");
+    EXPECT_EQ(static_cast<QStackedWidget*>(note->parentWidget())->currentWidget(), note);
+    EXPECT_FALSE(child<QPushButton>("cmdExportPng")->isEnabled());
+    window->setGrouping(Grouping::Month);
+    EXPECT_EQ(static_cast<QStackedWidget*>(note->parentWidget())->currentWidget(), chart);
+}
+
+} // namespace
+} // namespace hourglen
