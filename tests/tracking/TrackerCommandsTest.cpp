@@ -88,8 +88,9 @@ TEST_F(CommandsTest, ReadingTheFilesGivesTheCatalogueAndTheWindowsWarnings) {
     }
     std::sort(titles.begin(), titles.end());
     EXPECT_EQ(titles, (std::vector<std::string>{"Alpha", "Beta", "Broken"}));
-    EXPECT_EQ(problems, (std::vector<std::string>{"Could not open project " + projectsDir_ +
-                                                  "Broken.csv. Project format invalid. It holds no record."}));
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "Could not open project " + projectsDir_ +
+                            "Broken.csv. Project format invalid. It holds no record."}));
 }
 
 TEST_F(CommandsTest, TotalsCountAllRecordsOrThoseAfterTheDate) {
