@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -425,6 +427,23 @@ QStringList ReportWindow::chartCategories() const {
     return categories;
 }
 
+void ReportWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    growToTable();
+}
+
+void ReportWindow::growToTable() {
+    // The window grows, as far as the screen has room, until every column of
+    // the table shows; it never shrinks, so a size of the user's own stays.
+    const int needed = tblReport_->horizontalHeader()->length() + 2 * tblReport_->frameWidth() +
+                       tblReport_->verticalScrollBar()->sizeHint().width();
+    const int extra = needed - tblReport_->width();
+    const int room = screen()->availableGeometry().width();
+    if (extra > 0 && width() < room) {
+        resize(std::min(width() + extra, room), height());
+    }
+}
+
 void ReportWindow::fitColumns() {
     // Each column is as wide as the widest of its texts. Only the texts that
     // can be widest are measured: a column's figure furthest from zero and its
@@ -475,6 +494,9 @@ void ReportWindow::fitColumns() {
         }
     }
     fit(static_cast<int>(report_->projectCount()) + 1, bold.width(model_->figureText(widest)));
+    if (isVisible()) {
+        growToTable();
+    }
 }
 
 void ReportWindow::updateFooter() {

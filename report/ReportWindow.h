@@ -78,6 +78,9 @@ public:
     ReportChartView* chartView() const { return chart_; }
     QString footerText() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildControls();
     void rangeChosen(int index);
@@ -90,6 +93,7 @@ private:
     void recompute();
     void updateFooter();
     void fitColumns();
+    void growToTable();
     QStringList chartCategories() const;
     void askAndExport(const QString& caption, const QString& name, const QString& filter,
                       Status (ReportWindow::*write)(const QString&));
