@@ -429,6 +429,12 @@ QStringList ReportWindow::chartCategories() const {
 
 void ReportWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The first size is a wish: a small or magnified screen gets no more
+    // than it has room for.
+    const QSize room = screen()->availableGeometry().size();
+    if (width() > room.width() || height() > room.height()) {
+        resize(size().boundedTo(room));
+    }
     growToTable();
 }
 
