@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,26 +85,11 @@ std::vector<ReportProject> allProjects() {
     return projects;
 }
 
-// The floor: list the folder, then open, read and close every file with the
-// C library into one reused buffer, on one thread.
+// The floor: every file read plainly.
 void BM_PlainRead(benchmark::State& state) {
     const GeneratedCatalogue& files = catalogue();
-    LocalFileSystem fileSystem;
-    std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
-        std::int64_t total = 0;
-        for (const std::string& name : fileSystem.listOrdinaryFiles(files.dir())) {
-            std::FILE* file = std::fopen((files.dir() + name).c_str(), "rb");
-            if (file == nullptr) {
-                continue;
-            }
-            std::size_t got;
-            while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-                total += static_cast<std::int64_t>(got);
-            }
-            std::fclose(file);
-        }
-        if (total != files.bytes()) {
+        if (files.readPlainly() != files.bytes()) {
             state.SkipWithError("the files could not be read");
         }
     }

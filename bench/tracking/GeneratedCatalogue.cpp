@@ -1,12 +1,14 @@
 #include "GeneratedCatalogue.h"
 
 #include "core/Moment.h"
+#include "platform/LocalFileSystem.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace hourglen {
 
@@ -53,6 +55,24 @@ GeneratedCatalogue::GeneratedCatalogue(int projects, int recordsPerProject, int 
 GeneratedCatalogue::~GeneratedCatalogue() {
     std::error_code error;
     std::filesystem::remove_all(root_, error);
+}
+
+std::int64_t GeneratedCatalogue::readPlainly() const {
+    LocalFileSystem fileSystem;
+    std::vector<char> buffer(1 << 16);
+    std::int64_t total = 0;
+    for (const std::string& name : fileSystem.listOrdinaryFiles(dir_)) {
+        std::FILE* file = std::fopen((dir_ + name).c_str(), "rb");
+        if (file == nullptr) {
+            continue;
+        }
+        std::size_t got;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+            total += static_cast<std::int64_t>(got);
+        }
+        std::fclose(file);
+    }
+    return total;
 }
 
 } // namespace hourglen

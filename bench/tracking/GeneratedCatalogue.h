@@ -20,6 +20,11 @@ public:
     const std::string& dir() const { return dir_; }
     std::int64_t bytes() const { return bytes_; }
 
+    // The floor of every reading benchmark: lists the folder, then opens,
+    // reads and closes every file with the C library into one reused buffer,
+    // on one thread. Gives the bytes read.
+    std::int64_t readPlainly() const;
+
 private:
     std::string root_;
     std::string dir_;
