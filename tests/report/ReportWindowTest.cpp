@@ -11,11 +11,13 @@
 #include <QChart>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
@@ -114,6 +116,34 @@ TEST_F(ReportWindowTest, OpensOnAllRecordsByMonth) {
     EXPECT_EQ(row(2), (QStringList{"Total", "2 hrs 45 mins", "1 hrs 45 mins", "4 hrs 30 mins"}));
     EXPECT_EQ(child<QComboBox>("cmbRange")->currentText(), "All");
     EXPECT_EQ(reads(), 2);
+}
+
+TEST_F(ReportWindowTest, OpensWithinTheScreenAndWideEnoughForItsTable) {
+    const auto table = [this] { return child<QTableView>("tblReport"); };
+    const QRect room = QApplication::primaryScreen()->availableGeometry();
+
+    // Made narrow, the window widens on showing until every column shows.
+    write("Gamma.csv", "#2026-12-07 09:00:00#,15\r\n");
+    open({project("Alpha"), project("Beta"), project("Gamma")});
+    window->resize(360, 400);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    EXPECT_LE(table()->horizontalHeader()->length(), table()->viewport()->width());
+
+    // A table wider than any screen: the window is as wide as the screen's
+    // free room, no wider, and no taller.
+    std::vector<ReportProject> many;
+    for (int i = 0; i < 12; ++i) {
+        const std::string title = "A project with a long title " + std::to_string(i);
+        write(title + ".csv", "#2026-12-07 09:00:00#,15\r\n");
+        many.push_back({QString::fromStdString(title), dir.path() + title + ".csv", true});
+    }
+    open(std::move(many));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->width(), room.width());
+    EXPECT_LE(window->height(), room.height());
 }
 
 TEST_F(ReportWindowTest, GroupingRangeAndUnitWorkOnWhatWasRead) {
