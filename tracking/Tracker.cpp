@@ -410,8 +410,18 @@ Moment Tracker::periodEnd() {
     catchUpElapsed();
     const std::int64_t second = activeSince_.secondOfDay() + elapsedMs_ / 1000;
     const std::int64_t day = activeSince_.dayNumber() + second / 86400;
-    return Moment::fromDayAndSecond(static_cast<std::int32_t>(day),
-                                    static_cast<std::int32_t>(second % 86400));
+    const Moment counted = Moment::fromDayAndSecond(static_cast<std::int32_t>(day),
+                                                    static_cast<std::int32_t>(second % 86400));
+    // The start was stamped in whole seconds, so a wall clock that nobody set
+    // reads the counted end or the second after it, and it decides, as it
+    // always has: the minute boundaries are those the user's clock crossed.
+    // A clock set during the period lies further off; the counter decides.
+    constexpr std::int32_t clockSlackSeconds = 2;
+    const Moment wall = now(clock_);
+    const std::int32_t apart = unitsBetween(Unit::Second, counted, wall);
+    const bool clockKept = apart >= -clockSlackSeconds && apart <= clockSlackSeconds &&
+                           unitsBetween(Unit::Second, activeSince_, wall) >= 0;
+    return clockKept ? wall : counted;
 }
 
 // Seconds of the running period so far, its pauses left out.

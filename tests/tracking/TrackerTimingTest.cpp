@@ -304,10 +304,10 @@ TEST_F(TimingTest, ActiveClockRoundsHalfSecondsToEven) {
     tracker_->toggleManualPause();
     idle_.advance(1500);
     tracker_->toggleManualPause();
-    stepTo(10, 0, 9, [&](int) { idle_.input(); });
-    EXPECT_EQ(view_.activeTime, "00:00:08"); // 10 whole seconds elapsed: 8.5
     stepTo(10, 0, 10, [&](int) { idle_.input(); });
-    EXPECT_EQ(view_.activeTime, "00:00:10"); // 11: 9.5
+    EXPECT_EQ(view_.activeTime, "00:00:08"); // 8.5
+    stepTo(10, 0, 11, [&](int) { idle_.input(); });
+    EXPECT_EQ(view_.activeTime, "00:00:10"); // 9.5
 }
 
 TEST_F(TimingTest, PeriodLongerThanADayWrapsTheClockButNotTheMinutes) {
@@ -319,6 +319,18 @@ TEST_F(TimingTest, PeriodLongerThanADayWrapsTheClockButNotTheMinutes) {
     EXPECT_EQ(view_.activeTime, "00:01:00");
     tracker_->stopTiming();
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02#,1441\r\n");
+}
+
+// The wall clock's second turns at its own moment within the counter's
+// second: a period begun late in one second and stopped early in the next
+// minute crosses that minute's boundary on the clock the user reads.
+TEST_F(TimingTest, AShortPeriodAcrossAMinuteCountsTheBoundaryTheClockCrossed) {
+    settings_.enableTimeout = false;
+    startAlphaAt(10, 0, 59);
+    idle_.advance(300);
+    clock_.advance(1);
+    tracker_->stopTiming();
+    EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:59#,1\r\n");
 }
 
 // Mend: setting the clock during a period, or the end of summer time, leaves
