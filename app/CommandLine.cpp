@@ -110,7 +110,7 @@ CommandReply status(CommandContext& context, const CommandRequest& request) {
                 {}};
     }
     const QString title = activeTitle(tracker);
-    const std::int32_t seconds = tracker.activeSeconds();
+    const std::int32_t seconds = tracker.secondsSoFar();
     if (request.json) {
         return {exitDone,
                 json(QJsonObject{
@@ -125,6 +125,15 @@ CommandReply status(CommandContext& context, const CommandRequest& request) {
     return {exitDone, line(out), {}};
 }
 
+// The active project's state after a command: the window's words, or JSON.
+CommandReply timing(Tracker& tracker, const CommandRequest& request, const QString& words) {
+    const QString title = activeTitle(tracker);
+    if (request.json) {
+        return {exitDone, json(QJsonObject{{"active", title}, {"paused", tracker.paused()}}), {}};
+    }
+    return {exitDone, line(words.arg(title)), {}};
+}
+
 CommandReply start(CommandContext& context, const CommandRequest& request) {
     Tracker& tracker = *context.tracker;
     const QString& title = request.arguments.front();
@@ -136,35 +145,36 @@ CommandReply start(CommandContext& context, const CommandRequest& request) {
     if (tracker.activeIndex() != k) {
         return refused(QStringLiteral("Project %1 could not be made active.").arg(title));
     }
-    return {exitDone, line(QStringLiteral("Project %1 currently active").arg(title)), {}};
+    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
 }
 
-CommandReply stop(CommandContext& context, const CommandRequest&) {
+CommandReply stop(CommandContext& context, const CommandRequest& request) {
     Tracker& tracker = *context.tracker;
     if (tracker.activeIndex() == 0) {
         return refused(noProjectActive);
     }
     const QString title = activeTitle(tracker);
     tracker.stopTiming();
+    if (request.json) {
+        return {exitDone, json(QJsonObject{{"stopped", title}}), {}};
+    }
     return {exitDone, line(QStringLiteral("Project %1 stopped").arg(title)), {}};
 }
 
-CommandReply pause(CommandContext& context, const CommandRequest&) {
+CommandReply pause(CommandContext& context, const CommandRequest& request) {
     Tracker& tracker = *context.tracker;
     if (!tracker.pauseByHand()) {
         return refused(noProjectActive);
     }
-    return {exitDone, line(QStringLiteral("Project %1 paused").arg(activeTitle(tracker))), {}};
+    return timing(tracker, request, QStringLiteral("Project %1 paused"));
 }
 
-CommandReply resume(CommandContext& context, const CommandRequest&) {
+CommandReply resume(CommandContext& context, const CommandRequest& request) {
     Tracker& tracker = *context.tracker;
     if (!tracker.resumeByHand()) {
         return refused(noProjectActive);
     }
-    return {exitDone,
-            line(QStringLiteral("Project %1 currently active").arg(activeTitle(tracker))),
-            {}};
+    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
 }
 
 CommandReply list(CommandContext& context, const CommandRequest& request) {
@@ -379,7 +389,7 @@ const std::vector<Command>& commands() {
 
 bool CommandLine::startsProgram(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] != QLatin1String("--hidden")) {
+        if (arguments[i] != QLatin1String("--hidden") && arguments[i] != QLatin1String("--")) {
             return false;
         }
     }
@@ -566,6 +576,8 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
         return reply->exitCode;
     }
     if (parsed.command->runs == Runs::InProgramOrOnFiles) {
+        // No program runs; none needs to wait while the files are read.
+        instance.unlock();
         return onFiles(parsed, projectsDir);
     }
     // No program runs: start one, free of this terminal, and hand it the
@@ -579,10 +591,7 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
         printReply(refused(QStringLiteral("Hourglen could not be started.")));
         return exitRefused;
     }
-    const CommandReply reply =
-        instance.handOver(arguments, false)
-            .value_or(
-                CommandReply{exitRefused, {}, line(QStringLiteral("Hourglen did not start."))});
+    const CommandReply reply = *instance.handOver(arguments, false);
     printReply(reply);
     return reply.exitCode;
 }

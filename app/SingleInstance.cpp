@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstdio>
 
 namespace hourglen {
 
@@ -18,6 +19,9 @@ namespace {
 // How long a start waits for a program that holds the lock to answer: it may
 // still be loading its projects.
 constexpr int startingProgramMs = 30000;
+// How long a program started for a command may take to take the lock; a
+// program that has not taken it by then, or has ended since, will not answer.
+constexpr int takingLockMs = 10000;
 
 // Per user, through the user's runtime folder; per projects folder, through
 // its path.
@@ -46,12 +50,17 @@ SingleInstance::~SingleInstance() = default;
 std::optional<CommandReply> SingleInstance::handOver(const QStringList& arguments,
                                                      bool mayTakeLock) {
     const QDeadlineTimer deadline(startingProgramMs);
+    const QDeadlineTimer lockTaken(takingLockMs);
     for (;;) {
         if (std::optional<CommandReply> reply = ask(arguments)) {
             return reply;
         }
         if (mayTakeLock && lock_.tryLock(0)) {
             return std::nullopt;
+        }
+        if (!mayTakeLock && lockTaken.hasExpired() && lock_.tryLock(0)) {
+            lock_.unlock();
+            return CommandReply{1, {}, QStringLiteral("Hourglen did not start.\n")};
         }
         if (deadline.hasExpired()) {
             return CommandReply{
@@ -99,7 +108,13 @@ bool SingleInstance::listen(Handler handler) {
     // A socket left behind by a program that ended without cleaning up.
     QLocalServer::removeServer(socketName_);
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
-    return server_->listen(socketName_);
+    if (!server_->listen(socketName_)) {
+        // The program runs on; later starts cannot reach it, and say so.
+        std::fprintf(stderr, "hourglen: later starts cannot reach this program: %s\n",
+                     server_->errorString().toLocal8Bit().constData());
+        return false;
+    }
+    return true;
 }
 
 void SingleInstance::answer() {

@@ -33,7 +33,9 @@ public:
     // no program runs and `mayTakeLock` holds, returns nothing with the lock
     // taken: this process may then run the program, or read the files. Waits
     // while a program holds the lock but does not answer yet, as one does
-    // while it starts.
+    // while it starts. Without `mayTakeLock` it always answers: a program
+    // started for this command that never takes the lock, or ends, makes the
+    // answer "did not start".
     std::optional<CommandReply> handOver(const QStringList& arguments, bool mayTakeLock = true);
     // Lets the next start run the program.
     void unlock();

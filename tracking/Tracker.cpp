@@ -430,6 +430,13 @@ std::int32_t Tracker::activeSeconds() {
     return roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
 }
 
+std::int32_t Tracker::secondsSoFar() {
+    const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, periodEnd());
+    const std::int64_t pausedMs =
+        pausedMs_ + (paused_ ? ticksElapsed(pauseTick_, idle_.tickCount()) : 0);
+    return roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs) / 1000.0);
+}
+
 void Tracker::pauseTiming(bool manual) {
     if (activeIndex_ <= 0) {
         return;
@@ -552,6 +559,8 @@ bool Tracker::pauseByHand() {
     }
     if (!paused_) {
         toggleManualPause();
+    } else if (!stopping_) {
+        manualPause_ = true;
     }
     return true;
 }

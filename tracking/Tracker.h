@@ -60,10 +60,14 @@ public:
     // Selects project k and runs Set Active on it; the active project stays
     // as it is.
     void startProject(int k);
-    // The middle button's manual pause and its end, leaving a pause or a run
-    // as it is; false while no project is active.
+    // The middle button's manual pause and its end, leaving a manual pause
+    // or a run as it is; false while no project is active. A pause of the
+    // idle rule becomes a manual one, which input does not end.
     bool pauseByHand();
     bool resumeByHand();
+    // Seconds of the running period so far, every pause left out, also one
+    // going on now.
+    std::int32_t secondsSoFar();
 
     // The program is ending: records a running period, once.
     void unload();

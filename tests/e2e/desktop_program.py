@@ -131,6 +131,14 @@ class CommandTest(unittest.TestCase):
                              r"paused\n$")
             self.check(s.command("resume"), 0, "Project client_acme currently active\n")
             self.assertFalse(self.status(s)["paused"])
+            # Every command answers in JSON when asked.
+            for words, answer in ((["pause"], {"active": "client_acme", "paused": True}),
+                                  (["resume"], {"active": "client_acme", "paused": False}),
+                                  (["start", "client_acme"],
+                                   {"active": "client_acme", "paused": False})):
+                result = s.command("--json", *words)
+                self.check(result, 0)
+                self.assertEqual(json.loads(result.stdout), answer, words)
             # Starting the active project again changes nothing.
             self.check(s.command("start", "client_acme"), 0)
 
@@ -150,7 +158,9 @@ class CommandTest(unittest.TestCase):
                        'There is no project named "Nope".\n')
 
             before = s.project_file("client_acme")
-            self.check(s.command("stop"), 0, "Project client_acme stopped\n")
+            stopped = s.command("stop", "--json")
+            self.check(stopped, 0)
+            self.assertEqual(json.loads(stopped.stdout), {"stopped": "client_acme"})
             s.wait_records("client_acme", before, 1)
             s.label("Time spent on last active project:")
 
@@ -171,6 +181,8 @@ class CommandTest(unittest.TestCase):
             wait_for("the window hidden", lambda: s.find_window("Hourglen") is None)
             second = s.command()
             self.check(second, 0, "")
+            # "--" ends the options and names no command: a start like any other.
+            self.check(s.command("--"), 0, "")
             s.main = wait_for("the window brought back", lambda: s.find_window("Hourglen"))
             # Still the first program, and only that one.
             self.assertEqual(s.app.poll(), None)
@@ -266,6 +278,12 @@ class CommandTest(unittest.TestCase):
             self.assertEqual((total.returncode, total.stdout), (0, "1 hrs 10 mins\n"),
                              total.stderr)
             self.assertEqual(run("total", "Gone").returncode, 1)
+            # A command for the program, which cannot start without a display:
+            # it says so, without waiting for an answer that cannot come.
+            env["QT_QPA_PLATFORM"] = "xcb"
+            started = run("status")
+            self.assertEqual((started.returncode, started.stderr),
+                             (1, "Hourglen did not start.\n"))
             # Nothing was written.
             self.assertEqual(sorted(os.listdir(projects)),
                              ["Alpha.csv", "Beta & Co.csv", "Broken.csv"])

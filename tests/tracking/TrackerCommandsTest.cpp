@@ -75,6 +75,28 @@ TEST_F(CommandsTest, PauseAndResumeByHandLeaveTheirStateAsItIs) {
     // The two paused minutes are left out of the time so far.
     stepTo(10, 2, 30);
     EXPECT_EQ(tracker_->activeSeconds(), 30);
+    EXPECT_EQ(tracker_->secondsSoFar(), 30);
+
+    // A pause going on is left out too, before it ends.
+    EXPECT_TRUE(tracker_->pauseByHand());
+    stepTo(10, 3, 30);
+    EXPECT_EQ(tracker_->secondsSoFar(), 30);
+}
+
+TEST_F(CommandsTest, PauseByHandDuringAnIdlePauseOutlastsTheNextInput) {
+    // Five minutes without input start the idle pause.
+    tracker_->startProject(tracker_->positionOf("Alpha"));
+    stepTo(10, 6, 0);
+    ASSERT_TRUE(tracker_->paused());
+
+    // The key that runs the command is input, and comes before the next tick.
+    EXPECT_TRUE(tracker_->pauseByHand());
+    idle_.input();
+    stepTo(10, 6, 5);
+    EXPECT_TRUE(tracker_->paused());
+    EXPECT_EQ(view_.trayState, TrayState::trayPaused);
+    EXPECT_TRUE(tracker_->resumeByHand());
+    EXPECT_FALSE(tracker_->paused());
 }
 
 TEST_F(CommandsTest, ReadingTheFilesGivesTheCatalogueAndTheWindowsWarnings) {
