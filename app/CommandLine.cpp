@@ -304,16 +304,25 @@ QString helpDescription() {
     return description;
 }
 
-QString exec(const QString& path) {
-    QString quoted = path;
-    for (const QChar c :
-         {QLatin1Char('\\'), QLatin1Char('"'), QLatin1Char('`'), QLatin1Char('$')}) {
-        quoted.replace(c, QString(QLatin1Char('\\')) + c);
+} // namespace
+
+QString desktopExecArgument(const QString& text) {
+    // A desktop entry's value loses one level of backslashes before its Exec
+    // line is split, so each backslash that quotes is written twice.
+    QString quoted;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\')) {
+            quoted += QStringLiteral("\\\\\\\\");
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')) {
+            quoted += QStringLiteral("\\\\") + c;
+        } else if (c == QLatin1Char('%')) {
+            quoted += QStringLiteral("%%");
+        } else {
+            quoted += c;
+        }
     }
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
-
-} // namespace
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
@@ -480,7 +489,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             return result;
         }
         const QDate date = QDate::fromString(parser.value(since), Qt::ISODate);
-        if (!date.isValid()) {
+        // Only the years that project files hold.
+        if (!date.isValid() || date.year() < 100 || date.year() > 9999) {
             result.error = QStringLiteral("\"%1\" is no date of the form YYYY-MM-DD.")
                                .arg(parser.value(since));
             return result;
@@ -521,7 +531,7 @@ CommandReply setAutostart(bool on) {
         QStringLiteral("[Desktop Entry]\nType=Application\nName=Hourglen\n"
                        "Comment=Starts Hourglen in the tray at login\nExec=%1 --hidden\n"
                        "Icon=" HOURGLEN_APP_ID "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
-            .arg(exec(QCoreApplication::applicationFilePath()));
+            .arg(desktopExecArgument(QCoreApplication::applicationFilePath()));
     file.write(entry.toUtf8());
     if (!file.commit()) {
         return refused(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));

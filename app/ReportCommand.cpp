@@ -228,7 +228,7 @@ int runReportCommand(const QStringList& arguments, FileSystem& fileSystem,
         const auto found = std::find_if(files.begin(), files.end(),
                                         [&](const auto& file) { return file.first == title; });
         if (found == files.end()) {
-            err << "hourglen report: There is no project " << title << ".\n";
+            err << "hourglen report: There is no project named \"" << title << "\".\n";
             code = exitRefused;
         } else if (std::none_of(wanted.begin(), wanted.end(),
                                 [&](const auto& file) { return file.first == title; })) {

@@ -151,7 +151,7 @@ TEST_F(ReportCommandTest, BadUsageExitsWithTwo) {
 
 TEST_F(ReportCommandTest, RefusesWhatIsNotThere) {
     EXPECT_EQ(run({"Alpha", "Gamma"}), 1);
-    EXPECT_EQ(err, "hourglen report: There is no project Gamma.\n");
+    EXPECT_EQ(err, "hourglen report: There is no project named \"Gamma\".\n");
     EXPECT_TRUE(out.isEmpty());
     // notes.txt is no project file.
     EXPECT_EQ(run({"notes"}), 1);

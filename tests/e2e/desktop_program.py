@@ -167,6 +167,7 @@ class CommandTest(unittest.TestCase):
             # Bad usage is told by the start itself, without the program.
             for bad in (["start"], ["start", "a", "b"], ["frobnicate"], ["--since", "x"],
                         ["list", "--since", "2020-01-01"], ["total", "--since", "2020-13-01"],
+                        ["total", "--since", "0099-12-31"],
                         ["--autostart", "maybe"]):
                 result = s.command(*bad)
                 self.assertEqual(result.returncode, 2, bad)
@@ -234,7 +235,7 @@ class CommandTest(unittest.TestCase):
             self.assertIn("A period being timed now is not in the files yet and is not counted.",
                           text)
             self.check(s.command("report", "Nope"), 1, "",
-                       "hourglen report: There is no project Nope.\n")
+                       "hourglen report: There is no project named \"Nope\".\n")
             for bad in (["report", "--by", "year"], ["report", "--from", "2024-13-01"],
                         ["report", "--to", "2020-01-01", "--from", "2021-01-01"],
                         ["report", "--colour"]):
