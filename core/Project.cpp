@@ -237,6 +237,7 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
         return true;
     });
     const Status read = scanFile(*fileSystem_, fileName_, scanner);
+    counted_ = read.ok() && !overflow;
     if (records > 0) {
         // Only the two moments are needed, so each is made once.
         dateStarted_ = first.moment();

@@ -28,8 +28,14 @@ public:
     const std::string& fileName() const { return fileName_; }
 
     std::int32_t getTime() const { return totalMinutes_; }
+    // False when load could not read the file, or its total left the range
+    // that can be counted: getTime then is not the file's total.
+    bool counted() const { return counted_; }
     // For records corrected in the file by other means than addTime.
-    void setTime(std::int32_t minutes) { totalMinutes_ = minutes; }
+    void setTime(std::int32_t minutes) {
+        totalMinutes_ = minutes;
+        counted_ = true;
+    }
     // Minutes of the records that began in a later clock minute than `from`.
     // On failure `sum` is left alone.
     Status getTimeSince(Moment from, std::int32_t& sum) const;
@@ -66,6 +72,7 @@ private:
     Moment dateStarted_;
     Moment lastActive_;
     std::int32_t totalMinutes_ = 0;
+    bool counted_ = true;
 };
 
 // True for a file name that the catalogue takes for a project: one that ends

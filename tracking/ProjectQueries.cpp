@@ -36,7 +36,11 @@ std::int64_t totalMinutes(const std::vector<const Project*>& projects,
     std::int64_t total = 0;
     for (const Project* project : projects) {
         if (!since) {
-            total += project->getTime();
+            if (project->counted()) {
+                total += project->getTime();
+            } else {
+                unreadable.push_back(QString::fromStdString(project->title()));
+            }
             continue;
         }
         std::int32_t minutes = 0;

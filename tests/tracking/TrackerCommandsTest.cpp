@@ -134,6 +134,24 @@ TEST_F(CommandsTest, TotalsCountAllRecordsOrThoseAfterTheDate) {
     EXPECT_EQ(unreadable, std::vector<QString>{"Gamma"});
 }
 
+TEST_F(CommandsTest, AFileThatCouldNotBeReadIsNamedInEveryTotal) {
+    // A link is never read; a line without a record leaves the rest counted.
+    std::filesystem::create_symlink(projectsDir_ + "Alpha.csv", projectsDir_ + "Link.csv");
+    writeProjectFile("Torn.csv", "#2026-02-01 09:00:00#,60\r\n#2026-02-0");
+    std::vector<std::string> problems;
+    const std::vector<Project> read = readProjects(fileSystem_, projectsDir_, problems);
+    std::vector<const Project*> all;
+    for (const Project& project : read) {
+        all.push_back(&project);
+    }
+    std::vector<QString> unreadable;
+    EXPECT_EQ(totalMinutes(all, std::nullopt, unreadable), 70);
+    EXPECT_EQ(unreadable, std::vector<QString>{"Link"});
+    unreadable.clear();
+    EXPECT_EQ(totalMinutes(all, Moment::fromCivil({2026, 1, 1, 0, 0, 0}), unreadable), 70);
+    EXPECT_EQ(unreadable, std::vector<QString>{"Link"});
+}
+
 TEST(ProjectsFolderTest, BesideTheProgramWhereItCanBeOrIsElseInTheDataFolder) {
     QStandardPaths::setTestModeEnabled(true);
     TempDir writable;
