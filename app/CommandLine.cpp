@@ -155,6 +155,10 @@ CommandReply stop(CommandContext& context, const CommandRequest& request) {
     }
     const QString title = activeTitle(tracker);
     tracker.stopTiming();
+    // A Stop already waits on the question about its record.
+    if (tracker.activeIndex() != 0) {
+        return refused(QStringLiteral("Project %1 could not be stopped now.").arg(title));
+    }
     if (request.json) {
         return {exitDone, json(QJsonObject{{"stopped", title}}), {}};
     }
@@ -166,6 +170,10 @@ CommandReply pause(CommandContext& context, const CommandRequest& request) {
     if (!tracker.pauseByHand()) {
         return refused(noProjectActive);
     }
+    if (!tracker.paused()) {
+        return refused(
+            QStringLiteral("Project %1 could not be paused now.").arg(activeTitle(tracker)));
+    }
     return timing(tracker, request, QStringLiteral("Project %1 paused"));
 }
 
@@ -173,6 +181,10 @@ CommandReply resume(CommandContext& context, const CommandRequest& request) {
     Tracker& tracker = *context.tracker;
     if (!tracker.resumeByHand()) {
         return refused(noProjectActive);
+    }
+    if (tracker.paused()) {
+        return refused(
+            QStringLiteral("Project %1 could not be resumed now.").arg(activeTitle(tracker)));
     }
     return timing(tracker, request, QStringLiteral("Project %1 currently active"));
 }
