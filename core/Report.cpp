@@ -214,7 +214,13 @@ Report::Report(const std::vector<const DayTotals*>& projects, DayRange range, Gr
     }
     periodTotals_.assign(periods_.size(), 0);
 
-    for (std::size_t p = 0; p < projects.size(); ++p) {
+    // Days are put in order when first asked; asked here once, so that no two
+    // threads sort the same project's days should it come twice.
+    for (const DayTotals* totals : projects) {
+        totals->days();
+    }
+    // Each project's cells apart, on every core; the period totals after.
+    forEachInParallel(projects.size(), [&](std::size_t p) {
         const std::vector<DayTotals::Day>& days = projects[p]->days();
         auto day = std::lower_bound(
             days.begin(), days.end(), range.first,
@@ -223,6 +229,7 @@ Report::Report(const std::vector<const DayTotals*>& projects, DayRange range, Gr
         // Days and periods both come in order, so each day's period is found
         // by walking forward from the last one.
         std::size_t period = 0;
+        std::int64_t projectTotal = 0;
         for (; day != days.end() && day->day <= range.last; ++day) {
             while (periods_[period].last < day->day) {
                 ++period;
@@ -231,13 +238,18 @@ Report::Report(const std::vector<const DayTotals*>& projects, DayRange range, Gr
                 cells.push_back({static_cast<std::uint32_t>(period), 0});
             }
             cells.back().minutes += day->minutes;
-            periodTotals_[period] += day->minutes;
-            projectTotals_[p] += day->minutes;
+            projectTotal += day->minutes;
         }
         for (const Cell& cell : cells) {
             if (std::llabs(cell.minutes) > std::llabs(largest_[p])) {
                 largest_[p] = cell.minutes;
             }
+        }
+        projectTotals_[p] = projectTotal;
+    });
+    for (std::size_t p = 0; p < projects.size(); ++p) {
+        for (const Cell& cell : cells_[p]) {
+            periodTotals_[cell.period] += cell.minutes;
         }
         total_ += projectTotals_[p];
     }

@@ -225,7 +225,9 @@ void ReportWindow::buildControls() {
     layout->addWidget(sides, 1);
     layout->addWidget(lblFooter_);
     layout->addLayout(buttons);
-    resize(900, 640);
+    // A small or magnified screen gets no more than it has room for; sizing
+    // here, before the first show, lays the chart out once.
+    resize(QSize(900, 640).boundedTo(screen()->availableGeometry().size()));
 
     connect(cmbRange_, &QComboBox::activated, this, &ReportWindow::rangeChosen);
     connect(dtFrom_, &QDateEdit::dateChanged, this, &ReportWindow::datesEdited);
@@ -429,12 +431,6 @@ QStringList ReportWindow::chartCategories() const {
 
 void ReportWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The first size is a wish: a small or magnified screen gets no more
-    // than it has room for.
-    const QSize room = screen()->availableGeometry().size();
-    if (width() > room.width() || height() > room.height()) {
-        resize(size().boundedTo(room));
-    }
     growToTable();
 }
 
