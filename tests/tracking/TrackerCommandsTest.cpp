@@ -12,6 +12,14 @@ const std::string earlierRecord = "#2026-03-01 09:00:00#,5\r\n";
 
 class CommandsTest : public TrackerFixture {
 protected:
+    static std::vector<const Project*> addressesOf(const std::vector<Project>& projects) {
+        std::vector<const Project*> addresses;
+        for (const Project& project : projects) {
+            addresses.push_back(&project);
+        }
+        return addresses;
+    }
+
     void SetUp() override {
         writeProjectFile("Alpha.csv", earlierRecord);
         writeProjectFile("Beta.csv", earlierRecord);
@@ -119,10 +127,7 @@ TEST_F(CommandsTest, TotalsCountAllRecordsOrThoseAfterTheDate) {
     writeProjectFile("Gamma.csv", "#2026-02-01 09:00:00#,60\r\n#2026-03-01 09:00:00#,7\r\n");
     std::vector<std::string> problems;
     const std::vector<Project> read = readProjects(fileSystem_, projectsDir_, problems);
-    std::vector<const Project*> all;
-    for (const Project& project : read) {
-        all.push_back(&project);
-    }
+    const std::vector<const Project*> all = addressesOf(read);
     std::vector<QString> unreadable;
     EXPECT_EQ(totalMinutes(all, std::nullopt, unreadable), 77);
     EXPECT_EQ(totalMinutes(all, Moment::fromCivil({2026, 2, 15, 0, 0, 0}), unreadable), 17);
@@ -140,10 +145,7 @@ TEST_F(CommandsTest, AFileThatCouldNotBeReadIsNamedInEveryTotal) {
     writeProjectFile("Torn.csv", "#2026-02-01 09:00:00#,60\r\n#2026-02-0");
     std::vector<std::string> problems;
     const std::vector<Project> read = readProjects(fileSystem_, projectsDir_, problems);
-    std::vector<const Project*> all;
-    for (const Project& project : read) {
-        all.push_back(&project);
-    }
+    const std::vector<const Project*> all = addressesOf(read);
     std::vector<QString> unreadable;
     EXPECT_EQ(totalMinutes(all, std::nullopt, unreadable), 70);
     EXPECT_EQ(unreadable, std::vector<QString>{"Link"});
