@@ -42,10 +42,32 @@ public:
 
     virtual ~FileSystem() = default;
 
+    // A file open for reading. Several threads may read it at once, each from
+    // an offset of its own.
+    class OpenFile {
+    public:
+        // The file's length when it was opened.
+        virtual std::uint64_t size() const = 0;
+        // Reads from `offset` on to the file's end in pieces of a few tens of
+        // kilobytes, all in one buffer of this call's own, so that a file of
+        // any size takes bounded memory.
+        virtual Status readFrom(std::uint64_t offset, const ChunkSink& sink) const = 0;
+
+    protected:
+        ~OpenFile() = default;
+    };
+    using OpenFileWork = std::function<Status(const OpenFile&)>;
+
     virtual Status readFile(const std::string& path, std::string& content) = 0;
-    // Reads the file from its start in pieces of a few tens of kilobytes, all
-    // in one buffer, so that a file of any size takes bounded memory.
-    virtual Status readChunks(const std::string& path, const ChunkSink& sink) = 0;
+    // Opens the file, gives it to `work` and closes it once `work` returns:
+    // every read of `work` sees this one file, even where another file takes
+    // its name meanwhile. Returns the failure to open it, or what `work`
+    // returns.
+    virtual Status readOpen(const std::string& path, const OpenFileWork& work) = 0;
+    // Reads the file from its start in pieces, as OpenFile::readFrom does.
+    Status readChunks(const std::string& path, const ChunkSink& sink) {
+        return readOpen(path, [&](const OpenFile& file) { return file.readFrom(0, sink); });
+    }
     // Up to the last `count` bytes of the file.
     virtual Status readTail(const std::string& path, std::size_t count, std::string& tail) = 0;
     // Writes the bytes, then flushes them to stable storage. Append creates a

@@ -3,10 +3,16 @@
 #include "FileReplace.h"
 #include "RecordScanner.h"
 #include "RecordWriter.h"
+#include "RegionRead.h"
 #include "Rounding.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace hourglen {
 
@@ -200,6 +206,133 @@ Status Project::create(const std::string& projectsDir, const std::string& title)
     return status;
 }
 
+namespace {
+
+// What load takes from a file's records, as they come in file order.
+struct LoadTally {
+    std::size_t records = 0;
+    std::int64_t total = 0;
+    bool overflow = false;
+    Record first;
+    Record last;
+    std::size_t badLines = 0;
+    std::size_t firstBadLine = 0;
+};
+
+// Reads the whole file in order. The total stops at the first record that
+// would take it out of range.
+Status tallyInOrder(const FileSystem::OpenFile& file, LoadTally& tally) {
+    tally = LoadTally();
+    RecordScanner scanner([&](const Record& record) {
+        // A creation record that real records follow (the file of a folder
+        // that took no new file) stands for no period.
+        if (tally.records == 1 && isCreationRecord(tally.first)) {
+            tally.records = 0;
+        }
+        const std::int64_t sum = tally.total + record.minutes;
+        if (!fitsInt32(sum)) {
+            tally.overflow = true;
+            return false;
+        }
+        tally.total = sum;
+        if (tally.records++ == 0) {
+            tally.first = record;
+        }
+        tally.last = record;
+        return true;
+    });
+    const Status read =
+        file.readFrom(0, [&](std::string_view chunk) { return scanner.feed(chunk); });
+    if (read.ok()) {
+        scanner.finish();
+    }
+    tally.badLines = scanner.badLines();
+    tally.firstBadLine = scanner.firstBadLine();
+    return read;
+}
+
+// One region's records, read on its own.
+struct RegionTally {
+    explicit RegionTally(bool atFileStart)
+        : scanner(
+              [this](const Record& record) {
+                  sum += record.minutes;
+                  lowest = std::min(lowest, sum);
+                  highest = std::max(highest, sum);
+                  if (records++ == 0) {
+                      first = record;
+                  }
+                  if (!firstReal && !isCreationRecord(record)) {
+                      firstReal = record;
+                  }
+                  last = record;
+                  // No total in range can come of a region that strays this
+                  // far, and the sum stays far from its own limit.
+                  return std::abs(sum) <= 2 * std::int64_t{INT32_MAX} + 2;
+              },
+              atFileStart) {}
+
+    RecordScanner scanner;
+    std::size_t records = 0;
+    // The running sum of the region's minutes, and its lowest and highest.
+    std::int64_t sum = 0;
+    std::int64_t lowest = 0;
+    std::int64_t highest = 0;
+    Record first;
+    std::optional<Record> firstReal;
+    Record last;
+};
+
+// Reads a long file in regions at once and makes of them what tallyInOrder
+// would. False where only a reading in order tells it all: a read failed, or
+// the total may leave its range on the way.
+bool tallyInRegions(const FileSystem::OpenFile& file, std::size_t regions, LoadTally& tally) {
+    std::vector<std::unique_ptr<RegionTally>> parts;
+    for (std::size_t k = 0; k < regions; ++k) {
+        parts.push_back(std::make_unique<RegionTally>(k == 0));
+    }
+    const Status read = readInRegions(file, regions, [&](std::size_t k, std::string_view piece) {
+        return parts[k]->scanner.feed(piece);
+    });
+    if (!read.ok()) {
+        return false;
+    }
+    tally = LoadTally();
+    std::optional<Record> firstReal;
+    std::size_t linesBefore = 0;
+    for (const auto& part : parts) {
+        part->scanner.finish();
+        if (part->scanner.stopped() || tally.total + part->lowest < INT32_MIN ||
+            tally.total + part->highest > INT32_MAX) {
+            return false;
+        }
+        tally.total += part->sum;
+        if (part->records > 0) {
+            if (tally.records == 0) {
+                tally.first = part->first;
+            }
+            tally.records += part->records;
+            tally.last = part->last;
+        }
+        if (!firstReal) {
+            firstReal = part->firstReal;
+        }
+        if (part->scanner.badLines() > 0 && tally.badLines == 0) {
+            tally.firstBadLine = linesBefore + part->scanner.firstBadLine();
+        }
+        tally.badLines += part->scanner.badLines();
+        linesBefore += part->scanner.lineEnds();
+    }
+    // Creation records ahead of the first real one stand for no period; all
+    // of them alone leave the last.
+    if (tally.records > 0) {
+        tally.first = firstReal ? *firstReal : tally.last;
+    }
+    return true;
+}
+
+} // namespace
+
 Status Project::load(const std::string& projectsDir, const std::string& projFile) {
     fileName_ = projectsDir + projFile;
     const auto fail = [&](const std::string& detail) {
@@ -213,52 +346,37 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
 
     // Every readable record counts, also after a line that holds none, so that
     // no record on disk is hidden. A record takes effect whole or not at all.
-    std::size_t records = 0;
-    std::int64_t total = 0;
-    bool overflow = false;
-    Record first;
-    Record last;
-    RecordScanner scanner([&](const Record& record) {
-        // A creation record that real records follow (the file of a folder
-        // that took no new file) stands for no period.
-        if (records == 1 && isCreationRecord(first)) {
-            records = 0;
+    LoadTally tally;
+    const Status read = fileSystem_->readOpen(fileName_, [&](const FileSystem::OpenFile& file) {
+        // The regions follow from the file's length alone; the threads that
+        // read them, from the machine's cores.
+        const auto regions = static_cast<std::size_t>(
+            std::min<std::uint64_t>(file.size() / loadRegionBytes, mostLoadRegions));
+        if (regions > 1 && tallyInRegions(file, regions, tally)) {
+            return Status::success();
         }
-        const std::int64_t sum = total + record.minutes;
-        if (!fitsInt32(sum)) {
-            overflow = true;
-            return false;
-        }
-        total = sum;
-        if (records++ == 0) {
-            first = record;
-        }
-        last = record;
-        return true;
+        return tallyInOrder(file, tally);
     });
-    const Status read = scanFile(*fileSystem_, fileName_, scanner);
-    counted_ = read.ok() && !overflow;
-    if (records > 0) {
+    counted_ = read.ok() && !tally.overflow;
+    if (tally.records > 0) {
         // Only the two moments are needed, so each is made once.
-        dateStarted_ = first.moment();
-        lastActive_ = last.moment();
-        totalMinutes_ = static_cast<std::int32_t>(total);
+        dateStarted_ = tally.first.moment();
+        lastActive_ = tally.last.moment();
+        totalMinutes_ = static_cast<std::int32_t>(tally.total);
     }
     if (!read.ok()) {
         return fail(" " + read.reason() + ".");
     }
-    if (overflow) {
+    if (tally.overflow) {
         return fail(" The total time leaves the range that can be counted.");
     }
-    if (scanner.badLines() > 0) {
+    if (tally.badLines > 0) {
         const std::string more =
-            scanner.badLines() == 1
-                ? ""
-                : " and " + std::to_string(scanner.badLines() - 1) + " more lines";
-        return fail(" Line " + std::to_string(scanner.firstBadLine()) + more +
+            tally.badLines == 1 ? "" : " and " + std::to_string(tally.badLines - 1) + " more lines";
+        return fail(" Line " + std::to_string(tally.firstBadLine) + more +
                     " could not be read; the other records are counted.");
     }
-    return records == 0 ? fail(" It holds no record.") : Status::success();
+    return tally.records == 0 ? fail(" It holds no record.") : Status::success();
 }
 
 Status Project::remove() {

@@ -34,7 +34,8 @@ std::size_t firstLineEnd(std::string_view text) {
 
 } // namespace
 
-RecordScanner::RecordScanner(RecordSink sink) : sink_(std::move(sink)) {}
+RecordScanner::RecordScanner(RecordSink sink, bool atFileStart)
+    : sink_(std::move(sink)), atStart_(atFileStart) {}
 
 bool RecordScanner::feed(std::string_view chunk) {
     if (stopped_) {

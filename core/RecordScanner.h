@@ -20,7 +20,9 @@ public:
     // Takes each record in file order; false stops the reading.
     using RecordSink = std::function<bool(const Record&)>;
 
-    explicit RecordScanner(RecordSink sink);
+    // `atFileStart` false for text that starts after a line end within a file:
+    // no byte order mark is looked for there.
+    explicit RecordScanner(RecordSink sink, bool atFileStart = true);
 
     // The next piece of the file. Returns false once the sink has stopped.
     bool feed(std::string_view chunk);
@@ -31,6 +33,9 @@ public:
     std::size_t badLines() const { return badLines_; }
     std::size_t firstBadLine() const { return firstBadLine_; }
     bool stopped() const { return stopped_; }
+    // The line ends read so far: after text that ends with a line end, its
+    // lines.
+    std::size_t lineEnds() const { return reader_.line() - 1; }
 
 private:
     // Reads `text`, which ends where a line ends (or where the file does).

@@ -10,7 +10,7 @@ namespace hourglen {
 class LocalFileSystem final : public FileSystem {
 public:
     Status readFile(const std::string& path, std::string& content) override;
-    Status readChunks(const std::string& path, const ChunkSink& sink) override;
+    Status readOpen(const std::string& path, const OpenFileWork& work) override;
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override;
     Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override;
     Status stampFile(const std::string& path, FileStamp& stamp) override;

@@ -35,9 +35,9 @@ public:
         ++reads;
         return disk_.readFile(path, content);
     }
-    Status readChunks(const std::string& path, const ChunkSink& sink) override {
+    Status readOpen(const std::string& path, const OpenFileWork& work) override {
         ++reads;
-        return disk_.readChunks(path, sink);
+        return disk_.readOpen(path, work);
     }
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override {
         return disk_.readTail(path, count, tail);

@@ -52,9 +52,9 @@ public:
         ++reads;
         return local.readFile(path, content);
     }
-    Status readChunks(const std::string& path, const ChunkSink& sink) override {
+    Status readOpen(const std::string& path, const OpenFileWork& work) override {
         ++reads;
-        return local.readChunks(path, sink);
+        return local.readOpen(path, work);
     }
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override {
         ++reads;

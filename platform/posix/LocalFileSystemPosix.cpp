@@ -186,7 +186,43 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
     return Status::success();
 }
 
-Status LocalFileSystem::readChunks(const std::string& path, const ChunkSink& sink) {
+namespace {
+
+class OpenPosixFile final : public FileSystem::OpenFile {
+public:
+    OpenPosixFile(int fd, std::uint64_t size, const std::string& path)
+        : fd_(fd), size_(size), path_(path) {}
+
+    std::uint64_t size() const override { return size_; }
+
+    Status readFrom(std::uint64_t offset, const FileSystem::ChunkSink& sink) const override {
+        // pread keeps no position in the descriptor, so threads can share it.
+        std::vector<char> buffer(64 * 1024);
+        for (;;) {
+            const ssize_t got =
+                ::pread(fd_, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return failure("Could not read", path_, errno);
+            }
+            if (got == 0 || !sink(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+                return Status::success();
+            }
+            offset += static_cast<std::uint64_t>(got);
+        }
+    }
+
+private:
+    int fd_;
+    std::uint64_t size_;
+    const std::string& path_;
+};
+
+} // namespace
+
+Status LocalFileSystem::readOpen(const std::string& path, const OpenFileWork& work) {
     Descriptor fd(openRetrying(path.c_str(), O_RDONLY));
     if (!fd.valid()) {
         return failure("Could not read", path, errno);
@@ -194,19 +230,11 @@ Status LocalFileSystem::readChunks(const std::string& path, const ChunkSink& sin
     if (const int error = checkOrdinary(fd.get()); error != 0) {
         return failure("Could not read", path, error);
     }
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return failure("Could not read", path, errno);
-        }
-        if (got == 0 || !sink(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
-            return Status::success();
-        }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return failure("Could not read", path, errno);
     }
+    return work(OpenPosixFile(fd.get(), static_cast<std::uint64_t>(info.st_size), path));
 }
 
 namespace {

@@ -202,7 +202,47 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
     return Status::success();
 }
 
-Status LocalFileSystem::readChunks(const std::string& path, const ChunkSink& sink) {
+namespace {
+
+class OpenWindowsFile final : public FileSystem::OpenFile {
+public:
+    OpenWindowsFile(HANDLE file, std::uint64_t size, const std::string& path)
+        : file_(file), size_(size), path_(path) {}
+
+    std::uint64_t size() const override { return size_; }
+
+    Status readFrom(std::uint64_t offset, const FileSystem::ChunkSink& sink) const override {
+        // Each read names its own offset, so threads sharing the handle do not
+        // move one another's position.
+        std::vector<char> buffer(64 * 1024);
+        for (;;) {
+            OVERLAPPED at{};
+            at.Offset = static_cast<DWORD>(offset);
+            at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+            DWORD got = 0;
+            if (!::ReadFile(file_, buffer.data(), static_cast<DWORD>(buffer.size()), &got, &at)) {
+                const DWORD error = ::GetLastError();
+                if (error == ERROR_HANDLE_EOF) {
+                    return Status::success();
+                }
+                return failure("Could not read", path_, error);
+            }
+            if (got == 0 || !sink(std::string_view(buffer.data(), got))) {
+                return Status::success();
+            }
+            offset += got;
+        }
+    }
+
+private:
+    HANDLE file_;
+    std::uint64_t size_;
+    const std::string& path_;
+};
+
+} // namespace
+
+Status LocalFileSystem::readOpen(const std::string& path, const OpenFileWork& work) {
     Handle file(openForReading(path));
     if (!file.valid()) {
         return failure("Could not read", path, ::GetLastError());
@@ -210,17 +250,11 @@ Status LocalFileSystem::readChunks(const std::string& path, const ChunkSink& sin
     if (const char* why = whyNoFile(file.get())) {
         return failure("Could not read", path, why);
     }
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        DWORD got = 0;
-        if (!::ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got,
-                        nullptr)) {
-            return failure("Could not read", path, ::GetLastError());
-        }
-        if (got == 0 || !sink(std::string_view(buffer.data(), got))) {
-            return Status::success();
-        }
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(file.get(), &size)) {
+        return failure("Could not read", path, ::GetLastError());
     }
+    return work(OpenWindowsFile(file.get(), static_cast<std::uint64_t>(size.QuadPart), path));
 }
 
 Status LocalFileSystem::writeFile(const std::string& path, std::string_view bytes, WriteMode mode) {

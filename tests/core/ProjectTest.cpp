@@ -1,11 +1,13 @@
 #include "core/Project.h"
 #include "core/RecordWriter.h"
+#include "core/RegionRead.h"
 #include "platform/LocalFileSystem.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -224,6 +226,171 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         } else {
             EXPECT_TRUE(messages.texts.empty());
         }
+    }
+}
+
+// A file long enough to be loaded in two regions: `head`, filler records,
+// `middle` starting `ahead` bytes before the regions' nominal boundary, filler
+// again, and `tail` at the very end.
+struct LongFile {
+    const char* name;
+    std::string head;
+    std::string middle;
+    std::size_t ahead;
+    std::string tail;
+    std::string filler;
+    std::int64_t fillerMinutes;
+    // Lines that hold no record: the line within head, middle or tail.
+    std::vector<std::pair<int, std::size_t>> badLines;
+    // Minutes outside the filler (with the overflow warning: those before the
+    // middle, and only the filler before it counts), the first and last moment.
+    std::int64_t extraMinutes;
+    Moment dateStarted;
+    Moment lastActive;
+    const char* warning; // replaces the bad-line warning when given
+
+    static std::size_t linesIn(const std::string& text) {
+        std::size_t lines = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' ||
+                (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+                ++lines;
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(ProjectFile, ALongFileLoadsInRegionsAsItReadsInOrder) {
+    const std::string record = "#2008-08-13#,1\r\n";
+    const std::string tooLong = std::string(6000, 'x') + "\r\n";
+    const Moment filled = at(2008, 8, 13);
+    const LongFile cases[] = {
+        {"boundary.csv",
+         "\xEF\xBB\xBF#00:00:00#,0\r\n#00:00:00#,0\r\n",
+         "a bad line\r\n#2008-08-14#,x\r\n#2009-01-01 10:00:00#,7\r\n",
+         3,
+         "#2010-05-05#,3\r\n#2010-05-0",
+         record,
+         1,
+         {{1, 1}, {1, 2}, {2, 2}},
+         10,
+         filled,
+         at(2010, 5, 5),
+         nullptr},
+        {"later.csv",
+         "#2007-01-01#,2\r\n",
+         "#2009-01-01#,5\r\n\r\nno record\r\n",
+         0,
+         "#2010-05-05#,3",
+         record,
+         1,
+         {{1, 3}},
+         10,
+         at(2007, 1, 1),
+         at(2010, 5, 5),
+         nullptr},
+        {"toolong.csv", "", tooLong, 100, "", record, 1, {{1, 1}}, 0, filled, filled, nullptr},
+        // No LF at all: the first region takes the whole file.
+        {"cr.csv",
+         "#2007-01-01#,2\r",
+         "#2009-01-01#,5\r",
+         5,
+         "#2010-05-05#,3\r",
+         "#2008-08-13#,1\r",
+         1,
+         {},
+         10,
+         at(2007, 1, 1),
+         at(2010, 5, 5),
+         nullptr},
+        // The first real record lies in the second region.
+        {"creations.csv",
+         "",
+         "#2009-01-01#,5\r\n",
+         0,
+         "#2010-05-05#,3\r\n",
+         "#00:00:00#,0\r\n",
+         0,
+         {},
+         8,
+         at(2009, 1, 1),
+         at(2010, 5, 5),
+         nullptr},
+        {"onlycreations.csv",
+         "",
+         "",
+         0,
+         "#1899-12-30#,0\r\n",
+         "#00:00:00#,0\r\n",
+         0,
+         {},
+         0,
+         Moment(),
+         Moment(),
+         nullptr},
+        // Going out of range in the second region stops the total where the
+        // reading in order stops it.
+        {"over.csv",
+         "#2007-01-01#,2147000000\r\n",
+         "#2009-01-01#,400000\r\n#2009-02-02#,99\r\n",
+         0,
+         "#2010-05-05#,3\r\n",
+         record,
+         1,
+         {},
+         2147000000,
+         at(2007, 1, 1),
+         filled,
+         " The total time leaves the range that can be counted."},
+    };
+    const std::uint64_t size = 2 * loadRegionBytes + 1000;
+    for (const LongFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = c.head;
+        std::size_t fillers = 0;
+        const auto fillTo = [&](std::size_t end) {
+            while (bytes.size() + c.filler.size() <= end) {
+                bytes += c.filler;
+                ++fillers;
+            }
+            // Blank lines take up the rest.
+            bytes.append(end - bytes.size(), c.filler.back());
+        };
+        fillTo(size / 2 - c.ahead);
+        const std::size_t middleLine = LongFile::linesIn(bytes);
+        const std::size_t fillersBefore = fillers;
+        bytes += c.middle;
+        fillTo(size - c.tail.size());
+        const std::size_t tailLine = LongFile::linesIn(bytes);
+        bytes += c.tail;
+        ASSERT_EQ(bytes.size(), size);
+        writeRaw(c.name, bytes);
+
+        messages.texts.clear();
+        const Project project = loaded(c.name);
+        EXPECT_EQ(project.dateStarted(), c.dateStarted);
+        EXPECT_EQ(project.lastActive(), c.lastActive);
+        std::string warning;
+        if (c.warning != nullptr) {
+            EXPECT_EQ(project.getTime(),
+                      c.extraMinutes + static_cast<std::int64_t>(fillersBefore) * c.fillerMinutes);
+            EXPECT_FALSE(project.counted());
+            warning = invalid(path(c.name)) + c.warning;
+        } else {
+            EXPECT_EQ(project.getTime(),
+                      c.extraMinutes + static_cast<std::int64_t>(fillers) * c.fillerMinutes);
+            if (!c.badLines.empty()) {
+                const std::size_t starts[] = {0, middleLine, tailLine};
+                const auto [part, line] = c.badLines.front();
+                const std::size_t more = c.badLines.size() - 1;
+                warning = invalid(path(c.name)) + " Line " + std::to_string(starts[part] + line) +
+                          (more == 0 ? "" : " and " + std::to_string(more) + " more lines") +
+                          " could not be read; the other records are counted.";
+            }
+        }
+        EXPECT_EQ(messages.texts,
+                  warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning});
     }
 }
 

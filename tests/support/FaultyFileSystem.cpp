@@ -123,7 +123,7 @@ Status FaultyFileSystem::readFile(const std::string& path, std::string& content)
     return inner_->readFile(path, content);
 }
 
-Status FaultyFileSystem::readChunks(const std::string& path, const ChunkSink& sink) {
+Status FaultyFileSystem::readOpen(const std::string& path, const OpenFileWork& work) {
     const std::optional<PlannedFailure> failure = countCall(Primitive::ReadChunks);
     if (!step()) {
         return crashFailure();
@@ -131,7 +131,7 @@ Status FaultyFileSystem::readChunks(const std::string& path, const ChunkSink& si
     if (failure) {
         return Status::failure(failure->reason);
     }
-    return inner_->readChunks(path, sink);
+    return inner_->readOpen(path, work);
 }
 
 Status FaultyFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {

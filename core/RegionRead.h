@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FileSystem.h"
+#include "Status.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace hourglen {
+
+// A project file at least twice this long is loaded in regions of about this
+// size, read at once.
+constexpr std::uint64_t loadRegionBytes = 4 * 1024 * 1024;
+// More regions than this only cost their set-up.
+constexpr std::size_t mostLoadRegions = 64;
+
+// Takes a piece of region `region`'s bytes; false stops that region's reading.
+using RegionSink = std::function<bool(std::size_t region, std::string_view piece)>;
+
+// Reads `file` as `count` regions of whole lines, all at once, on as many
+// threads as the machine has cores. The regions follow one another without a
+// gap; each but the last ends just after an LF, the last at the file's end, so
+// no line end (CR LF included) is ever split. A stretch without any LF belongs
+// to the region it starts in, which leaves the regions after it empty. Pieces
+// of one region come in order, on one thread. Returns the failure of the
+// first region, in file order, whose reading failed.
+Status readInRegions(const FileSystem::OpenFile& file, std::size_t count, const RegionSink& sink);
+
+} // namespace hourglen
