@@ -28,8 +28,4 @@ std::int32_t clampToInt32(std::int64_t value) {
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-bool fitsInt32(std::int64_t value) {
-    return value == clampToInt32(value);
-}
-
 } // namespace hourglen

@@ -12,6 +12,9 @@ std::int32_t roundToInt32(double value);
 // Whole numbers held to, or tested against, the signed 32-bit range that the
 // files and the window's counts use.
 std::int32_t clampToInt32(std::int64_t value);
-bool fitsInt32(std::int64_t value);
+// Inline: the readers test every record's running total.
+inline bool fitsInt32(std::int64_t value) {
+    return value >= INT32_MIN && value <= INT32_MAX;
+}
 
 } // namespace hourglen
