@@ -55,6 +55,10 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at) {
 // Unicode's simple upper-case mapping, from the C library's UTF-8 tables; the
 // program's own locale may be any, so a locale of its own is used.
 char32_t upper(char32_t c) {
+    // ASCII, which most names are, maps the same without the tables' cost.
+    if (c < 0x80) {
+        return c >= U'a' && c <= U'z' ? c - (U'a' - U'A') : c;
+    }
     static const locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
     if (c >= strayByteBase) {
         return c;
