@@ -425,17 +425,22 @@ void MainWindow::showListMenu(QContextMenuEvent* event) {
 
 int MainWindow::roughWidth(const QString& text) {
     if (latinAdvance_.empty()) {
-        const QFontMetrics metrics(lvProjects_->font());
-        latinAdvance_.resize(256);
-        for (int c = 0; c < 256; ++c) {
-            latinAdvance_[static_cast<std::size_t>(c)] =
-                metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
-        }
+        latinAdvance_.assign(256, -1);
     }
     int width = 0;
     for (const QChar c : text) {
-        width += c.unicode() < 256 ? latinAdvance_[c.unicode()]
-                                   : QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
+        if (c.unicode() >= 256) {
+            width += QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
+            continue;
+        }
+        // Measured when first met: a character the font lacks, such as a
+        // control character, makes the font look through its fallbacks, which
+        // then stay loaded.
+        int& advance = latinAdvance_[c.unicode()];
+        if (advance < 0) {
+            advance = QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
+        }
+        width += advance;
     }
     return width;
 }
