@@ -18,7 +18,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QWindow>
 #include <functional>

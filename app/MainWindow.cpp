@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/ProjectListModel.h"
 #include "shell/DesignSize.h"
 #include "shell/PlainButton.h"
 #include "shell/Twips.h"
@@ -28,7 +29,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -94,7 +95,7 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      marker_(marker), trayAvailable_(std::move(trayAvailable)) {
+      trayAvailable_(std::move(trayAvailable)) {
     static const bool announcedAsWindow = (QAccessible::installFactory(accessibleWindow), true);
     Q_UNUSED(announcedAsWindow);
     setObjectName(QStringLiteral("frmMain"));
@@ -132,12 +133,15 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     dtPicker1_->setCalendarPopup(true);
     connect(dtPicker1_, &QDateEdit::dateChanged, this, &MainWindow::datePickerChanged);
 
-    lvProjects_ = new QTreeWidget(this);
+    lvProjects_ = new QTreeView(this);
     lvProjects_->setObjectName(QStringLiteral("lvProjects"));
     lvProjects_->setAccessibleName(QStringLiteral("Projects"));
-    lvProjects_->setColumnCount(4);
-    lvProjects_->setHeaderLabels({QStringLiteral("Project"), QStringLiteral("Time Spent"),
-                                  QStringLiteral("Date Started"), QStringLiteral("Last Active")});
+    projects_ =
+        new ProjectListModel(marker,
+                             {QStringLiteral("Project"), QStringLiteral("Time Spent"),
+                              QStringLiteral("Date Started"), QStringLiteral("Last Active")},
+                             lvProjects_);
+    lvProjects_->setModel(projects_);
     lvProjects_->setRootIsDecorated(false);
     lvProjects_->setItemsExpandable(false);
     lvProjects_->setSortingEnabled(false);
@@ -159,7 +163,7 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
         lvProjects_->setColumnWidth(c, std::max(px(columnTwips[c]), header->sectionSizeHint(c)));
     }
     projectColumnMin_ = std::max(px(columnTwips[0]), header->sectionSizeHint(0));
-    connect(lvProjects_, &QTreeWidget::clicked, this, &MainWindow::listClicked);
+    connect(lvProjects_, &QTreeView::clicked, this, &MainWindow::listClicked);
     lvProjects_->installEventFilter(this);
     // A right click reaches the list's viewport, the Menu key the list itself.
     lvProjects_->viewport()->installEventFilter(this);
@@ -403,12 +407,14 @@ void MainWindow::showListMenu(QContextMenuEvent* event) {
     if (event->reason() == QContextMenuEvent::Mouse) {
         // The right press has selected the row under the pointer as a click
         // would; the buttons and the total follow it as after a click.
-        if (lvProjects_->itemAt(lvProjects_->viewport()->mapFromGlobal(at)) != nullptr) {
+        if (lvProjects_->indexAt(lvProjects_->viewport()->mapFromGlobal(at)).isValid()) {
             emit listClicked();
         }
     } else if (const int row = selectedRow(); row != 0) {
-        const QRect cell = lvProjects_->visualItemRect(lvProjects_->topLevelItem(row - 1));
-        at = lvProjects_->viewport()->mapToGlobal(cell.center());
+        // At the middle of the whole row.
+        const QRect rect = lvProjects_->visualRect(cell(row, 0)) |
+                           lvProjects_->visualRect(cell(row, ProjectListModel::columns - 1));
+        at = lvProjects_->viewport()->mapToGlobal(rect.center());
     }
     const bool onRow = selectedRow() != 0;
     for (QAction* action : rowActions_) {
@@ -419,17 +425,22 @@ void MainWindow::showListMenu(QContextMenuEvent* event) {
 
 int MainWindow::roughWidth(const QString& text) {
     if (latinAdvance_.empty()) {
-        const QFontMetrics metrics(lvProjects_->font());
-        latinAdvance_.resize(256);
-        for (int c = 0; c < 256; ++c) {
-            latinAdvance_[static_cast<std::size_t>(c)] =
-                metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
-        }
+        latinAdvance_.assign(256, -1);
     }
     int width = 0;
     for (const QChar c : text) {
-        width += c.unicode() < 256 ? latinAdvance_[c.unicode()]
-                                   : QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
+        if (c.unicode() >= 256) {
+            width += QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
+            continue;
+        }
+        // Measured when first met: a character the font lacks, such as a
+        // control character, makes the font look through its fallbacks, which
+        // then stay loaded.
+        int& advance = latinAdvance_[c.unicode()];
+        if (advance < 0) {
+            advance = QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
+        }
+        width += advance;
     }
     return width;
 }
@@ -439,7 +450,7 @@ void MainWindow::fitColumn(int position, int column) {
     // figures and dates of a column differ in few characters, so a text is
     // laid out only when its characters take more room than those of every
     // text laid out before it: no other can be the widest.
-    const QString text = lvProjects_->topLevelItem(position - 1)->text(column);
+    const QString text = projects_->text(position - 1, column);
     const int rough = roughWidth(text);
     int& widestRough = widestRough_[static_cast<std::size_t>(column)];
     if (rough <= widestRough) {
@@ -451,9 +462,9 @@ void MainWindow::fitColumn(int position, int column) {
         QStyleOptionViewItem option;
         option.initFrom(lvProjects_->viewport());
         option.font = lvProjects_->font();
-        const QModelIndex index = lvProjects_->model()->index(position - 1, column);
-        cellMargin_ = lvProjects_->itemDelegate()->sizeHint(option, index).width() -
-                      static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+        cellMargin_ =
+            lvProjects_->itemDelegate()->sizeHint(option, cell(position, column)).width() -
+            static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
     }
     // Rounded up, and a pixel more: the cell lays its text out at fractional
     // advances, which a whole-pixel width could cut by one.
@@ -481,36 +492,34 @@ void MainWindow::setLabelText(QLabel* label, const QString& text) {
     label->setText(text);
 }
 
-QTreeWidget* MainWindow::projectList() const {
+QTreeView* MainWindow::projectList() const {
     return lvProjects_;
 }
 
+QModelIndex MainWindow::cell(int position, int column) const {
+    return projects_->index(position - 1, column);
+}
+
 void MainWindow::appendRow(const QStringList& texts) {
-    auto* item = new QTreeWidgetItem(texts);
-    // A title too long for its column shows whole here.
-    item->setToolTip(0, texts.value(0));
-    lvProjects_->addTopLevelItem(item);
-    for (int c = 1; c < texts.size(); ++c) {
+    projects_->appendRow(texts);
+    for (int c = 1; c < std::min<int>(texts.size(), ProjectListModel::columns); ++c) {
         fitColumn(rowCount(), c);
     }
 }
 
 void MainWindow::removeRow(int position) {
-    delete lvProjects_->takeTopLevelItem(position - 1);
+    projects_->removeRow(position - 1);
 }
 
 void MainWindow::setRowText(int position, Column column, const QString& text) {
-    QTreeWidgetItem* item = lvProjects_->topLevelItem(position - 1);
-    item->setText(static_cast<int>(column), text);
-    if (column == Column::Project) {
-        item->setToolTip(0, text);
-    } else {
+    projects_->setText(position - 1, static_cast<int>(column), text);
+    if (column != Column::Project) {
         fitColumn(position, static_cast<int>(column));
     }
 }
 
 void MainWindow::setRowMarker(int position, bool on) {
-    lvProjects_->topLevelItem(position - 1)->setIcon(0, on ? marker_ : QIcon());
+    projects_->setMarker(position - 1, on);
 }
 
 void MainWindow::redrawList() {
@@ -518,38 +527,39 @@ void MainWindow::redrawList() {
 }
 
 int MainWindow::rowCount() const {
-    return lvProjects_->topLevelItemCount();
+    return projects_->rowCount();
 }
 
 int MainWindow::selectedRow() const {
     // The current row when it is selected; otherwise the first selected row.
-    QTreeWidgetItem* current = lvProjects_->currentItem();
-    if (current != nullptr && current->isSelected()) {
-        return lvProjects_->indexOfTopLevelItem(current) + 1;
+    const QItemSelectionModel* selection = lvProjects_->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid() && selection->isSelected(current.siblingAtColumn(0))) {
+        return current.row() + 1;
     }
-    const QList<QTreeWidgetItem*> selected = lvProjects_->selectedItems();
     int first = 0;
-    for (QTreeWidgetItem* item : selected) {
-        const int position = lvProjects_->indexOfTopLevelItem(item) + 1;
-        if (first == 0 || position < first) {
-            first = position;
+    for (const QItemSelectionRange& range : selection->selection()) {
+        if (first == 0 || range.top() + 1 < first) {
+            first = range.top() + 1;
         }
     }
     return first;
 }
 
 bool MainWindow::isRowSelected(int position) const {
-    return lvProjects_->topLevelItem(position - 1)->isSelected();
+    return lvProjects_->selectionModel()->isSelected(cell(position));
 }
 
 void MainWindow::setRowSelected(int position, bool selected) {
-    lvProjects_->topLevelItem(position - 1)->setSelected(selected);
+    lvProjects_->selectionModel()->select(
+        cell(position), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                            QItemSelectionModel::Rows);
 }
 
 void MainWindow::makeSelectedRow(int position) {
-    QTreeWidgetItem* item = lvProjects_->topLevelItem(position - 1);
-    lvProjects_->setCurrentItem(item, 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    lvProjects_->scrollToItem(item);
+    lvProjects_->selectionModel()->setCurrentIndex(cell(position), QItemSelectionModel::Select |
+                                                                       QItemSelectionModel::Rows);
+    lvProjects_->scrollTo(cell(position));
 }
 
 void MainWindow::setCurLastCaption(const QString& text) {

@@ -13,12 +13,15 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
+class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class QTreeWidget;
+class QTreeView;
 
 namespace hourglen {
+
+class ProjectListModel;
 
 // The program's main window: the project list, the commands, the clocks and
 // the total. It decides nothing itself; every event of its controls leaves as
@@ -34,7 +37,7 @@ public:
     void open();
     // From here on closing the window really closes it instead of hiding it.
     void allowClose();
-    QTreeWidget* projectList() const;
+    QTreeView* projectList() const;
 
     void appendRow(const QStringList& texts) override;
     void removeRow(int position) override;
@@ -113,8 +116,8 @@ private:
     // An entry of the list's context menu that acts on the selected row.
     template <typename Signal> void addRowAction(const QString& text, Signal signal);
     void showListMenu(QContextMenuEvent* event);
+    QModelIndex cell(int position, int column = 0) const;
 
-    QIcon marker_;
     std::function<bool()> trayAvailable_;
     bool closeAllowed_ = false;
     // What a list cell adds around its text's width, measured once: a full
@@ -127,7 +130,8 @@ private:
     // The title's column never gets narrower than this.
     int projectColumnMin_ = 0;
 
-    QTreeWidget* lvProjects_;
+    ProjectListModel* projects_;
+    QTreeView* lvProjects_;
     QPushButton* cmdActive_;
     QPushButton* cmdStop_;
     QPushButton* cmdNewProject_;

@@ -3,11 +3,13 @@
 #include "platform/TrayHost.h"
 
 #include <QAction>
+#include <QByteArray>
 #include <QFont>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace hourglen {
@@ -52,17 +54,27 @@ struct TrayIcon::State {
     QSystemTrayIcon* icon = nullptr;
     QMenu menu;
     QAction* dash = nullptr;
-    struct Entry {
-        QString title;
-        bool checked = false;
-    };
     // The project entries. Their menu entries are made when the menu first
     // opens: a menu takes each entry in a time that grows with the entries it
-    // already holds.
-    std::vector<Entry> entries;
+    // already holds. Until then an entry is only its title and its check; the
+    // titles wait one after another in UTF-8, since a string each would take
+    // megabytes for a catalogue of many thousands of projects. Once made, the
+    // menu entries are all there is of them.
+    QByteArray titles;
+    // Where each entry's title ends in titles. A deque grows without copying
+    // itself, which would leave the old copies behind as free memory.
+    std::deque<qsizetype> titleEnds;
+    std::vector<bool> checked;
     bool built = false;
     std::vector<QAction*> projects;
     QString tip = QStringLiteral("No project active");
+
+    int entryCount() const { return static_cast<int>(built ? projects.size() : titleEnds.size()); }
+    qsizetype titleStart(std::size_t entry) const { return entry == 0 ? 0 : titleEnds[entry - 1]; }
+    QString title(std::size_t entry) const {
+        const qsizetype start = titleStart(entry);
+        return QString::fromUtf8(titles.constData() + start, titleEnds[entry] - start);
+    }
 };
 
 TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
@@ -132,10 +144,13 @@ void TrayIcon::buildProjectActions() {
         return;
     }
     d_->built = true;
-    d_->projects.reserve(d_->entries.size());
-    for (const State::Entry& entry : d_->entries) {
-        addProjectAction(entry.title, entry.checked);
+    d_->projects.reserve(d_->titleEnds.size());
+    for (std::size_t entry = 0; entry < d_->titleEnds.size(); ++entry) {
+        addProjectAction(d_->title(entry), d_->checked[entry]);
     }
+    d_->titles = QByteArray();
+    d_->titleEnds = {};
+    d_->checked = {};
 }
 
 void TrayIcon::addTrayIcon() {
@@ -155,10 +170,13 @@ void TrayIcon::removeTrayIcon() {
 }
 
 void TrayIcon::appendMenuEntry(const QString& caption) {
-    d_->entries.push_back({caption, false});
     if (d_->built) {
         addProjectAction(caption, false);
+        return;
     }
+    d_->titles += caption.toUtf8();
+    d_->titleEnds.push_back(d_->titles.size());
+    d_->checked.push_back(false);
 }
 
 void TrayIcon::addProjectAction(const QString& caption, bool checked) {
@@ -172,30 +190,40 @@ void TrayIcon::addProjectAction(const QString& caption, bool checked) {
 }
 
 void TrayIcon::removeMenuEntry(int position) {
-    if (position < 1 || position > static_cast<int>(d_->entries.size())) {
+    if (position < 1 || position > d_->entryCount()) {
         return;
     }
-    d_->entries.erase(d_->entries.begin() + (position - 1));
     if (d_->built) {
         QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
         d_->projects.erase(d_->projects.begin() + (position - 1));
         d_->menu.removeAction(action);
         action->deleteLater();
+        return;
     }
+    const auto entry = static_cast<std::size_t>(position - 1);
+    const qsizetype start = d_->titleStart(entry);
+    const qsizetype length = d_->titleEnds[entry] - start;
+    d_->titles.remove(start, length);
+    d_->titleEnds.erase(d_->titleEnds.begin() + (position - 1));
+    for (auto end = d_->titleEnds.begin() + (position - 1); end != d_->titleEnds.end(); ++end) {
+        *end -= length;
+    }
+    d_->checked.erase(d_->checked.begin() + (position - 1));
 }
 
 void TrayIcon::setMenuCheck(int position, bool checked) {
-    if (position < 1 || position > static_cast<int>(d_->entries.size())) {
+    if (position < 1 || position > d_->entryCount()) {
         return;
     }
-    d_->entries[static_cast<std::size_t>(position - 1)].checked = checked;
-    if (d_->built) {
-        QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
-        // Only the checked entry is checkable: styles draw an empty box beside
-        // every other checkable entry, which the menu does not show.
-        action->setCheckable(checked);
-        action->setChecked(checked);
+    if (!d_->built) {
+        d_->checked[static_cast<std::size_t>(position - 1)] = checked;
+        return;
     }
+    QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
+    // Only the checked entry is checkable: styles draw an empty box beside
+    // every other checkable entry, which the menu does not show.
+    action->setCheckable(checked);
+    action->setChecked(checked);
 }
 
 void TrayIcon::setMenuDashVisible(bool visible) {

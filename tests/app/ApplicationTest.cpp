@@ -21,7 +21,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -65,23 +65,32 @@ protected:
         return widget;
     }
 
-    QTreeWidget* list() const { return child<QTreeWidget>("lvProjects"); }
+    QTreeView* list() const { return child<QTreeView>("lvProjects"); }
+    int rowCount() const { return list()->model()->rowCount(); }
+    QModelIndex cell(int position, int column = 0) const {
+        return list()->model()->index(position - 1, column);
+    }
+    QString text(int position, int column) const {
+        return cell(position, column).data().toString();
+    }
+    bool hasMarker(const QString& title) const {
+        return !cell(row(title)).data(Qt::DecorationRole).value<QIcon>().isNull();
+    }
     QString total() const { return child<QLabel>("lblTotalTime")->text(); }
 
     int row(const QString& title) const {
-        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
-            if (list()->topLevelItem(i)->text(0) == title) {
-                return i + 1;
+        for (int position = 1; position <= rowCount(); ++position) {
+            if (text(position, 0) == title) {
+                return position;
             }
         }
         return 0;
     }
 
     void clickRow(const QString& title, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTreeWidgetItem* item = list()->topLevelItem(row(title) - 1);
-        ASSERT_NE(item, nullptr);
+        ASSERT_NE(row(title), 0) << title.toStdString();
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers,
-                          list()->visualItemRect(item).center());
+                          list()->visualRect(cell(row(title))).center());
     }
 
     void click(const char* name) { QTest::mouseClick(child(name), Qt::LeftButton); }
@@ -129,7 +138,7 @@ protected:
 TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
     const int code = runWith([this] {
         EXPECT_TRUE(app->window().isVisible());
-        EXPECT_EQ(list()->topLevelItemCount(), 2);
+        EXPECT_EQ(rowCount(), 2);
         EXPECT_EQ(child<QDateEdit>("DTPicker1")->date(), QDate::currentDate());
         EXPECT_TRUE(child<QRadioButton>("optSince0")->isChecked());
         EXPECT_EQ(total(), "0 hrs 0 mins");
@@ -177,10 +186,10 @@ TEST_F(ApplicationTest, EnterOpensTheRecordsAndTheRowFollowsAChange) {
         QTest::keyClick(list(), Qt::Key_Return);
         EXPECT_EQ(title, "Records of Alpha");
         EXPECT_EQ(read("Alpha.csv"), "#00:00:00#,0\r\n");
-        const QTreeWidgetItem* alpha = list()->topLevelItem(row("Alpha") - 1);
-        EXPECT_EQ(alpha->text(1), "0 hrs 0 mins");
-        EXPECT_EQ(alpha->text(2), "--/--/-- --:--");
-        EXPECT_EQ(alpha->text(3), "--/--/-- --:--");
+        const int alpha = row("Alpha");
+        EXPECT_EQ(text(alpha, 1), "0 hrs 0 mins");
+        EXPECT_EQ(text(alpha, 2), "--/--/-- --:--");
+        EXPECT_EQ(text(alpha, 3), "--/--/-- --:--");
         EXPECT_EQ(total(), "0 hrs 45 mins");
         app->requestEnd();
     });
@@ -240,7 +249,7 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
         clickRow("Alpha");
         started = QDateTime::currentDateTime();
         click("cmdActive");
-        EXPECT_FALSE(list()->topLevelItem(row("Alpha") - 1)->icon(0).isNull());
+        EXPECT_TRUE(hasMarker("Alpha"));
         EXPECT_TRUE(child("cmdStop")->isEnabled());
         EXPECT_FALSE(child("cmdActive")->isEnabled());
         EXPECT_TRUE(app->window().findChild<QTimer*>(QStringLiteral("tmrActive"))->isActive());
@@ -248,7 +257,7 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
 
         click("cmdStop");
         stopped = QDateTime::currentDateTime();
-        EXPECT_TRUE(list()->topLevelItem(row("Alpha") - 1)->icon(0).isNull());
+        EXPECT_FALSE(hasMarker("Alpha"));
         EXPECT_FALSE(app->window().findChild<QTimer*>(QStringLiteral("tmrActive"))->isActive());
         app->requestEnd();
     });
@@ -274,7 +283,7 @@ TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
         answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
         click("cmdDelete");
         EXPECT_FALSE(QFile::exists(projectsDir() + "Gamma.csv"));
-        EXPECT_EQ(list()->topLevelItemCount(), 2);
+        EXPECT_EQ(rowCount(), 2);
         app->requestEnd();
     });
 }

@@ -21,7 +21,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,17 @@ protected:
         return widget;
     }
 
-    QTreeWidget* list() const { return child<QTreeWidget>("lvProjects"); }
+    QTreeView* list() const { return child<QTreeView>("lvProjects"); }
+
+    QModelIndex cell(int position, int column = 0) const {
+        return list()->model()->index(position - 1, column);
+    }
+    QString text(int position, int column) const {
+        return cell(position, column).data().toString();
+    }
+    bool hasMarker(int position) const {
+        return !cell(position).data(Qt::DecorationRole).value<QIcon>().isNull();
+    }
 
     void showWindow() {
         window->show();
@@ -65,9 +75,8 @@ protected:
     }
 
     void clickRow(int position, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTreeWidgetItem* item = list()->topLevelItem(position - 1);
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers,
-                          list()->visualItemRect(item).center());
+                          list()->visualRect(cell(position)).center());
     }
 
     bool trayAvailable = true;
@@ -225,12 +234,12 @@ TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
 
 TEST_F(MainWindowTest, ListHasFourColumnsAndSelectsSeveralRows) {
     showWindow();
-    QTreeWidget* lv = list();
-    ASSERT_EQ(lv->columnCount(), 4);
+    QTreeView* lv = list();
+    ASSERT_EQ(lv->model()->columnCount(), 4);
     const QStringList headers = {"Project", "Time Spent", "Date Started", "Last Active"};
     const int designTwips[] = {1650, 1100, 1100, 1100};
     for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(lv->headerItem()->text(c), headers[c]);
+        EXPECT_EQ(lv->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
         EXPECT_GE(lv->columnWidth(c), qRound(designTwips[c] / 15.0)) << c;
         EXPECT_GE(lv->columnWidth(c), lv->header()->sectionSizeHint(c)) << c;
     }
@@ -260,9 +269,9 @@ TEST_F(MainWindowTest, ListShowsFiguresWholeAndCutsOnlyLongTitles) {
     EXPECT_TRUE(list()->verticalScrollBar()->isVisible());
     EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
     EXPECT_EQ(TextFit::faults(window.get(), {0}), QStringList());
-    EXPECT_EQ(list()->topLevelItem(6)->toolTip(0), longTitle);
-    EXPECT_EQ(list()->topLevelItem(4)->toolTip(0), longTitle);
-    EXPECT_EQ(list()->topLevelItem(0)->toolTip(0), "P1");
+    EXPECT_EQ(cell(7).data(Qt::ToolTipRole).toString(), longTitle);
+    EXPECT_EQ(cell(5).data(Qt::ToolTipRole).toString(), longTitle);
+    EXPECT_EQ(cell(1).data(Qt::ToolTipRole).toString(), "P1");
     // The room for the scroll bar was kept from the start.
     EXPECT_EQ(window->height(), before.height());
     EXPECT_GE(list()->columnWidth(0), qRound(1650 / 15.0));
@@ -326,17 +335,17 @@ TEST_F(MainWindowTest, RowsSelectionAndMarker) {
     EXPECT_EQ(window->selectedRow(), 0);
 
     window->setRowMarker(3, true);
-    EXPECT_FALSE(list()->topLevelItem(2)->icon(0).isNull());
+    EXPECT_TRUE(hasMarker(3));
     window->setRowSelected(3, true);
     window->setRowText(2, MainView::Column::DateStarted, QStringLiteral("01/02/24 10:00"));
     window->removeRow(1);
     ASSERT_EQ(window->rowCount(), 2);
-    EXPECT_EQ(list()->topLevelItem(0)->text(2), "01/02/24 10:00");
-    EXPECT_EQ(list()->topLevelItem(1)->text(0), "P3");
+    EXPECT_EQ(text(1, 2), "01/02/24 10:00");
+    EXPECT_EQ(text(2, 0), "P3");
     EXPECT_TRUE(window->isRowSelected(2));
-    EXPECT_FALSE(list()->topLevelItem(1)->icon(0).isNull());
+    EXPECT_TRUE(hasMarker(2));
     window->setRowMarker(2, false);
-    EXPECT_TRUE(list()->topLevelItem(1)->icon(0).isNull());
+    EXPECT_FALSE(hasMarker(2));
 }
 
 TEST_F(MainWindowTest, EventsLeaveAsSignals) {
@@ -422,7 +431,7 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     };
 
     // The right button selects the row under it, as a click does.
-    const QPoint second = list()->visualItemRect(list()->topLevelItem(1)).center();
+    const QPoint second = list()->visualRect(cell(2)).center();
     QTest::mousePress(list()->viewport(), Qt::RightButton, {}, second);
     QTest::mouseRelease(list()->viewport(), Qt::RightButton, {}, second);
     contextMenu(list()->viewport(), QContextMenuEvent::Mouse, second);

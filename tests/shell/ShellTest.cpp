@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QMainWindow>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,10 @@ TEST(WindowIconsTest, TheTopOwnerGetsTheIconAsWellAsTheWindow) {
 }
 
 TEST(ListStyleTest, FullRowSelectKeepsTheOtherSettings) {
-    QTreeWidget list;
+    QTreeView list;
+    // A tree view selects whole rows from the start: begin with cells, so that
+    // the change is the call's own.
+    list.setSelectionBehavior(QAbstractItemView::SelectItems);
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     list.setRootIsDecorated(false);
     list.setAllColumnsShowFocus(true);

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 
 #include <cmath>
@@ -72,43 +72,45 @@ bool groupTitleFits(const QGroupBox* box) {
 
 // The list cells as the style lays them out for painting: the text's rect
 // less the margin the painter keeps on either side.
-void checkList(const QTreeWidget* list, const QList<int>& elidedColumns, QStringList& found) {
+void checkList(const QTreeView* list, const QList<int>& elidedColumns, QStringList& found) {
+    const QAbstractItemModel* model = list->model();
     const QHeaderView* header = list->header();
-    for (int c = 0; c < list->columnCount(); ++c) {
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
         if (header->sectionSize(c) < header->sectionSizeHint(c)) {
-            found << QStringLiteral("%1: header \"%2\" cut")
-                         .arg(nameOf(list), list->headerItem()->text(c));
+            found << QStringLiteral("%1: header \"%2\" cut").arg(nameOf(list), title);
         }
         if (header->sectionViewportPosition(c) + header->sectionSize(c) >
             list->viewport()->width()) {
             found << QStringLiteral("%1: column \"%2\" reaches past the list")
-                         .arg(nameOf(list), list->headerItem()->text(c));
+                         .arg(nameOf(list), title);
         }
     }
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        const QTreeWidgetItem* item = list->topLevelItem(r);
-        for (int c = 0; c < list->columnCount(); ++c) {
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
             if (elidedColumns.contains(c)) {
                 continue;
             }
+            const QModelIndex cell = model->index(r, c);
+            const QString text = cell.data(Qt::DisplayRole).toString();
             QStyleOptionViewItem option;
             option.initFrom(list->viewport());
             option.font = list->font();
-            option.text = item->text(c);
+            option.text = text;
             option.features = QStyleOptionViewItem::HasDisplay;
             option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
             option.rect = QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c),
                                 list->fontMetrics().height() + 4);
-            if (!item->icon(c).isNull()) {
+            if (const QIcon icon = cell.data(Qt::DecorationRole).value<QIcon>(); !icon.isNull()) {
                 option.features |= QStyleOptionViewItem::HasDecoration;
                 option.decorationSize = list->iconSize();
-                option.icon = item->icon(c);
+                option.icon = icon;
             }
-            const QRect text =
+            const QRect room =
                 list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
-            if (advance(list->font(), item->text(c)) > text.width() - 2 * margin) {
-                found << QStringLiteral("%1: cell \"%2\" cut").arg(nameOf(list), item->text(c));
+            if (advance(list->font(), text) > room.width() - 2 * margin) {
+                found << QStringLiteral("%1: cell \"%2\" cut").arg(nameOf(list), text);
             }
         }
     }
@@ -148,7 +150,7 @@ QStringList TextFit::faults(const QWidget* window, const QList<int>& elidedColum
             if (!groupTitleFits(box)) {
                 found << QStringLiteral("%1: title \"%2\" cut").arg(nameOf(w), box->title());
             }
-        } else if (const auto* list = qobject_cast<const QTreeWidget*>(w)) {
+        } else if (const auto* list = qobject_cast<const QTreeView*>(w)) {
             checkList(list, elidedColumns, found);
         }
         if (isControl(w, window)) {

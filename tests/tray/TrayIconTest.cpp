@@ -101,7 +101,7 @@ TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
 // The entries are made when the menu first opens; what came before must show
 // exactly as if each change had been made in an open menu.
 TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
-    const QStringList expected{"Open Hourglen", "Settings", "-", "P1",  "P3",
+    const QStringList expected{"Open Hourglen", "Settings", "-", "P1",  "P3 – Ünï",
                                "[x] P4",        "P5",       "-", "Exit"};
     for (const int openAfter : {0, 2, 4, 5, 7}) {
         TrayIcon fresh(images);
@@ -109,7 +109,7 @@ TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
         QMenu* freshMenu = fresh.findChild<QSystemTrayIcon*>()->contextMenu();
         const std::function<void()> steps[] = {
             [&] {
-                for (const char* title : {"P1", "P2", "P3", "P4"}) {
+                for (const char* title : {"P1", "Project 2", "P3 – Ünï", "P4"}) {
                     fresh.appendMenuEntry(title);
                 }
             },

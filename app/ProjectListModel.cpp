@@ -1,0 +1,148 @@
+#include "app/ProjectListModel.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace hourglen {
+
+namespace {
+
+// The parts one after another in a block of just their size; no block for no
+// bytes at all.
+std::unique_ptr<char[]> packed(std::initializer_list<QByteArrayView> parts) {
+    qsizetype size = 0;
+    for (const QByteArrayView part : parts) {
+        size += part.size();
+    }
+    if (size == 0) {
+        return nullptr;
+    }
+    auto block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+    char* out = block.get();
+    for (const QByteArrayView part : parts) {
+        out = std::copy(part.begin(), part.end(), out);
+    }
+    return block;
+}
+
+} // namespace
+
+QByteArrayView ProjectListModel::Row::view(int column) const {
+    return {texts.get() + begin(column), ends[column] - begin(column)};
+}
+
+ProjectListModel::ProjectListModel(const QIcon& marker, const QStringList& headers, QObject* parent)
+    : QAbstractTableModel(parent), marker_(marker), headers_(headers) {}
+
+int ProjectListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ProjectListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns;
+}
+
+QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return text(index.row(), index.column());
+    case Qt::ToolTipRole:
+        // A title too long for its column shows whole here.
+        return index.column() == 0 ? QVariant(text(index.row(), 0)) : QVariant();
+    case Qt::DecorationRole:
+        return index.column() == 0 && hasMarker(index.row()) ? QVariant(marker_) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant ProjectListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= headers_.size() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole)) {
+        return {};
+    }
+    return headers_[section];
+}
+
+Qt::ItemFlags ProjectListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
+bool ProjectListModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) {
+        return false;
+    }
+    beginRemoveRows(parent, row, row + count - 1);
+    rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+    markers_.erase(markers_.begin() + row, markers_.begin() + row + count);
+    endRemoveRows();
+    return true;
+}
+
+void ProjectListModel::appendRow(const QStringList& texts) {
+    std::array<QByteArray, columns> utf8;
+    Row row;
+    int end = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (c < texts.size()) {
+            utf8[c] = texts[c].toUtf8();
+        }
+        end += static_cast<int>(utf8[c].size());
+        row.ends[c] = end;
+    }
+    row.texts = packed({utf8[0], utf8[1], utf8[2], utf8[3]});
+    const int position = rowCount();
+    beginInsertRows({}, position, position);
+    rows_.push_back(std::move(row));
+    markers_.push_back(false);
+    endInsertRows();
+}
+
+QString ProjectListModel::text(int row, int column) const {
+    return QString::fromUtf8(rows_[static_cast<std::size_t>(row)].view(column));
+}
+
+void ProjectListModel::setText(int row, int column, const QString& text) {
+    Row& r = rows_[static_cast<std::size_t>(row)];
+    const QByteArray utf8 = text.toUtf8();
+    if (r.view(column) == utf8) {
+        return;
+    }
+    const QByteArrayView all(r.texts.get(), r.size());
+    const int begin = r.begin(column);
+    const int end = r.ends[column];
+    r.texts = packed({all.first(begin), utf8, all.sliced(end)});
+    const int grown = static_cast<int>(utf8.size()) - (end - begin);
+    for (int c = column; c < columns; ++c) {
+        r.ends[c] += grown;
+    }
+    const QModelIndex cell = index(row, column);
+    if (column == 0) {
+        emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
+    } else {
+        emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+bool ProjectListModel::hasMarker(int row) const {
+    return markers_[static_cast<std::size_t>(row)];
+}
+
+void ProjectListModel::setMarker(int row, bool on) {
+    const auto marker = markers_.begin() + row;
+    if (*marker == on) {
+        return;
+    }
+    *marker = on;
+    const QModelIndex cell = index(row, 0);
+    emit dataChanged(cell, cell, {Qt::DecorationRole});
+}
+
+} // namespace hourglen

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QByteArrayView>
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace hourglen {
+
+// The rows of the main window's project list: a title, the time spent and the
+// two dates, and a marker on the active project's title. A catalogue can hold
+// tens of thousands of projects, so a row keeps its four texts in one small
+// block and nothing more; the title's tool tip and the marker's picture are
+// made when the view asks for them.
+class ProjectListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int columns = 4;
+
+    ProjectListModel(const QIcon& marker, const QStringList& headers, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+    // Texts past the fourth are left out, missing ones are empty.
+    void appendRow(const QStringList& texts);
+    QString text(int row, int column) const;
+    void setText(int row, int column, const QString& text);
+    bool hasMarker(int row) const;
+    void setMarker(int row, bool on);
+
+private:
+    struct Row {
+        // The four texts one after another, in UTF-8: half the size of the
+        // same in a QString, and without a QString's header.
+        std::unique_ptr<char[]> texts;
+        // Where each text ends.
+        std::array<int, columns> ends{};
+
+        int begin(int column) const { return column == 0 ? 0 : ends[column - 1]; }
+        int size() const { return ends[columns - 1]; }
+        QByteArrayView view(int column) const;
+    };
+
+    QIcon marker_;
+    QStringList headers_;
+    // A deque grows without moving its rows: a vector's copies would leave
+    // free memory behind that the heap rarely gives back.
+    std::deque<Row> rows_;
+    // Each row's marker, beside the rows: a flag in each would take a word.
+    std::vector<bool> markers_;
+};
+
+} // namespace hourglen
