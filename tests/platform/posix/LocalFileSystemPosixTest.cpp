@@ -312,6 +312,30 @@ TEST_F(LocalFiles, ReadsInPiecesUntilTheEndOrUntilTold) {
     EXPECT_EQ(pieces, 1u);
 }
 
+TEST_F(LocalFiles, AnOpenFileReadsFromAnyOffsetAlsoWhatWasAddedSinceItOpened) {
+    touch("grows", "short\n");
+    std::string fromStart;
+    std::string fromThree;
+    const Status read = files.readOpen(path("grows"), [&](const FileSystem::OpenFile& file) {
+        EXPECT_EQ(file.size(), 6u);
+        // Another writer appends far more than the buffer sized for the
+        // file as it was.
+        files.writeFile(path("grows"), std::string(10000, 'b'), FileSystem::WriteMode::Append);
+        const Status first = file.readFrom(0, [&](std::string_view piece) {
+            fromStart.append(piece);
+            return true;
+        });
+        EXPECT_TRUE(first.ok());
+        return file.readFrom(3, [&](std::string_view piece) {
+            fromThree.append(piece);
+            return true;
+        });
+    });
+    ASSERT_TRUE(read.ok()) << read.reason();
+    EXPECT_EQ(fromStart, "short\n" + std::string(10000, 'b'));
+    EXPECT_EQ(fromThree, fromStart.substr(3));
+}
+
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(CivilTime time) : time_(time) {}
