@@ -2,6 +2,7 @@
 
 #include "Status.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,16 @@ struct FileStamp {
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
+
+// The buffer for reading a file of `size` bytes from `offset` on in pieces: a
+// few tens of kilobytes, or the rest and one byte more where that is less, so
+// that a short file, the most common, takes a small one.
+inline std::size_t readPieceBytes(std::uint64_t size, std::uint64_t offset) {
+    constexpr std::uint64_t most = 64 * 1024;
+    constexpr std::uint64_t least = 4096;
+    const std::uint64_t rest = size > offset ? size - offset : 0;
+    return static_cast<std::size_t>(std::clamp(rest + 1, least, most));
+}
 
 // The few file primitives the project store is built on. Every primitive opens,
 // works and closes before it returns; a write that returns success is on stable

@@ -189,15 +189,6 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
 
 namespace {
 
-// A piece of a few tens of kilobytes, or the file's rest and one byte more
-// where that is less: a short file, the most common, takes a small buffer.
-std::size_t pieceBytes(std::uint64_t size, std::uint64_t offset) {
-    constexpr std::uint64_t most = 64 * 1024;
-    constexpr std::uint64_t least = 4096;
-    const std::uint64_t rest = size > offset ? size - offset : 0;
-    return static_cast<std::size_t>(std::clamp(rest + 1, least, most));
-}
-
 class OpenPosixFile final : public FileSystem::OpenFile {
 public:
     OpenPosixFile(int fd, std::uint64_t size, const std::string& path)
@@ -207,7 +198,7 @@ public:
 
     Status readFrom(std::uint64_t offset, const FileSystem::ChunkSink& sink) const override {
         // pread keeps no position in the descriptor, so threads can share it.
-        std::vector<char> buffer(pieceBytes(size_, offset));
+        std::vector<char> buffer(readPieceBytes(size_, offset));
         for (;;) {
             const ssize_t got =
                 ::pread(fd_, buffer.data(), buffer.size(), static_cast<off_t>(offset));

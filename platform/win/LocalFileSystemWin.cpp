@@ -10,7 +10,6 @@
 #endif
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -205,15 +204,6 @@ Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std
 
 namespace {
 
-// A piece of a few tens of kilobytes, or the file's rest and one byte more
-// where that is less: a short file, the most common, takes a small buffer.
-std::size_t pieceBytes(std::uint64_t size, std::uint64_t offset) {
-    constexpr std::uint64_t most = 64 * 1024;
-    constexpr std::uint64_t least = 4096;
-    const std::uint64_t rest = size > offset ? size - offset : 0;
-    return static_cast<std::size_t>(std::clamp(rest + 1, least, most));
-}
-
 class OpenWindowsFile final : public FileSystem::OpenFile {
 public:
     OpenWindowsFile(HANDLE file, std::uint64_t size, const std::string& path)
@@ -224,7 +214,7 @@ public:
     Status readFrom(std::uint64_t offset, const FileSystem::ChunkSink& sink) const override {
         // Each read names its own offset, so threads sharing the handle do not
         // move one another's position.
-        std::vector<char> buffer(pieceBytes(size_, offset));
+        std::vector<char> buffer(readPieceBytes(size_, offset));
         for (;;) {
             OVERLAPPED at{};
             at.Offset = static_cast<DWORD>(offset);
