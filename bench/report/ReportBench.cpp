@@ -3,6 +3,7 @@
 // screen (offscreen platform) with its table and chart, and a change of the
 // grouping, which works on what was read and reads no file.
 
+#include "CountingFileSystem.h"
 #include "GeneratedCatalogue.h"
 #include "core/Report.h"
 #include "platform/LocalFileSystem.h"
@@ -12,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,48 +28,6 @@ const GeneratedCatalogue& catalogue() {
     static const GeneratedCatalogue instance(projectCount, recordsPerProject);
     return instance;
 }
-
-// The machine's files, with a count of the files read.
-class CountingFileSystem final : public FileSystem {
-public:
-    Status readFile(const std::string& path, std::string& content) override {
-        ++reads;
-        return disk_.readFile(path, content);
-    }
-    Status readOpen(const std::string& path, const OpenFileWork& work) override {
-        ++reads;
-        return disk_.readOpen(path, work);
-    }
-    Status readTail(const std::string& path, std::size_t count, std::string& tail) override {
-        return disk_.readTail(path, count, tail);
-    }
-    Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override {
-        return disk_.writeFile(path, bytes, mode);
-    }
-    Status replaceFile(const std::string& from, const std::string& to,
-                       const Condition& stillWanted) override {
-        return disk_.replaceFile(from, to, stillWanted);
-    }
-    Status moveFileNoReplace(const std::string& from, const std::string& to) override {
-        return disk_.moveFileNoReplace(from, to);
-    }
-    Status stampFile(const std::string& path, FileStamp& stamp) override {
-        return disk_.stampFile(path, stamp);
-    }
-    Status removeFile(const std::string& path) override { return disk_.removeFile(path); }
-    Status createDirectory(const std::string& path) override { return disk_.createDirectory(path); }
-    bool directoryExists(const std::string& path) override { return disk_.directoryExists(path); }
-    bool isOrdinaryFile(const std::string& path) override { return disk_.isOrdinaryFile(path); }
-    std::vector<std::string> listOrdinaryFiles(const std::string& dir) override {
-        return disk_.listOrdinaryFiles(dir);
-    }
-    char separator() const override { return disk_.separator(); }
-
-    std::atomic<int> reads{0};
-
-private:
-    LocalFileSystem disk_;
-};
 
 class StillClock final : public Clock {
 public:
@@ -158,7 +117,7 @@ void BM_ChangeGrouping(benchmark::State& state) {
                         [] { return QString(); });
     window.show();
     QApplication::processEvents();
-    const int readsBefore = fileSystem.reads;
+    const std::int64_t readsBefore = fileSystem.reads;
     bool weeks = false;
     for (auto _ : state) {
         weeks = !weeks;
@@ -174,17 +133,3 @@ BENCHMARK(BM_ChangeGrouping)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace hourglen
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

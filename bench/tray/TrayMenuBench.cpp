@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -56,15 +55,3 @@ BENCHMARK(BM_FirstOpening)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace hourglen
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
