@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/RecordsDialog.h"
 
 #include "core/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ReportCommand.h"
 
 #include "core/Project.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of a benchmark that needs a QApplication: on Qt's offscreen
 // platform unless another is asked for.
 

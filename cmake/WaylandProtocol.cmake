@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # hourglen_wayland_protocol(<target> <xml>): generates a Wayland protocol's
 # client header and glue code with wayland-scanner, as a library of their own
 # in the calling folder (where the generating rules must live), and links

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows program's Qt-free parts with Debian's mingw-w64 for
 # 64-bit Windows, and runs the tests under wine64, so that ctest runs the .exe
 # tests as it runs the native ones:

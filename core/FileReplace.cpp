@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FileReplace.h"
 
 #include <cstdint>

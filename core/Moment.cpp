@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Moment.h"
 
 #include "Calendar.h"

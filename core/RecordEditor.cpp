@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordEditor.h"
 
 #include "FileReplace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordScanner.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RegionRead.h"
 
 #include "ParallelFor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReportCsv.h"
 
 namespace hourglen {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SinceIndex.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "report/ReportTableModel.h"
 
 #include "core/Moment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MinutesText.h"
 
 #include "core/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TimingSettings.h"
 
 #include "core/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UserSettingsStore.h"
 
 #include "platform/SettingsLocation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DesignSize.h"
 
 #include "Twips.h"

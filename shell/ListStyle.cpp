@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ListStyle.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProjectQueries.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SinceTotals.h"
 
 #include "core/ParallelFor.h"

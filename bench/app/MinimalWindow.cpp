@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program does to show a window: the yardstick for
 // the program's own start-up time, memory and wake-ups. With "--label" the
 // window shows one line of text, so that it pays for setting up the fonts

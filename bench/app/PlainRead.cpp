@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for reading a projects folder: list it, then open, read and close
 // every file with the C library into one reused buffer, on one thread. Prints
 // the seconds it took and the bytes read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The records dialog on one project file of a million records: opening it
 // (reading, parsing, the table's first paint) against reading the file once,
 // and saving one change against writing the file once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads one project file of a million records: a plain read of its bytes (the
 // floor any reader stands on), a project's load, getTimeSince, and the index
 // that a since-date total keeps of an unchanged file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report for 1,000 projects of 1,000 records each over all time, set
 // against a plain read of the same files: its figures alone, the window on
 // screen (offscreen platform) with its table and chart, and a change of the

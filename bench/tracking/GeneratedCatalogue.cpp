@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GeneratedCatalogue.h"
 
 #include "core/Moment.h"

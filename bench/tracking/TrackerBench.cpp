@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up loading and the since-date total over three catalogues (1,000
 // projects of 1,000 records, 30,000 projects of one record, one project of
 // 10,000,000 records), each set against a plain read of the same files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tray's cost by the number of projects: filling its menu at start-up, and
 // the menu's first opening (its entries laid out and drawn), on Qt's offscreen
 // platform.

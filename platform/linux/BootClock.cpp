@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BootClock.h"
 
 #include <ctime>

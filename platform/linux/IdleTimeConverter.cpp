@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IdleTimeConverter.h"
 
 #include "BootTickIdleInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PolledIdleInput.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WaylandIdleNotify.h"
 
 #include "ext-idle-notify-v1-client-protocol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ExitSignals.h"
 
 #include <QSocketNotifier>

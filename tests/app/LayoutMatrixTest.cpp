@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MainWindow.h"
 #include "settings/FakeSettingsStore.h"
 #include "settings/SettingsDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MainWindow.h"
 #include "ModalHelper.h"
 #include "support/QStringPrinter.h"

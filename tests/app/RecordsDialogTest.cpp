@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/RecordsDialog.h"
 #include "ModalHelper.h"
 #include "core/RecordWriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ReportCommand.h"
 #include "platform/LocalFileSystem.h"
 #include "support/QStringPrinter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Moment.h"
 
 #include <gtest/gtest.h>

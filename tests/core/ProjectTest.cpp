@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Project.h"
 #include "core/RecordWriter.h"
 #include "core/RegionRead.h"

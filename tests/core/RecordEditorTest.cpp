@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/RecordEditor.h"
 #include "core/RecordWriter.h"
 #include "platform/LocalFileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/RecordReader.h"
 #include "core/RecordScanner.h"
 #include "core/RecordWriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/RegionRead.h"
 
 #include <gtest/gtest.h>

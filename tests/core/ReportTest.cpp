@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Report.h"
 #include "core/Moment.h"
 #include "core/ReportCsv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A minimal X11 session manager for the end-to-end tests: it accepts clients
 // on its own ICE address, which it prints, and on a line from its standard
 // input ends the session as a desktop does at log-off: it asks every client

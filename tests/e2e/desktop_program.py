@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """End-to-end tests of the program as a Linux desktop installs and starts it:
 the install tree, the projects folder of a system-wide install, one running
 program with its command line, the start at login, and the way out where no

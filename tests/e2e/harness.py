@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A desktop session for the end-to-end tests of the program.
 
 Each session starts its own virtual X server, a private session bus with the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Ends the program in one way while a project is active, with a modal dialog
 open where the way allows it, and checks that the running period was recorded
 exactly once before the program ended.

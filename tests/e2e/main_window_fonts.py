@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The main window and both dialogs in a desktop's own font (as KDE Plasma
 sets it), with a project active and the longest texts: every control of the
 window lies inside it, the windows offer only the buttons a fixed window has,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Creates two projects, times one, switches to the other, stops and deletes,
 all through the main window, and checks the project files byte for byte."""
 import os

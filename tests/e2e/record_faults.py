@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Stops a period of the real program while the system call that writes its
 record fails, through strace's fault injection on the project file alone or a
 file size limit that cuts the write short as a full disk does, and checks what

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Corrects a record through the records dialog, opened from the project list's
 context menu, and checks the project file byte for byte and the row."""
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Opens the report from the project list's context menu, reads its table
 through the accessibility tree, exports it as CSV through the file dialog and
 checks the file byte for byte."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Opens the settings dialog from the main window, stores new values with OK
 and checks the settings file; then changes them and cancels, and checks that
 nothing was written and the next opening shows the stored values."""

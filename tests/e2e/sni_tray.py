@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """End-to-end test of the tray icon on a StatusNotifierItem host: a watcher
 of the test's own on a private session bus takes the program's item, and the
 test reads the item's properties and its com.canonical.dbusmenu layout as a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """A minimal StatusNotifierWatcher with a host registered, on the session bus
 of its environment: it takes the program's item and writes each registered
 item's bus name and object path, one a line, to the file given."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """End-to-end tests of the tray icon on a real notification-area host.
 
 usage: tray_e2e.py PROGRAM [unittest arguments]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the record reader. It must never crash or read out
 // of bounds, every record it accepts must come back the same through the
 // writer, reading in pieces must find what reading whole finds, and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "report/ReportWindow.h"
 #include "core/ReportCsv.h"
 #include "platform/LocalFileSystem.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """scripts/deps as a user without root meets it: the package tools are
 stand-ins that record what reaches them, and sudo drops the environment as
 the real one does.

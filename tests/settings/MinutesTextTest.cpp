@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/MinutesText.h"
 
 #include <gtest/gtest.h>

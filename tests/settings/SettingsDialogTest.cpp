@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/SettingsDialog.h"
 #include "FakeSettingsStore.h"
 #include "settings/TimingSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/TimingSettings.h"
 #include "settings/UserSettingsStore.h"
 #include "support/QStringPrinter.h"

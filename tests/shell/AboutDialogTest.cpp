@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/AboutDialog.h"
 #include "support/QStringPrinter.h"
 #include "support/TextFit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/ImageList.h"
 #include "shell/ListStyle.h"
 #include "shell/WindowIcons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/FakeClock.h"
 
 #include "core/Moment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/FakeView.h"
 
 #include <gtest/gtest.h>

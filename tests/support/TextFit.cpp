@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/TextFit.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Starts a private Xvfb for the tests that need a real X server."""
 import os
 import select

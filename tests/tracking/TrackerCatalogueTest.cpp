@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TrackerFixture.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tray/TrayIcon.h"
 #include "shell/ImageList.h"
 

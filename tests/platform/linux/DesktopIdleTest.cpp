@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs inside a real compositor session, started by desktop_idle.py.
 #include "IdleWait.h"
 #include "platform/IdleInputFactory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/linux/BootTickIdleInput.h"
 #include "platform/linux/IdleNotifyState.h"
 #include "platform/linux/IdleTimeConverter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IdleWait.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A desktop without an idle source, seen through the timer tick of the
 // tracking logic: no pause starts by itself, whatever the timeout.
 #include "platform/LocalFileSystem.h"

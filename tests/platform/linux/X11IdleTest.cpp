@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs on an X server of its own, started by desktop_idle.py.
 #include "IdleWait.h"
 #include "platform/IdleInputFactory.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs the idle-source tests of one desktop inside a display server of its own.
 
 usage: desktop_idle.py gnome|kde|x11 TEST-BINARY

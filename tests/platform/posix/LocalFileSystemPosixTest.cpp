@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Project.h"
 #include "platform/LocalFileSystem.h"
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/NameOrder.h"
 #include "platform/LocalFileSystem.h"
 #include "support/TempDir.h"

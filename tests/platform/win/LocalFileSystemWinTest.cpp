@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Wine.h"
 #include "core/Project.h"
 #include "platform/LocalFileSystem.h"
