@@ -3,8 +3,9 @@
 
 #include "app/ProjectListModel.h"
 #include "shell/DesignSize.h"
+#include "shell/FontScale.h"
+#include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
-#include "shell/Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -45,17 +46,47 @@ const QString programName = QStringLiteral("Hourglen");
 // Marks the message boxes that stay centred over the window.
 const char* const centredProperty = "centredOverMainWindow";
 
-int px(int twips) {
-    return Twips::toPixels(twips);
-}
-
-// The room between a caption and its value, or between two values on a line:
-// about one space of the classic dialog font.
-const int textGap = px(60);
+// The window's measures in logical pixels. At the classic small dialog font
+// every control gets this place and size; a larger font makes the rows grow.
+namespace measure {
+constexpr int margin = 8;
+// Between a caption and its value, or between two values on a line: about
+// one space of the classic dialog font.
+constexpr int textGap = 4;
+// Between the rows of controls, and between the buttons of a row.
+constexpr int rowGap = 7;
+// The project commands stand further from the clocks below them.
+constexpr int commandsToClocks = 15;
+constexpr int totalCaptionToFigure = 7;
+constexpr int totalToOptions = 2;
+constexpr int optionIndent = 8;
+constexpr int dateIndent = 24;
+// The window's own commands stand a little lower than the date beside them.
+constexpr int shellCommandsDrop = 3;
+constexpr QSize list{409, 177};
+constexpr int columns[] = {110, 73, 73, 73};
+constexpr QSize projectCommand{97, 25};
+constexpr QSize shellCommand{81, 25};
+constexpr int lineHeight = 17;
+// From the window's left edge to the idle clock's caption.
+constexpr int idleColumn = 272;
+constexpr int idleCaptionWidth = 44;
+constexpr int activeClockWidth = 57;
+constexpr int idleClockWidth = 65;
+constexpr int totalCaptionWidth = 177;
+constexpr int totalFigureWidth = 97;
+// Where the active clock begins, from the window's left edge: further right
+// while a project is timed, whose caption is the longer one.
+constexpr int activeClockLeftIdle = 168;
+constexpr int activeClockLeftTiming = 192;
+constexpr QSize allRecordsOption{153, 17};
+constexpr QSize sinceDateOption{145, 17};
+constexpr QSize sinceDate{121, 21};
+} // namespace measure
 
 // A value label keeps the width of its widest value, so that a running clock
 // or a new total does not make the window change its size on every change.
-void keepValueWidth(QLabel* label, int widthTwips, const QString& widest) {
+void keepValueWidth(QLabel* label, int width, const QString& widest) {
     int digit = 0;
     QChar wideDigit = QLatin1Char('0');
     for (char c = '0'; c <= '9'; ++c) {
@@ -69,7 +100,7 @@ void keepValueWidth(QLabel* label, int widthTwips, const QString& widest) {
     sample.replace(QLatin1Char('0'), wideDigit);
     const int margins = label->contentsMargins().left() + label->contentsMargins().right();
     label->setMinimumWidth(
-        std::max(px(widthTwips), label->fontMetrics().horizontalAdvance(sample) + margins));
+        std::max(width, label->fontMetrics().horizontalAdvance(sample) + margins));
 }
 
 QHBoxLayout* row(QLayout* parent) {
@@ -99,231 +130,231 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
       trayAvailable_(std::move(trayAvailable)) {
     static const bool announcedAsWindow = (QAccessible::installFactory(accessibleWindow), true);
     Q_UNUSED(announcedAsWindow);
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(objectNames::mainWindow);
     setWindowTitle(programName);
 
     // Created in tab order, so the focus chain needs no reordering.
-    cmdClose_ = makeButton("cmdClose", QStringLiteral("Close"));
-    cmdActive_ = makeButton("cmdActive", QStringLiteral("Set Active"));
-    cmdStop_ = makeButton("cmdStop", QStringLiteral("Stop Timing"));
-    cmdNewProject_ = makeButton("cmdNewProject", QStringLiteral("New Project"));
-    cmdDelete_ = makeButton("cmdDelete", QStringLiteral("Delete Project"));
+    closeButton_ = makeButton(objectNames::closeButton, QStringLiteral("Close"));
+    setActiveButton_ = makeButton(objectNames::setActiveButton, QStringLiteral("Set Active"));
+    stopButton_ = makeButton(objectNames::stopButton, QStringLiteral("Stop Timing"));
+    newProjectButton_ = makeButton(objectNames::newProjectButton, QStringLiteral("New Project"));
+    deleteButton_ = makeButton(objectNames::deleteButton, QStringLiteral("Delete Project"));
 
-    lblCurLast_ =
-        makeLabel("lblCurLast", QStringLiteral("Time spent on last active project:"), false);
-    lblActiveTime_ = makeLabel("lblActiveTime", QStringLiteral("00:00:00"), true);
-    label2_ = makeLabel("Label2", QStringLiteral("Total time spent on selected projects:"), false);
-    label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotalTime_ = makeLabel("lblTotalTime", QStringLiteral("0 hrs 0 mins"), true);
+    activeClockCaption_ = makeLabel(objectNames::activeClockCaption,
+                                    QStringLiteral("Time spent on last active project:"), false);
+    activeClock_ = makeLabel(objectNames::activeClock, QStringLiteral("00:00:00"), true);
+    totalCaption_ = makeLabel(objectNames::totalCaption,
+                              QStringLiteral("Total time spent on selected projects:"), false);
+    totalCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalFigure_ = makeLabel(objectNames::totalFigure, QStringLiteral("0 hrs 0 mins"), true);
 
-    optSince0_ = new QRadioButton(QStringLiteral("Since start of records"), this);
-    optSince0_->setObjectName(QStringLiteral("optSince0"));
-    optSince0_->setAccessibleName(optSince0_->text());
-    optSince0_->setChecked(true);
-    optSince1_ = new QRadioButton(QStringLiteral("Since the specified date:"), this);
-    optSince1_->setObjectName(QStringLiteral("optSince1"));
-    optSince1_->setAccessibleName(optSince1_->text());
+    allRecordsOption_ = new QRadioButton(QStringLiteral("Since start of records"), this);
+    allRecordsOption_->setObjectName(objectNames::allRecordsOption);
+    allRecordsOption_->setAccessibleName(allRecordsOption_->text());
+    allRecordsOption_->setChecked(true);
+    sinceDateOption_ = new QRadioButton(QStringLiteral("Since the specified date:"), this);
+    sinceDateOption_->setObjectName(objectNames::sinceDateOption);
+    sinceDateOption_->setAccessibleName(sinceDateOption_->text());
     auto* options = new QButtonGroup(this);
-    options->addButton(optSince0_, 0);
-    options->addButton(optSince1_, 1);
+    options->addButton(allRecordsOption_, 0);
+    options->addButton(sinceDateOption_, 1);
     connect(options, &QButtonGroup::idClicked, this, &MainWindow::optionClicked);
 
-    dtPicker1_ = new QDateEdit(this);
-    dtPicker1_->setObjectName(QStringLiteral("DTPicker1"));
-    dtPicker1_->setAccessibleName(QStringLiteral("Date"));
-    dtPicker1_->setCalendarPopup(true);
-    connect(dtPicker1_, &QDateEdit::dateChanged, this, &MainWindow::datePickerChanged);
+    sinceDate_ = new QDateEdit(this);
+    sinceDate_->setObjectName(objectNames::sinceDate);
+    sinceDate_->setAccessibleName(QStringLiteral("Date"));
+    sinceDate_->setCalendarPopup(true);
+    connect(sinceDate_, &QDateEdit::dateChanged, this, &MainWindow::datePickerChanged);
 
-    lvProjects_ = new QTreeView(this);
-    lvProjects_->setObjectName(QStringLiteral("lvProjects"));
-    lvProjects_->setAccessibleName(QStringLiteral("Projects"));
+    projectList_ = new QTreeView(this);
+    projectList_->setObjectName(objectNames::projectList);
+    projectList_->setAccessibleName(QStringLiteral("Projects"));
     projects_ =
         new ProjectListModel(marker,
                              {QStringLiteral("Project"), QStringLiteral("Time Spent"),
                               QStringLiteral("Date Started"), QStringLiteral("Last Active")},
-                             lvProjects_);
-    lvProjects_->setModel(projects_);
-    lvProjects_->setRootIsDecorated(false);
-    lvProjects_->setItemsExpandable(false);
-    lvProjects_->setSortingEnabled(false);
-    lvProjects_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvProjects_->setAllColumnsShowFocus(true);
-    lvProjects_->setUniformRowHeights(true);
-    lvProjects_->setIconSize(QSize(16, 16));
-    lvProjects_->setTextElideMode(Qt::ElideRight);
+                             projectList_);
+    projectList_->setModel(projects_);
+    projectList_->setRootIsDecorated(false);
+    projectList_->setItemsExpandable(false);
+    projectList_->setSortingEnabled(false);
+    projectList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    projectList_->setAllColumnsShowFocus(true);
+    projectList_->setUniformRowHeights(true);
+    projectList_->setIconSize(QSize(16, 16));
+    projectList_->setTextElideMode(Qt::ElideRight);
     // The figures always show whole: the list grows with them, and the
     // title's column takes what they leave, cutting a long title.
-    lvProjects_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QHeaderView* header = lvProjects_->header();
+    projectList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = projectList_->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    const int columnTwips[] = {1650, 1100, 1100, 1100};
     for (int c = 1; c < 4; ++c) {
-        lvProjects_->setColumnWidth(c, std::max(px(columnTwips[c]), header->sectionSizeHint(c)));
+        projectList_->setColumnWidth(c, std::max(measure::columns[c], header->sectionSizeHint(c)));
     }
-    projectColumnMin_ = std::max(px(columnTwips[0]), header->sectionSizeHint(0));
-    connect(lvProjects_, &QTreeView::clicked, this, &MainWindow::listClicked);
-    lvProjects_->installEventFilter(this);
+    projectColumnMin_ = std::max(measure::columns[0], header->sectionSizeHint(0));
+    connect(projectList_, &QTreeView::clicked, this, &MainWindow::listClicked);
+    projectList_->installEventFilter(this);
     // A right click reaches the list's viewport, the Menu key the list itself.
-    lvProjects_->viewport()->installEventFilter(this);
+    projectList_->viewport()->installEventFilter(this);
 
-    listMenu_ = new QMenu(this);
-    listMenu_->setObjectName(QStringLiteral("listMenu"));
+    projectMenu_ = new QMenu(this);
+    projectMenu_->setObjectName(objectNames::projectMenu);
     addRowAction(QStringLiteral("Records…"), &MainWindow::recordsRequested);
     // Needs no row: with none selected it reports every project.
-    listMenu_->addAction(QStringLiteral("Report…"), this, &MainWindow::reportRequested);
-    listMenu_->addAction(QStringLiteral("Open Project Folder"), this,
-                         &MainWindow::openFolderRequested);
+    projectMenu_->addAction(QStringLiteral("Report…"), this, &MainWindow::reportRequested);
+    projectMenu_->addAction(QStringLiteral("Open Project Folder"), this,
+                            &MainWindow::openFolderRequested);
 
-    cmdAbout_ = makeButton("cmdAbout", QStringLiteral("About"));
-    label1_ = makeLabel("Label1", QStringLiteral("Time Idle:"), false);
-    lblTimeIdle_ = makeLabel("lblTimeIdle", QStringLiteral("00:00:00"), true);
-    cmdSettings_ = makeButton("cmdSettings", QStringLiteral("Settings"));
+    aboutButton_ = makeButton(objectNames::aboutButton, QStringLiteral("About"));
+    idleClockCaption_ =
+        makeLabel(objectNames::idleClockCaption, QStringLiteral("Time Idle:"), false);
+    idleClock_ = makeLabel(objectNames::idleClock, QStringLiteral("00:00:00"), true);
+    settingsButton_ = makeButton(objectNames::settingsButton, QStringLiteral("Settings"));
 
     // A screen reader announces each value with its caption.
-    lblCurLast_->setBuddy(lblActiveTime_);
-    label1_->setBuddy(lblTimeIdle_);
-    label2_->setBuddy(lblTotalTime_);
+    activeClockCaption_->setBuddy(activeClock_);
+    idleClockCaption_->setBuddy(idleClock_);
+    totalCaption_->setBuddy(totalFigure_);
 
-    activeTimeLeftPx_ = px(2520);
+    activeClockLeft_ = measure::activeClockLeftIdle;
     layOut();
 
-    cmdActive_->setEnabled(false);
-    cmdStop_->setEnabled(false);
-    cmdDelete_->setEnabled(false);
+    setActiveButton_->setEnabled(false);
+    stopButton_->setEnabled(false);
+    deleteButton_->setEnabled(false);
 
-    connect(cmdActive_, &QPushButton::clicked, this, &MainWindow::setActiveClicked);
-    connect(cmdStop_, &QPushButton::clicked, this, &MainWindow::stopClicked);
-    connect(cmdNewProject_, &QPushButton::clicked, this, &MainWindow::newProjectClicked);
-    connect(cmdDelete_, &QPushButton::clicked, this, &MainWindow::deleteClicked);
-    connect(cmdSettings_, &QPushButton::clicked, this, &MainWindow::settingsClicked);
-    connect(cmdAbout_, &QPushButton::clicked, this, &MainWindow::aboutClicked);
-    connect(cmdClose_, &QPushButton::clicked, this, &MainWindow::putAway);
+    connect(setActiveButton_, &QPushButton::clicked, this, &MainWindow::setActiveClicked);
+    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopClicked);
+    connect(newProjectButton_, &QPushButton::clicked, this, &MainWindow::newProjectClicked);
+    connect(deleteButton_, &QPushButton::clicked, this, &MainWindow::deleteClicked);
+    connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::settingsClicked);
+    connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutClicked);
+    connect(closeButton_, &QPushButton::clicked, this, &MainWindow::putAway);
 
-    tmrActive_ = new QTimer(this);
-    tmrActive_->setObjectName(QStringLiteral("tmrActive"));
-    tmrActive_->setInterval(1000);
-    connect(tmrActive_, &QTimer::timeout, this, &MainWindow::timerTicked);
+    secondTimer_ = new QTimer(this);
+    secondTimer_->setObjectName(QStringLiteral("secondTimer"));
+    secondTimer_->setInterval(1000);
+    connect(secondTimer_, &QTimer::timeout, this, &MainWindow::timerTicked);
 
-    cmdClose_->setFocus(Qt::OtherFocusReason);
+    closeButton_->setFocus(Qt::OtherFocusReason);
 }
 
-// The window as drawn in twips (a 120-twip margin, the list, the project
-// commands, the clocks, the total with its options and the window's own
-// commands), as rows of a layout: at the classic dialog font every control
-// gets its drawn place and size, and a larger font makes the rows grow.
+// The window as rows of a layout: the list, the project commands, the clocks,
+// the total with its options and the window's own commands.
 void MainWindow::layOut() {
-    DesignSize::keep(lvProjects_, 6135, 2655);
-    // As many rows as were drawn show in a larger font too.
-    lvProjects_->setFixedHeight(Twips(lvProjects_->font()).pixels(2655));
+    DesignSize::keep(projectList_, measure::list);
+    // As many rows show in a larger font as in the classic one.
+    projectList_->setFixedHeight(FontScale(projectList_->font()).pixels(measure::list.height()));
     fitListWidth();
-    for (QPushButton* button : {cmdActive_, cmdStop_, cmdNewProject_, cmdDelete_}) {
-        DesignSize::keep(button, 1455, 375);
+    const QList<QPushButton*> projectCommands{setActiveButton_, stopButton_, newProjectButton_,
+                                              deleteButton_};
+    for (QPushButton* button : projectCommands) {
+        DesignSize::keep(button, measure::projectCommand);
     }
-    DesignSize::equalWidths({cmdActive_, cmdStop_, cmdNewProject_, cmdDelete_}, 1455);
-    for (QPushButton* button : {cmdAbout_, cmdSettings_, cmdClose_}) {
-        DesignSize::keep(button, 1215, 375);
+    DesignSize::equalWidths(projectCommands, measure::projectCommand.width());
+    const QList<QPushButton*> shellCommands{aboutButton_, settingsButton_, closeButton_};
+    for (QPushButton* button : shellCommands) {
+        DesignSize::keep(button, measure::shellCommand);
     }
-    DesignSize::equalWidths({cmdAbout_, cmdSettings_, cmdClose_}, 1215);
-    for (QLabel* label :
-         {lblCurLast_, lblActiveTime_, label1_, lblTimeIdle_, label2_, lblTotalTime_}) {
-        label->setMinimumHeight(px(255));
+    DesignSize::equalWidths(shellCommands, measure::shellCommand.width());
+    for (QLabel* label : {activeClockCaption_, activeClock_, idleClockCaption_, idleClock_,
+                          totalCaption_, totalFigure_}) {
+        label->setMinimumHeight(measure::lineHeight);
     }
-    keepValueWidth(lblActiveTime_, 855, QStringLiteral("00:00:00"));
-    keepValueWidth(lblTimeIdle_, 975, QStringLiteral("00:00:00"));
-    keepValueWidth(lblTotalTime_, 1455, QStringLiteral("000 hrs 00 mins"));
+    keepValueWidth(activeClock_, measure::activeClockWidth, QStringLiteral("00:00:00"));
+    keepValueWidth(idleClock_, measure::idleClockWidth, QStringLiteral("00:00:00"));
+    keepValueWidth(totalFigure_, measure::totalFigureWidth, QStringLiteral("000 hrs 00 mins"));
     // The caption of the idle clock ends where that clock begins.
-    label1_->setMinimumWidth(px(4800 - 4080) - textGap);
-    label2_->setMinimumWidth(px(2655));
-    DesignSize::keep(optSince0_, 2295, 255);
-    DesignSize::keep(optSince1_, 2175, 255);
-    DesignSize::keep(dtPicker1_, 1815, 315);
-    placeActiveTime();
+    idleClockCaption_->setMinimumWidth(measure::idleCaptionWidth);
+    totalCaption_->setMinimumWidth(measure::totalCaptionWidth);
+    DesignSize::keep(allRecordsOption_, measure::allRecordsOption);
+    DesignSize::keep(sinceDateOption_, measure::sinceDateOption);
+    DesignSize::keep(sinceDate_, measure::sinceDate);
+    placeActiveClock();
 
     auto* window = new QVBoxLayout(this);
     window->setSpacing(0);
-    window->setContentsMargins(px(120), px(120), px(6375 - 6255), px(5175 - 5055));
+    window->setContentsMargins(measure::margin, measure::margin, measure::margin, measure::margin);
     // The window's size follows the layout's: fixed for the user, new
     // whenever a text changes the room it needs.
     window->setSizeConstraint(QLayout::SetFixedSize);
 
-    window->addWidget(lvProjects_);
-    window->addSpacing(px(2880) - px(120 + 2655));
+    window->addWidget(projectList_);
+    window->addSpacing(measure::rowGap);
     QHBoxLayout* commands = row(window);
-    commands->setSpacing(px(1680) - px(120 + 1455));
-    for (QPushButton* button : {cmdActive_, cmdStop_, cmdNewProject_, cmdDelete_}) {
+    commands->setSpacing(measure::rowGap);
+    for (QPushButton* button : projectCommands) {
         commands->addWidget(button);
     }
 
     // The active clock follows its caption; the idle clock keeps its place
     // unless that line needs more room.
-    window->addSpacing(px(3480) - px(2880 + 375));
+    window->addSpacing(measure::commandsToClocks);
     auto* clocks = new QGridLayout;
     clocks->setSpacing(0);
     QHBoxLayout* active = row(nullptr);
-    active->addWidget(lblCurLast_);
-    active->addSpacing(textGap);
-    active->addWidget(lblActiveTime_);
+    active->addWidget(activeClockCaption_);
+    active->addSpacing(measure::textGap);
+    active->addWidget(activeClock_);
     active->addStretch();
     clocks->addLayout(active, 0, 0);
-    clocks->setColumnMinimumWidth(0, px(4080 - 120) - textGap);
-    clocks->setColumnMinimumWidth(1, textGap);
-    clocks->addWidget(label1_, 0, 2);
-    clocks->setColumnMinimumWidth(3, textGap);
-    clocks->addWidget(lblTimeIdle_, 0, 4);
+    clocks->setColumnMinimumWidth(0, measure::idleColumn - measure::margin - measure::textGap);
+    clocks->setColumnMinimumWidth(1, measure::textGap);
+    clocks->addWidget(idleClockCaption_, 0, 2);
+    clocks->setColumnMinimumWidth(3, measure::textGap);
+    clocks->addWidget(idleClock_, 0, 4);
     clocks->setColumnStretch(5, 1);
     window->addLayout(clocks);
 
-    window->addSpacing(px(3840) - px(3480 + 255));
+    window->addSpacing(measure::rowGap);
     QHBoxLayout* total = row(window);
-    total->addWidget(label2_);
-    total->addSpacing(px(2880) - px(120 + 2655));
-    total->addWidget(lblTotalTime_);
+    total->addWidget(totalCaption_);
+    total->addSpacing(measure::totalCaptionToFigure);
+    total->addWidget(totalFigure_);
     total->addStretch();
 
-    window->addSpacing(px(4120) - px(3840 + 255));
-    QHBoxLayout* since0 = row(window);
-    since0->addSpacing(px(240 - 120));
-    since0->addWidget(optSince0_);
-    since0->addStretch();
-    QHBoxLayout* since1 = row(window);
-    since1->addSpacing(px(240 - 120));
-    since1->addWidget(optSince1_);
-    since1->addStretch();
+    window->addSpacing(measure::totalToOptions);
+    for (QRadioButton* option : {allRecordsOption_, sinceDateOption_}) {
+        QHBoxLayout* line = row(window);
+        line->addSpacing(measure::optionIndent);
+        line->addWidget(option);
+        line->addStretch();
+    }
 
     QHBoxLayout* bottom = row(window);
-    bottom->addSpacing(px(480 - 120));
-    bottom->addWidget(dtPicker1_, 0, Qt::AlignTop);
-    bottom->addSpacing(px(2400) - px(480 + 1815));
+    bottom->addSpacing(measure::dateIndent);
+    bottom->addWidget(sinceDate_, 0, Qt::AlignTop);
+    bottom->addSpacing(measure::rowGap);
     bottom->addStretch();
     auto* shell = new QHBoxLayout;
-    shell->setSpacing(px(3720) - px(2400 + 1215));
-    // The buttons stand a little lower than the date picker.
-    shell->setContentsMargins(0, px(4680) - px(4630), 0, 0);
-    for (QPushButton* button : {cmdAbout_, cmdSettings_, cmdClose_}) {
+    shell->setSpacing(measure::rowGap);
+    shell->setContentsMargins(0, measure::shellCommandsDrop, 0, 0);
+    for (QPushButton* button : shellCommands) {
         shell->addWidget(button, 0, Qt::AlignTop);
     }
     bottom->addLayout(shell);
 }
 
-void MainWindow::placeActiveTime() {
+void MainWindow::placeActiveClock() {
     // Where the clock begins when its caption leaves room; the caption ends
     // one gap before it.
-    lblCurLast_->setMinimumWidth(std::max(0, activeTimeLeftPx_ - px(120) - textGap));
+    activeClockCaption_->setMinimumWidth(
+        std::max(0, activeClockLeft_ - measure::margin - measure::textGap));
 }
 
 QPushButton* MainWindow::makeButton(const char* name, const QString& caption) {
     // No button answers Enter or Escape on its own.
-    auto* button = PlainButton::create(caption, QString::fromLatin1(name), this);
+    auto* button = PlainButton::create(caption, name, this);
     button->setAccessibleName(caption);
     return button;
 }
 
 QLabel* MainWindow::makeLabel(const char* name, const QString& caption, bool bold) {
     auto* label = new QLabel(caption, this);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     if (bold) {
         QFont font = label->font();
@@ -367,7 +398,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 template <typename Signal> void MainWindow::addRowAction(const QString& text, Signal signal) {
-    rowActions_ << listMenu_->addAction(text, this, signal);
+    rowActions_ << projectMenu_->addAction(text, this, signal);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -376,21 +407,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         watched->property(centredProperty).toBool()) {
         centre(static_cast<QWidget*>(watched));
     }
-    if (watched != lvProjects_ && watched != lvProjects_->viewport()) {
+    if (watched != projectList_ && watched != projectList_->viewport()) {
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::ContextMenu) {
         showListMenu(static_cast<QContextMenuEvent*>(event));
         return true;
     }
-    if (watched == lvProjects_ && event->type() == QEvent::KeyPress) {
+    if (watched == projectList_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedRow() != 0) {
             emit recordsRequested();
             return true;
         }
     }
-    if (watched == lvProjects_ && event->type() == QEvent::KeyRelease) {
+    if (watched == projectList_ && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // A modifier on its own moves no selection.
         const bool modifier = key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control ||
@@ -408,20 +439,20 @@ void MainWindow::showListMenu(QContextMenuEvent* event) {
     if (event->reason() == QContextMenuEvent::Mouse) {
         // The right press has selected the row under the pointer as a click
         // would; the buttons and the total follow it as after a click.
-        if (lvProjects_->indexAt(lvProjects_->viewport()->mapFromGlobal(at)).isValid()) {
+        if (projectList_->indexAt(projectList_->viewport()->mapFromGlobal(at)).isValid()) {
             emit listClicked();
         }
     } else if (const int row = selectedRow(); row != 0) {
         // At the middle of the whole row.
-        const QRect rect = lvProjects_->visualRect(cell(row, 0)) |
-                           lvProjects_->visualRect(cell(row, ProjectListModel::columns - 1));
-        at = lvProjects_->viewport()->mapToGlobal(rect.center());
+        const QRect rect = projectList_->visualRect(cell(row, 0)) |
+                           projectList_->visualRect(cell(row, ProjectListModel::columns - 1));
+        at = projectList_->viewport()->mapToGlobal(rect.center());
     }
     const bool onRow = selectedRow() != 0;
     for (QAction* action : rowActions_) {
         action->setEnabled(onRow);
     }
-    listMenu_->popup(at);
+    projectMenu_->popup(at);
 }
 
 int MainWindow::roughWidth(const QString& text) {
@@ -431,7 +462,7 @@ int MainWindow::roughWidth(const QString& text) {
     int width = 0;
     for (const QChar c : text) {
         if (c.unicode() >= 256) {
-            width += QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
+            width += QFontMetrics(projectList_->font()).horizontalAdvance(c);
             continue;
         }
         // Measured when first met: a character the font lacks, such as a
@@ -439,7 +470,7 @@ int MainWindow::roughWidth(const QString& text) {
         // then stay loaded.
         int& advance = latinAdvance_[c.unicode()];
         if (advance < 0) {
-            advance = QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
+            advance = QFontMetrics(projectList_->font()).horizontalAdvance(c);
         }
         width += advance;
     }
@@ -458,20 +489,20 @@ void MainWindow::fitColumn(int position, int column) {
         return;
     }
     widestRough = rough;
-    const QFontMetricsF metrics(lvProjects_->font());
+    const QFontMetricsF metrics(projectList_->font());
     if (cellMargin_ < 0) {
         QStyleOptionViewItem option;
-        option.initFrom(lvProjects_->viewport());
-        option.font = lvProjects_->font();
+        option.initFrom(projectList_->viewport());
+        option.font = projectList_->font();
         cellMargin_ =
-            lvProjects_->itemDelegate()->sizeHint(option, cell(position, column)).width() -
+            projectList_->itemDelegate()->sizeHint(option, cell(position, column)).width() -
             static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
     }
     // Rounded up, and a pixel more: the cell lays its text out at fractional
     // advances, which a whole-pixel width could cut by one.
     const int need = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + cellMargin_ + 1;
-    if (need > lvProjects_->columnWidth(column)) {
-        lvProjects_->setColumnWidth(column, need);
+    if (need > projectList_->columnWidth(column)) {
+        projectList_->setColumnWidth(column, need);
         fitListWidth();
     }
 }
@@ -479,13 +510,13 @@ void MainWindow::fitColumn(int position, int column) {
 void MainWindow::fitListWidth() {
     // Room for the figures' columns, the title's least width and a vertical
     // scroll bar, so that the window keeps its width when one appears.
-    int width = projectColumnMin_ + 2 * lvProjects_->frameWidth() +
-                lvProjects_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                  lvProjects_->verticalScrollBar());
+    int width = projectColumnMin_ + 2 * projectList_->frameWidth() +
+                projectList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                   projectList_->verticalScrollBar());
     for (int c = 1; c < 4; ++c) {
-        width += lvProjects_->columnWidth(c);
+        width += projectList_->columnWidth(c);
     }
-    lvProjects_->setMinimumWidth(std::max(px(6135), width));
+    projectList_->setMinimumWidth(std::max(measure::list.width(), width));
 }
 
 void MainWindow::setLabelText(QLabel* label, const QString& text) {
@@ -494,7 +525,7 @@ void MainWindow::setLabelText(QLabel* label, const QString& text) {
 }
 
 QTreeView* MainWindow::projectList() const {
-    return lvProjects_;
+    return projectList_;
 }
 
 QModelIndex MainWindow::cell(int position, int column) const {
@@ -524,7 +555,7 @@ void MainWindow::setRowMarker(int position, bool on) {
 }
 
 void MainWindow::redrawList() {
-    lvProjects_->viewport()->update();
+    projectList_->viewport()->update();
 }
 
 int MainWindow::rowCount() const {
@@ -533,7 +564,7 @@ int MainWindow::rowCount() const {
 
 int MainWindow::selectedRow() const {
     // The current row when it is selected; otherwise the first selected row.
-    const QItemSelectionModel* selection = lvProjects_->selectionModel();
+    const QItemSelectionModel* selection = projectList_->selectionModel();
     const QModelIndex current = selection->currentIndex();
     if (current.isValid() && selection->isSelected(current.siblingAtColumn(0))) {
         return current.row() + 1;
@@ -548,90 +579,90 @@ int MainWindow::selectedRow() const {
 }
 
 bool MainWindow::isRowSelected(int position) const {
-    return lvProjects_->selectionModel()->isSelected(cell(position));
+    return projectList_->selectionModel()->isSelected(cell(position));
 }
 
 void MainWindow::setRowSelected(int position, bool selected) {
-    lvProjects_->selectionModel()->select(
+    projectList_->selectionModel()->select(
         cell(position), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
                             QItemSelectionModel::Rows);
 }
 
 void MainWindow::makeSelectedRow(int position) {
-    lvProjects_->selectionModel()->setCurrentIndex(cell(position), QItemSelectionModel::Select |
-                                                                       QItemSelectionModel::Rows);
-    lvProjects_->scrollTo(cell(position));
+    projectList_->selectionModel()->setCurrentIndex(cell(position), QItemSelectionModel::Select |
+                                                                        QItemSelectionModel::Rows);
+    projectList_->scrollTo(cell(position));
 }
 
 void MainWindow::setCurLastCaption(const QString& text) {
-    setLabelText(lblCurLast_, text);
+    setLabelText(activeClockCaption_, text);
 }
 
 void MainWindow::setActiveTimeCaption(const QString& text) {
-    setLabelText(lblActiveTime_, text);
+    setLabelText(activeClock_, text);
 }
 
-void MainWindow::setActiveTimeLeft(int twips) {
-    activeTimeLeftPx_ = px(twips);
-    placeActiveTime();
+void MainWindow::placeActiveClock(bool timing) {
+    activeClockLeft_ = timing ? measure::activeClockLeftTiming : measure::activeClockLeftIdle;
+    placeActiveClock();
 }
 
 void MainWindow::setTimeIdleCaption(const QString& text) {
-    setLabelText(lblTimeIdle_, text);
+    setLabelText(idleClock_, text);
 }
 
 void MainWindow::setTotalCaption(const QString& text) {
-    setLabelText(lblTotalTime_, text);
+    setLabelText(totalFigure_, text);
 }
 
 void MainWindow::setActiveEnabled(bool enabled) {
-    cmdActive_->setEnabled(enabled);
+    setActiveButton_->setEnabled(enabled);
 }
 
 void MainWindow::setStopEnabled(bool enabled) {
-    cmdStop_->setEnabled(enabled);
+    stopButton_->setEnabled(enabled);
 }
 
 void MainWindow::setDeleteEnabled(bool enabled) {
-    cmdDelete_->setEnabled(enabled);
+    deleteButton_->setEnabled(enabled);
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {
     if (!enabled) {
-        tmrActive_->stop();
-    } else if (!tmrActive_->isActive()) {
-        tmrActive_->start();
+        secondTimer_->stop();
+    } else if (!secondTimer_->isActive()) {
+        secondTimer_->start();
     }
 }
 
 void MainWindow::setPausedShown(bool paused) {
     const QString state = paused ? QStringLiteral("paused") : QString();
-    lblActiveTime_->setAccessibleDescription(state);
-    lblActiveTime_->setToolTip(state);
+    activeClock_->setAccessibleDescription(state);
+    activeClock_->setToolTip(state);
 }
 
 void MainWindow::setDateSeparator(const QString& separator) {
-    dtPicker1_->setDisplayFormat(QStringLiteral("dd%1MM%1yyyy").arg(separator));
+    sinceDate_->setDisplayFormat(QStringLiteral("dd%1MM%1yyyy").arg(separator));
 }
 
 MainView::SinceOption MainWindow::sinceOption() const {
-    return optSince1_->isChecked() ? SinceOption::SinceDate : SinceOption::AllRecords;
+    return sinceDateOption_->isChecked() ? SinceOption::SinceDate : SinceOption::AllRecords;
 }
 
 Moment MainWindow::datePickerValue() const {
-    const QDate date = dtPicker1_->date();
+    const QDate date = sinceDate_->date();
     return Moment::fromCivil({date.year(), date.month(), date.day(), 0, 0, 0});
 }
 
 void MainWindow::setDatePickerValue(Moment date) {
     const CivilTime civil = date.toCivil();
     // A value set by the program is no change made by the user.
-    const QSignalBlocker blocker(dtPicker1_);
-    dtPicker1_->setDate(QDate(civil.year, civil.month, civil.day));
+    const QSignalBlocker blocker(sinceDate_);
+    sinceDate_->setDate(QDate(civil.year, civil.month, civil.day));
 }
 
 void MainWindow::setDatePickerEnabled(bool enabled) {
-    dtPicker1_->setEnabled(enabled);
+    sinceDate_->setEnabled(enabled);
 }
 
 QString MainWindow::promptProjectName(const QString& prompt) {

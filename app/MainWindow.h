@@ -53,7 +53,7 @@ public:
 
     void setCurLastCaption(const QString& text) override;
     void setActiveTimeCaption(const QString& text) override;
-    void setActiveTimeLeft(int twips) override;
+    void placeActiveClock(bool timing) override;
     void setTimeIdleCaption(const QString& text) override;
     void setTotalCaption(const QString& text) override;
     void setActiveEnabled(bool enabled) override;
@@ -105,7 +105,7 @@ private:
     void layOut();
     void centre(QWidget* box) const;
     int execCentred(QDialog& box);
-    void placeActiveTime();
+    void placeActiveClock();
     // Hides the window, or minimizes it where no tray icon could bring it back.
     void putAway();
     void fitColumn(int position, int column);
@@ -127,30 +127,31 @@ private:
     std::vector<int> latinAdvance_;
     // Per column, the largest rough width of a text laid out so far.
     std::array<int, 4> widestRough_{};
-    int activeTimeLeftPx_ = 0;
+    // Where the active clock begins, from the window's left edge.
+    int activeClockLeft_ = 0;
     // The title's column never gets narrower than this.
     int projectColumnMin_ = 0;
 
     ProjectListModel* projects_;
-    QTreeView* lvProjects_;
-    QPushButton* cmdActive_;
-    QPushButton* cmdStop_;
-    QPushButton* cmdNewProject_;
-    QPushButton* cmdDelete_;
-    QLabel* lblCurLast_;
-    QLabel* lblActiveTime_;
-    QLabel* label1_;
-    QLabel* lblTimeIdle_;
-    QLabel* label2_;
-    QLabel* lblTotalTime_;
-    QRadioButton* optSince0_;
-    QRadioButton* optSince1_;
-    QDateEdit* dtPicker1_;
-    QPushButton* cmdAbout_;
-    QPushButton* cmdSettings_;
-    QPushButton* cmdClose_;
-    QTimer* tmrActive_;
-    QMenu* listMenu_;
+    QTreeView* projectList_;
+    QPushButton* setActiveButton_;
+    QPushButton* stopButton_;
+    QPushButton* newProjectButton_;
+    QPushButton* deleteButton_;
+    QLabel* activeClockCaption_;
+    QLabel* activeClock_;
+    QLabel* idleClockCaption_;
+    QLabel* idleClock_;
+    QLabel* totalCaption_;
+    QLabel* totalFigure_;
+    QRadioButton* allRecordsOption_;
+    QRadioButton* sinceDateOption_;
+    QDateEdit* sinceDate_;
+    QPushButton* aboutButton_;
+    QPushButton* settingsButton_;
+    QPushButton* closeButton_;
+    QTimer* secondTimer_;
+    QMenu* projectMenu_;
     // The menu entries that need a selected row.
     QList<QAction*> rowActions_;
 };

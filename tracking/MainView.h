@@ -34,7 +34,9 @@ public:
     // Labels, buttons and the timer.
     virtual void setCurLastCaption(const QString& text) = 0;
     virtual void setActiveTimeCaption(const QString& text) = 0;
-    virtual void setActiveTimeLeft(int twips) = 0;
+    // The active clock stands after its caption, which is the longer one
+    // while a project is timed.
+    virtual void placeActiveClock(bool timing) = 0;
     virtual void setTimeIdleCaption(const QString& text) = 0;
     virtual void setTotalCaption(const QString& text) = 0;
     virtual void setActiveEnabled(bool enabled) = 0;

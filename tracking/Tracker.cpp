@@ -21,9 +21,6 @@ namespace {
 // Positions and activeIndex are 16-bit, so the catalogue stops here.
 constexpr std::size_t maxProjects = std::numeric_limits<std::int16_t>::max();
 
-constexpr int activeTimeLeftWhileActive = 2880;
-constexpr int activeTimeLeftWhileIdle = 2520;
-
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -306,7 +303,7 @@ void Tracker::setActive() {
                                                     fromUtf8(project.title()) +
                                                     QStringLiteral(" currently active"));
     view_.setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    view_.setActiveTimeLeft(activeTimeLeftWhileActive);
+    view_.placeActiveClock(true);
     view_.setActiveTimeCaption(QStringLiteral("00:00:00"));
     activeSince_ = now(clock_);
     elapsedTick_ = idle_.tickCount();
@@ -350,7 +347,7 @@ void Tracker::stopTiming() {
     pausedMs_ = 0;
     tray_.updateTrayIcon(TrayState::trayIdle, QStringLiteral("No project active"));
     view_.setCurLastCaption(QStringLiteral("Time spent on last active project:"));
-    view_.setActiveTimeLeft(activeTimeLeftWhileIdle);
+    view_.placeActiveClock(false);
     view_.setTimerEnabled(false);
     view_.setStopEnabled(false);
     view_.setActiveEnabled(true);

@@ -25,7 +25,7 @@ public:
     void makeSelectedRow(int) override {}
     void setCurLastCaption(const QString&) override {}
     void setActiveTimeCaption(const QString&) override {}
-    void setActiveTimeLeft(int) override {}
+    void placeActiveClock(bool) override {}
     void setTimeIdleCaption(const QString&) override {}
     void setTotalCaption(const QString& text) override;
     void setActiveEnabled(bool) override {}

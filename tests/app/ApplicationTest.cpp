@@ -4,6 +4,7 @@
 #include "app/RecordsDialog.h"
 #include "report/ReportTableModel.h"
 #include "report/ReportWindow.h"
+#include "shell/ObjectNames.h"
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
@@ -66,7 +67,7 @@ protected:
         return widget;
     }
 
-    QTreeView* list() const { return child<QTreeView>("lvProjects"); }
+    QTreeView* list() const { return child<QTreeView>(objectNames::projectList); }
     int rowCount() const { return list()->model()->rowCount(); }
     QModelIndex cell(int position, int column = 0) const {
         return list()->model()->index(position - 1, column);
@@ -77,7 +78,7 @@ protected:
     bool hasMarker(const QString& title) const {
         return !cell(row(title)).data(Qt::DecorationRole).value<QIcon>().isNull();
     }
-    QString total() const { return child<QLabel>("lblTotalTime")->text(); }
+    QString total() const { return child<QLabel>(objectNames::totalFigure)->text(); }
 
     int row(const QString& title) const {
         for (int position = 1; position <= rowCount(); ++position) {
@@ -140,12 +141,12 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
     const int code = runWith([this] {
         EXPECT_TRUE(app->window().isVisible());
         EXPECT_EQ(rowCount(), 2);
-        EXPECT_EQ(child<QDateEdit>("DTPicker1")->date(), QDate::currentDate());
-        EXPECT_TRUE(child<QRadioButton>("optSince0")->isChecked());
+        EXPECT_EQ(child<QDateEdit>(objectNames::sinceDate)->date(), QDate::currentDate());
+        EXPECT_TRUE(child<QRadioButton>(objectNames::allRecordsOption)->isChecked());
         EXPECT_EQ(total(), "0 hrs 0 mins");
-        EXPECT_TRUE(child("cmdActive")->isEnabled());
-        EXPECT_TRUE(child("cmdDelete")->isEnabled());
-        EXPECT_FALSE(child("cmdStop")->isEnabled());
+        EXPECT_TRUE(child(objectNames::setActiveButton)->isEnabled());
+        EXPECT_TRUE(child(objectNames::deleteButton)->isEnabled());
+        EXPECT_FALSE(child(objectNames::stopButton)->isEnabled());
 
         clickRow("Alpha");
         EXPECT_EQ(total(), "1 hrs 30 mins");
@@ -156,13 +157,13 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
         QTest::keyClick(list(), row("Alpha") == 1 ? Qt::Key_Up : Qt::Key_Down);
         EXPECT_EQ(total(), "1 hrs 30 mins");
 
-        click("optSince1");
-        EXPECT_TRUE(child("DTPicker1")->isEnabled());
+        click(objectNames::sinceDateOption);
+        EXPECT_TRUE(child(objectNames::sinceDate)->isEnabled());
         EXPECT_EQ(total(), "0 hrs 0 mins");
-        child<QDateEdit>("DTPicker1")->setDate(QDate(2024, 1, 1));
+        child<QDateEdit>(objectNames::sinceDate)->setDate(QDate(2024, 1, 1));
         EXPECT_EQ(total(), "1 hrs 30 mins");
-        click("optSince0");
-        EXPECT_FALSE(child("DTPicker1")->isEnabled());
+        click(objectNames::allRecordsOption);
+        EXPECT_FALSE(child(objectNames::sinceDate)->isEnabled());
         app->requestEnd();
     });
     EXPECT_EQ(code, 0);
@@ -208,7 +209,7 @@ TEST_F(ApplicationTest, ReportOpensOnTheSelectionOrOnEveryProject) {
             return titles;
         };
         QAction* entry = nullptr;
-        for (QAction* action : child<QMenu>("listMenu")->actions()) {
+        for (QAction* action : child<QMenu>(objectNames::projectMenu)->actions()) {
             if (action->text() == QStringLiteral("Report…")) {
                 entry = action;
             }
@@ -228,7 +229,7 @@ TEST_F(ApplicationTest, ReportOpensOnTheSelectionOrOnEveryProject) {
         EXPECT_TRUE(app->window().findChildren<ReportWindow*>().isEmpty());
 
         clickRow("Alpha");
-        click("cmdActive");
+        click(objectNames::setActiveButton);
         list()->clearSelection();
         ReportWindow* all = app->showReport();
         EXPECT_EQ(columns(all).size(), 4);
@@ -249,17 +250,18 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
     runWith([&] {
         clickRow("Alpha");
         started = QDateTime::currentDateTime();
-        click("cmdActive");
+        click(objectNames::setActiveButton);
         EXPECT_TRUE(hasMarker("Alpha"));
-        EXPECT_TRUE(child("cmdStop")->isEnabled());
-        EXPECT_FALSE(child("cmdActive")->isEnabled());
-        EXPECT_TRUE(app->window().findChild<QTimer*>(QStringLiteral("tmrActive"))->isActive());
-        EXPECT_EQ(child<QLabel>("lblCurLast")->text(), "Time spent on currently active project:");
+        EXPECT_TRUE(child(objectNames::stopButton)->isEnabled());
+        EXPECT_FALSE(child(objectNames::setActiveButton)->isEnabled());
+        EXPECT_TRUE(app->window().findChild<QTimer*>(QStringLiteral("secondTimer"))->isActive());
+        EXPECT_EQ(child<QLabel>(objectNames::activeClockCaption)->text(),
+                  "Time spent on currently active project:");
 
-        click("cmdStop");
+        click(objectNames::stopButton);
         stopped = QDateTime::currentDateTime();
         EXPECT_FALSE(hasMarker("Alpha"));
-        EXPECT_FALSE(app->window().findChild<QTimer*>(QStringLiteral("tmrActive"))->isActive());
+        EXPECT_FALSE(app->window().findChild<QTimer*>(QStringLiteral("secondTimer"))->isActive());
         app->requestEnd();
     });
     expectOneNewRecord(before, read("Alpha.csv"), started, stopped);
@@ -272,17 +274,17 @@ TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
             dialog->setTextValue(QStringLiteral("Gamma"));
             dialog->accept();
         });
-        click("cmdNewProject");
+        click(objectNames::newProjectButton);
         ASSERT_EQ(row("Gamma"), 3);
         EXPECT_EQ(read("Gamma.csv"), "#00:00:00#,0\r\n");
         EXPECT_EQ(app->window().selectedRow(), 3);
 
         answerModal<QMessageBox>(
             [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
-        click("cmdDelete");
+        click(objectNames::deleteButton);
         EXPECT_TRUE(QFile::exists(projectsDir() + "Gamma.csv"));
         answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
-        click("cmdDelete");
+        click(objectNames::deleteButton);
         EXPECT_FALSE(QFile::exists(projectsDir() + "Gamma.csv"));
         EXPECT_EQ(rowCount(), 2);
         app->requestEnd();
@@ -310,7 +312,7 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
     const int code = runWith([&, wayOut = wayOut, modal = modal] {
         clickRow("Alpha");
         started = QDateTime::currentDateTime();
-        click("cmdActive");
+        click(objectNames::setActiveButton);
         clickRow("Beta");
         answerModal([](QWidget*) { return true; },
                     [&, wayOut](QWidget*) {
@@ -340,16 +342,16 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
                     });
         switch (modal) {
         case OpenModal::NamePrompt:
-            click("cmdNewProject");
+            click(objectNames::newProjectButton);
             break;
         case OpenModal::DeleteQuestion:
-            click("cmdDelete");
+            click(objectNames::deleteButton);
             break;
         case OpenModal::About:
-            click("cmdAbout");
+            click(objectNames::aboutButton);
             break;
         case OpenModal::Settings:
-            click("cmdSettings");
+            click(objectNames::settingsButton);
             break;
         }
     });

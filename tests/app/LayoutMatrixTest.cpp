@@ -64,7 +64,7 @@ void checkMainWindow(const QLocale& locale) {
     EXPECT_EQ(TextFit::faults(&window, {0}), QStringList()) << "idle";
 
     window.setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    window.setActiveTimeLeft(2880);
+    window.placeActiveClock(true);
     window.setActiveTimeCaption(QStringLiteral("23:59:59"));
     window.setTimeIdleCaption(QStringLiteral("23:59:59"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainWindow.h"
 #include "ModalHelper.h"
+#include "shell/ObjectNames.h"
 #include "support/QStringPrinter.h"
 #include "support/TextFit.h"
 
@@ -51,7 +52,7 @@ protected:
         return widget;
     }
 
-    QTreeView* list() const { return child<QTreeView>("lvProjects"); }
+    QTreeView* list() const { return child<QTreeView>(objectNames::projectList); }
 
     QModelIndex cell(int position, int column = 0) const {
         return list()->model()->index(position - 1, column);
@@ -91,21 +92,21 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsAndStates) {
         bool enabled;
     };
     const Expected controls[] = {
-        {"cmdActive", "Set Active", false},
-        {"cmdStop", "Stop Timing", false},
-        {"cmdNewProject", "New Project", true},
-        {"cmdDelete", "Delete Project", false},
-        {"lblCurLast", "Time spent on last active project:", true},
-        {"lblActiveTime", "00:00:00", true},
-        {"Label1", "Time Idle:", true},
-        {"lblTimeIdle", "00:00:00", true},
-        {"Label2", "Total time spent on selected projects:", true},
-        {"lblTotalTime", "0 hrs 0 mins", true},
-        {"optSince0", "Since start of records", true},
-        {"optSince1", "Since the specified date:", true},
-        {"cmdAbout", "About", true},
-        {"cmdSettings", "Settings", true},
-        {"cmdClose", "Close", true},
+        {objectNames::setActiveButton, "Set Active", false},
+        {objectNames::stopButton, "Stop Timing", false},
+        {objectNames::newProjectButton, "New Project", true},
+        {objectNames::deleteButton, "Delete Project", false},
+        {objectNames::activeClockCaption, "Time spent on last active project:", true},
+        {objectNames::activeClock, "00:00:00", true},
+        {objectNames::idleClockCaption, "Time Idle:", true},
+        {objectNames::idleClock, "00:00:00", true},
+        {objectNames::totalCaption, "Total time spent on selected projects:", true},
+        {objectNames::totalFigure, "0 hrs 0 mins", true},
+        {objectNames::allRecordsOption, "Since start of records", true},
+        {objectNames::sinceDateOption, "Since the specified date:", true},
+        {objectNames::aboutButton, "About", true},
+        {objectNames::settingsButton, "Settings", true},
+        {objectNames::closeButton, "Close", true},
     };
     for (const Expected& e : controls) {
         QWidget* widget = child(e.name);
@@ -121,21 +122,23 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsAndStates) {
         EXPECT_EQ(widget->isEnabled(), e.enabled) << e.name;
     }
     EXPECT_EQ(window->windowTitle(), "Hourglen");
-    EXPECT_TRUE(child<QRadioButton>("optSince0")->isChecked());
-    EXPECT_FALSE(child<QRadioButton>("optSince1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(objectNames::allRecordsOption)->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(objectNames::sinceDateOption)->isChecked());
     EXPECT_EQ(window->sinceOption(), MainView::SinceOption::AllRecords);
-    for (const char* bold : {"lblActiveTime", "lblTimeIdle", "lblTotalTime"}) {
+    for (const char* bold :
+         {objectNames::activeClock, objectNames::idleClock, objectNames::totalFigure}) {
         EXPECT_TRUE(child(bold)->font().bold()) << bold;
     }
-    for (const char* plain : {"lblCurLast", "Label1", "Label2"}) {
+    for (const char* plain : {objectNames::activeClockCaption, objectNames::idleClockCaption,
+                              objectNames::totalCaption}) {
         EXPECT_FALSE(child(plain)->font().bold()) << plain;
     }
-    EXPECT_TRUE(child<QLabel>("Label2")->alignment() & Qt::AlignRight);
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrActive"));
+    EXPECT_TRUE(child<QLabel>(objectNames::totalCaption)->alignment() & Qt::AlignRight);
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("secondTimer"));
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
-    auto* picker = child<QDateEdit>("DTPicker1");
+    auto* picker = child<QDateEdit>(objectNames::sinceDate);
     EXPECT_TRUE(picker->calendarPopup());
     EXPECT_EQ(picker->displayedSections() & QDateTimeEdit::TimeSections_Mask, 0);
 }
@@ -162,7 +165,7 @@ TEST_F(MainWindowTest, WindowSizeFollowsItsTexts) {
     showWindow();
     const QSize idle = window->size();
     window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    window->setActiveTimeLeft(2880);
+    window->placeActiveClock(true);
     window->layout()->activate();
     const QSize active = window->size();
     EXPECT_GE(active.width(), idle.width());
@@ -180,7 +183,7 @@ TEST_F(MainWindowTest, WindowSizeFollowsItsTexts) {
     EXPECT_EQ(TextFit::faults(window.get(), {0}), QStringList());
     window->setTotalCaption(QStringLiteral("0 hrs 0 mins"));
     window->setCurLastCaption(QStringLiteral("Time spent on last active project:"));
-    window->setActiveTimeLeft(2520);
+    window->placeActiveClock(false);
     window->layout()->activate();
     EXPECT_EQ(window->size(), idle);
 }
@@ -193,7 +196,9 @@ TEST_F(MainWindowTest, AccessibleRolesAndRelations) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->role(), QAccessible::Window);
     const std::pair<const char*, const char*> captions[] = {
-        {"lblActiveTime", "lblCurLast"}, {"lblTimeIdle", "Label1"}, {"lblTotalTime", "Label2"}};
+        {objectNames::activeClock, objectNames::activeClockCaption},
+        {objectNames::idleClock, objectNames::idleClockCaption},
+        {objectNames::totalFigure, objectNames::totalCaption}};
     for (const auto& [value, caption] : captions) {
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(child(value));
         ASSERT_NE(label, nullptr);
@@ -203,7 +208,8 @@ TEST_F(MainWindowTest, AccessibleRolesAndRelations) {
         }
         EXPECT_EQ(labelledBy, QStringList(QString::fromLatin1(caption))) << value;
     }
-    QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(child("lblActiveTime"));
+    QAccessibleInterface* clock =
+        QAccessible::queryAccessibleInterface(child(objectNames::activeClock));
     window->setPausedShown(true);
     EXPECT_EQ(clock->text(QAccessible::Description), "paused");
     window->setPausedShown(false);
@@ -214,23 +220,26 @@ TEST_F(MainWindowTest, AccessibleRolesAndRelations) {
 TEST_F(MainWindowTest, DatePickerShowsDatesInTheListsOrder) {
     window->setDateSeparator(QStringLiteral("."));
     window->setDatePickerValue(Moment::fromCivil({2026, 12, 5, 0, 0, 0}));
-    EXPECT_EQ(child<QDateEdit>("DTPicker1")->text(), "05.12.2026");
+    EXPECT_EQ(child<QDateEdit>(objectNames::sinceDate)->text(), "05.12.2026");
 }
 
 TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
     showWindow();
-    EXPECT_EQ(window->focusWidget(), child("cmdClose"));
+    EXPECT_EQ(window->focusWidget(), child(objectNames::closeButton));
     QStringList order;
-    QWidget* w = child("cmdClose");
+    QWidget* w = child(objectNames::closeButton);
     do {
         if (w->parentWidget() == window.get() && (w->focusPolicy() & Qt::TabFocus)) {
             order << w->objectName();
         }
         w = w->nextInFocusChain();
-    } while (w != child("cmdClose"));
-    EXPECT_EQ(order, QStringList({"cmdClose", "cmdActive", "cmdStop", "cmdNewProject", "cmdDelete",
-                                  "optSince0", "optSince1", "DTPicker1", "lvProjects", "cmdAbout",
-                                  "cmdSettings"}));
+    } while (w != child(objectNames::closeButton));
+    EXPECT_EQ(order, QStringList({objectNames::closeButton, objectNames::setActiveButton,
+                                  objectNames::stopButton, objectNames::newProjectButton,
+                                  objectNames::deleteButton, objectNames::allRecordsOption,
+                                  objectNames::sinceDateOption, objectNames::sinceDate,
+                                  objectNames::projectList, objectNames::aboutButton,
+                                  objectNames::settingsButton}));
 }
 
 TEST_F(MainWindowTest, ListHasFourColumnsAndSelectsSeveralRows) {
@@ -287,23 +296,23 @@ TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInTheClassicFont) {
     showWindow();
     const auto twips = &TextFit::twips;
     TextFit::Places places = {
-        {"lvProjects", twips(120, 120, 6135, 2655)},
-        {"cmdActive", twips(120, 2880, 1455, 375)},
-        {"cmdStop", twips(1680, 2880, 1455, 375)},
-        {"cmdNewProject", twips(3240, 2880, 1455, 375)},
-        {"cmdDelete", twips(4800, 2880, 1455, 375)},
-        {"lblCurLast", twips(120, 3480, 2520 - 120 - 60, 255)},
-        {"lblActiveTime", twips(2520, 3480, 855, 255)},
-        {"Label1", twips(4080, 3480, 4800 - 4080 - 60, 255)},
-        {"lblTimeIdle", twips(4800, 3480, 975, 255)},
-        {"Label2", twips(120, 3840, 2655, 255)},
-        {"lblTotalTime", twips(2880, 3840, 1455, 255)},
-        {"optSince0", twips(240, 4120, 2295, 255)},
-        {"optSince1", twips(240, 4380, 2175, 255)},
-        {"DTPicker1", twips(480, 4630, 1815, 315)},
-        {"cmdAbout", twips(2400, 4680, 1215, 375)},
-        {"cmdSettings", twips(3720, 4680, 1215, 375)},
-        {"cmdClose", twips(5040, 4680, 1215, 375)},
+        {objectNames::projectList, twips(120, 120, 6135, 2655)},
+        {objectNames::setActiveButton, twips(120, 2880, 1455, 375)},
+        {objectNames::stopButton, twips(1680, 2880, 1455, 375)},
+        {objectNames::newProjectButton, twips(3240, 2880, 1455, 375)},
+        {objectNames::deleteButton, twips(4800, 2880, 1455, 375)},
+        {objectNames::activeClockCaption, twips(120, 3480, 2520 - 120 - 60, 255)},
+        {objectNames::activeClock, twips(2520, 3480, 855, 255)},
+        {objectNames::idleClockCaption, twips(4080, 3480, 4800 - 4080 - 60, 255)},
+        {objectNames::idleClock, twips(4800, 3480, 975, 255)},
+        {objectNames::totalCaption, twips(120, 3840, 2655, 255)},
+        {objectNames::totalFigure, twips(2880, 3840, 1455, 255)},
+        {objectNames::allRecordsOption, twips(240, 4120, 2295, 255)},
+        {objectNames::sinceDateOption, twips(240, 4380, 2175, 255)},
+        {objectNames::sinceDate, twips(480, 4630, 1815, 315)},
+        {objectNames::aboutButton, twips(2400, 4680, 1215, 375)},
+        {objectNames::settingsButton, twips(3720, 4680, 1215, 375)},
+        {objectNames::closeButton, twips(5040, 4680, 1215, 375)},
     };
     EXPECT_EQ(TextFit::misplaced(window.get(), places, 2), QStringList());
     EXPECT_NEAR(window->width(), 425, 1);
@@ -311,11 +320,11 @@ TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInTheClassicFont) {
     EXPECT_EQ(TextFit::faults(window.get()), QStringList());
 
     window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    window->setActiveTimeLeft(2880);
+    window->placeActiveClock(true);
     window->layout()->activate();
-    places = {{"lblCurLast", twips(120, 3480, 2880 - 120 - 60, 255)},
-              {"lblActiveTime", twips(2880, 3480, 855, 255)},
-              {"Label1", twips(4080, 3480, 4800 - 4080 - 60, 255)}};
+    places = {{objectNames::activeClockCaption, twips(120, 3480, 2880 - 120 - 60, 255)},
+              {objectNames::activeClock, twips(2880, 3480, 855, 255)},
+              {objectNames::idleClockCaption, twips(4080, 3480, 4800 - 4080 - 60, 255)}};
     EXPECT_EQ(TextFit::misplaced(window.get(), places, 2), QStringList());
     EXPECT_EQ(TextFit::faults(window.get()), QStringList());
 }
@@ -356,12 +365,12 @@ TEST_F(MainWindowTest, EventsLeaveAsSignals) {
     window->setStopEnabled(true);
     window->setDeleteEnabled(true);
     const std::pair<const char*, void (MainWindow::*)()> buttons[] = {
-        {"cmdActive", &MainWindow::setActiveClicked},
-        {"cmdStop", &MainWindow::stopClicked},
-        {"cmdNewProject", &MainWindow::newProjectClicked},
-        {"cmdDelete", &MainWindow::deleteClicked},
-        {"cmdSettings", &MainWindow::settingsClicked},
-        {"cmdAbout", &MainWindow::aboutClicked},
+        {objectNames::setActiveButton, &MainWindow::setActiveClicked},
+        {objectNames::stopButton, &MainWindow::stopClicked},
+        {objectNames::newProjectButton, &MainWindow::newProjectClicked},
+        {objectNames::deleteButton, &MainWindow::deleteClicked},
+        {objectNames::settingsButton, &MainWindow::settingsClicked},
+        {objectNames::aboutButton, &MainWindow::aboutClicked},
     };
     for (const auto& [name, signal] : buttons) {
         QSignalSpy spy(window.get(), signal);
@@ -383,8 +392,8 @@ TEST_F(MainWindowTest, EventsLeaveAsSignals) {
     EXPECT_EQ(clicks.count(), 2);
 
     QSignalSpy options(window.get(), &MainWindow::optionClicked);
-    QTest::mouseClick(child("optSince1"), Qt::LeftButton);
-    QTest::mouseClick(child("optSince0"), Qt::LeftButton);
+    QTest::mouseClick(child(objectNames::sinceDateOption), Qt::LeftButton);
+    QTest::mouseClick(child(objectNames::allRecordsOption), Qt::LeftButton);
     ASSERT_EQ(options.count(), 2);
     EXPECT_EQ(options.at(0).at(0).toInt(), 1);
     EXPECT_EQ(options.at(1).at(0).toInt(), 0);
@@ -395,13 +404,13 @@ TEST_F(MainWindowTest, EventsLeaveAsSignals) {
     window->setDatePickerValue(date);
     EXPECT_EQ(dates.count(), 0);
     EXPECT_EQ(window->datePickerValue(), date);
-    child<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 6));
+    child<QDateEdit>(objectNames::sinceDate)->setDate(QDate(2024, 3, 6));
     EXPECT_EQ(dates.count(), 1);
     EXPECT_EQ(window->datePickerValue(), Moment::fromCivil({2024, 3, 6, 0, 0, 0}));
 }
 
 TEST_F(MainWindowTest, TimerRunsOnlyWhileEnabled) {
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrActive"));
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("secondTimer"));
     QSignalSpy ticks(window.get(), &MainWindow::timerTicked);
     window->setTimerEnabled(true);
     EXPECT_TRUE(timer->isActive());
@@ -415,7 +424,7 @@ TEST_F(MainWindowTest, TimerRunsOnlyWhileEnabled) {
 TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     showWindow();
     addRows(3);
-    auto* menu = child<QMenu>("listMenu");
+    auto* menu = child<QMenu>(objectNames::projectMenu);
     QStringList entries;
     for (QAction* action : menu->actions()) {
         entries << action->text();
@@ -469,7 +478,7 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
 
 TEST_F(MainWindowTest, CloseHidesOrMinimizesAndOpenBringsItBack) {
     showWindow();
-    QTest::mouseClick(child("cmdClose"), Qt::LeftButton);
+    QTest::mouseClick(child(objectNames::closeButton), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     window->open();
     EXPECT_TRUE(window->isVisible());
@@ -481,7 +490,7 @@ TEST_F(MainWindowTest, CloseHidesOrMinimizesAndOpenBringsItBack) {
 
     // Without a tray nothing could bring a hidden window back.
     trayAvailable = false;
-    QTest::mouseClick(child("cmdClose"), Qt::LeftButton);
+    QTest::mouseClick(child(objectNames::closeButton), Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isMinimized());
     window->open();

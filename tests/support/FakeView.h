@@ -48,7 +48,7 @@ public:
         activeTime = text;
         activeTimeCaptions << text;
     }
-    void setActiveTimeLeft(int twips) override { activeTimeLeft = twips; }
+    void placeActiveClock(bool timing) override { clockPlacedForTiming = timing; }
     void setTimeIdleCaption(const QString& text) override { timeIdle = text; }
     void setTotalCaption(const QString& text) override {
         total = text;
@@ -89,7 +89,7 @@ public:
     QString curLast = QStringLiteral("Time spent on last active project:");
     QString activeTime = QStringLiteral("00:00:00");
     QStringList activeTimeCaptions;
-    int activeTimeLeft = 2520;
+    bool clockPlacedForTiming = false;
     QString timeIdle = QStringLiteral("00:00:00");
     QString total = QStringLiteral("0 hrs 0 mins");
     // How often the figure was written.

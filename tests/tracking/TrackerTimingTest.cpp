@@ -43,7 +43,7 @@ protected:
         EXPECT_TRUE(view_.markedRows().empty());
         EXPECT_TRUE(view_.checkedEntries().empty());
         EXPECT_EQ(view_.curLast, "Time spent on last active project:");
-        EXPECT_EQ(view_.activeTimeLeft, 2520);
+        EXPECT_FALSE(view_.clockPlacedForTiming);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_P(IdleRuleTest, PausesFromTheLastInputAndRecordsTheActiveMinutes) {
     EXPECT_EQ(view_.trayState, TrayState::trayActive);
     EXPECT_EQ(view_.tip, "Project Alpha currently active");
     EXPECT_EQ(view_.curLast, "Time spent on currently active project:");
-    EXPECT_EQ(view_.activeTimeLeft, 2880);
+    EXPECT_TRUE(view_.clockPlacedForTiming);
     EXPECT_EQ(view_.activeTime, "00:00:00");
 
     stepTo(10, 7, 30, [&](int t) {
