@@ -273,7 +273,6 @@ void MainWindow::layOut() {
     DesignSize::keep(allRecordsOption_, measure::allRecordsOption);
     DesignSize::keep(sinceDateOption_, measure::sinceDateOption);
     DesignSize::keep(sinceDate_, measure::sinceDate);
-    placeActiveClock();
 
     auto* window = new QVBoxLayout(this);
     window->setSpacing(0);
@@ -294,6 +293,7 @@ void MainWindow::layOut() {
     // unless that line needs more room.
     window->addSpacing(measure::commandsToClocks);
     auto* clocks = new QGridLayout;
+    clocks_ = clocks;
     clocks->setSpacing(0);
     QHBoxLayout* active = row(nullptr);
     active->addWidget(activeClockCaption_);
@@ -301,13 +301,13 @@ void MainWindow::layOut() {
     active->addWidget(activeClock_);
     active->addStretch();
     clocks->addLayout(active, 0, 0);
-    clocks->setColumnMinimumWidth(0, measure::idleColumn - measure::margin - measure::textGap);
     clocks->setColumnMinimumWidth(1, measure::textGap);
     clocks->addWidget(idleClockCaption_, 0, 2);
     clocks->setColumnMinimumWidth(3, measure::textGap);
     clocks->addWidget(idleClock_, 0, 4);
     clocks->setColumnStretch(5, 1);
     window->addLayout(clocks);
+    placeActiveClock();
 
     window->addSpacing(measure::rowGap);
     QHBoxLayout* total = row(window);
@@ -343,6 +343,16 @@ void MainWindow::placeActiveClock() {
     // one gap before it.
     activeClockCaption_->setMinimumWidth(
         std::max(0, activeClockLeft_ - measure::margin - measure::textGap));
+    if (clocks_ == nullptr) {
+        return;
+    }
+    // Room for the widest caption with the clock at the further of its two
+    // places, whichever caption shows now.
+    const int line = std::max(activeCaptionRoom_,
+                              measure::activeClockLeftTiming - measure::margin - measure::textGap) +
+                     measure::textGap + activeClock_->minimumWidth();
+    clocks_->setColumnMinimumWidth(
+        0, std::max(measure::idleColumn - measure::margin - measure::textGap, line));
 }
 
 QPushButton* MainWindow::makeButton(const char* name, const QString& caption) {
@@ -422,12 +432,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == projectList_ && event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // A modifier on its own moves no selection.
-        const bool modifier = key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control ||
-                              key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta ||
-                              key->key() == Qt::Key_AltGr;
-        if (!key->isAutoRepeat() && !modifier) {
+        // A key held down repeats its release; it is released once.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
             emit listKeyReleased();
         }
     }
@@ -596,6 +602,17 @@ void MainWindow::makeSelectedRow(int position) {
 
 void MainWindow::setCurLastCaption(const QString& text) {
     setLabelText(activeClockCaption_, text);
+}
+
+void MainWindow::reserveCurLastRoom(const QStringList& captions) {
+    const QMargins margins = activeClockCaption_->contentsMargins();
+    activeCaptionRoom_ = 0;
+    for (const QString& caption : captions) {
+        activeCaptionRoom_ = std::max(
+            activeCaptionRoom_, activeClockCaption_->fontMetrics().horizontalAdvance(caption) +
+                                    margins.left() + margins.right());
+    }
+    placeActiveClock();
 }
 
 void MainWindow::setActiveTimeCaption(const QString& text) {

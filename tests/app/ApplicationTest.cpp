@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -248,9 +249,16 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
     QDateTime started;
     QDateTime stopped;
     runWith([&] {
+        // The window keeps its width whichever caption the clock's line shows.
+        const auto width = [&] {
+            app->window().layout()->activate();
+            return app->window().width();
+        };
+        const int idleWidth = width();
         clickRow("Alpha");
         started = QDateTime::currentDateTime();
         click(objectNames::setActiveButton);
+        EXPECT_EQ(width(), idleWidth);
         EXPECT_TRUE(hasMarker("Alpha"));
         EXPECT_TRUE(child(objectNames::stopButton)->isEnabled());
         EXPECT_FALSE(child(objectNames::setActiveButton)->isEnabled());
@@ -260,6 +268,7 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
 
         click(objectNames::stopButton);
         stopped = QDateTime::currentDateTime();
+        EXPECT_EQ(width(), idleWidth);
         EXPECT_FALSE(hasMarker("Alpha"));
         EXPECT_FALSE(app->window().findChild<QTimer*>(QStringLiteral("secondTimer"))->isActive());
         app->requestEnd();
