@@ -262,7 +262,7 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
         EXPECT_TRUE(hasMarker("Alpha"));
         EXPECT_TRUE(child(objectNames::stopButton)->isEnabled());
         EXPECT_FALSE(child(objectNames::setActiveButton)->isEnabled());
-        EXPECT_TRUE(app->window().findChild<QTimer*>(QStringLiteral("secondTimer"))->isActive());
+        EXPECT_TRUE(app->ticker().ticking());
         EXPECT_EQ(child<QLabel>(objectNames::activeClockCaption)->text(),
                   "Time spent on currently active project:");
 
@@ -270,7 +270,7 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
         stopped = QDateTime::currentDateTime();
         EXPECT_EQ(width(), idleWidth);
         EXPECT_FALSE(hasMarker("Alpha"));
-        EXPECT_FALSE(app->window().findChild<QTimer*>(QStringLiteral("secondTimer"))->isActive());
+        EXPECT_FALSE(app->ticker().ticking());
         app->requestEnd();
     });
     expectOneNewRecord(before, read("Alpha.csv"), started, stopped);
@@ -286,7 +286,7 @@ TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
         click(objectNames::newProjectButton);
         ASSERT_EQ(row("Gamma"), 3);
         EXPECT_EQ(read("Gamma.csv"), "#00:00:00#,0\r\n");
-        EXPECT_EQ(app->window().selectedRow(), 3);
+        EXPECT_EQ(app->window().currentProject(), app->tracker().catalogue().findTitle("Gamma"));
 
         answerModal<QMessageBox>(
             [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });

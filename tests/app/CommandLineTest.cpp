@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
+#include "app/Autostart.h"
+#include "app/Commands.h"
 
 #include "platform/LocalFileSystem.h"
 #include "support/FakeClock.h"
@@ -67,7 +69,7 @@ TEST(CommandLine, TheReportTakesEveryWordAfterItsName) {
         const CommandLine line = CommandLine::parse(QStringList{"hourglen"} + c.words);
         ASSERT_TRUE(line.error.isEmpty()) << line.error.toStdString();
         ASSERT_NE(line.command, nullptr);
-        EXPECT_EQ(line.command->name, c.command);
+        EXPECT_EQ(line.command->word, c.command);
         EXPECT_EQ(line.request.arguments, c.arguments);
         EXPECT_EQ(line.request.json, c.json);
     }
@@ -103,21 +105,21 @@ TEST(Commands, WhileAStopWaitsOnItsQuestionNoneClaimsToHaveActed) {
                     .ok());
     FaultyFileSystem files{disk};
     FakeView view;
+    FakeTicker ticker;
     FakeClock clock;
     FakeIdleInput idle;
     TimingSettings settings;
     settings.enableTimeout = false;
     clock.set({2026, 3, 2, 10, 0, 0});
     idle.start(100000);
-    Tracker tracker(view, view, files, clock, idle, settings);
-    tracker.setProjectsDir(dir);
+    Tracker tracker(view, view, ticker, files, clock, idle, settings, dir);
     tracker.loadProjects();
     CommandContext context{&tracker, &files, dir, Separators{}};
     const auto run = [&](const QStringList& words) {
         return runCommand(CommandLine::parse(QStringList{"hourglen"} + words), context);
     };
 
-    ASSERT_EQ(run({"start", "Alpha"}).exitCode, exitDone);
+    ASSERT_EQ(run({"start", "Alpha"}).exitCode, ExitCode::Done);
     clock.advance(600);
     idle.advance(600000);
     files.failCall(FaultyFileSystem::Primitive::WriteFile, 1, "The disk is full.");
@@ -126,12 +128,12 @@ TEST(Commands, WhileAStopWaitsOnItsQuestionNoneClaimsToHaveActed) {
     view.whileAskingRetry = [&] { meanwhile = {run({"stop"}), run({"pause"})}; };
 
     const CommandReply stopped = run({"stop"});
-    EXPECT_EQ(stopped.exitCode, exitDone);
+    EXPECT_EQ(stopped.exitCode, ExitCode::Done);
     EXPECT_EQ(stopped.out, "Project Alpha stopped\n");
     ASSERT_EQ(meanwhile.size(), 2u);
-    EXPECT_EQ(meanwhile[0].exitCode, exitRefused);
+    EXPECT_EQ(meanwhile[0].exitCode, ExitCode::Refused);
     EXPECT_EQ(meanwhile[0].err, "Project Alpha could not be stopped now.\n");
-    EXPECT_EQ(meanwhile[1].exitCode, exitRefused);
+    EXPECT_EQ(meanwhile[1].exitCode, ExitCode::Refused);
     EXPECT_EQ(meanwhile[1].err, "Project Alpha could not be paused now.\n");
 }
 

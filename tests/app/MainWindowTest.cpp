@@ -23,12 +23,15 @@
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace hourglen {
 namespace {
@@ -70,11 +73,48 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // Project k, for the tests' own rows: its identity is k, and it shows as
+    // "Pk" with no time and no dates.
+    static ProjectRow row(int k) {
+        return {ProjectId{static_cast<std::uint32_t>(k)}, QStringLiteral("P%1").arg(k),
+                QStringLiteral("0 hrs 0 mins"), QStringLiteral("--/--/-- --:--"),
+                QStringLiteral("--/--/-- --:--")};
+    }
+
     void addRows(int n) {
-        for (int i = 1; i <= n; ++i) {
-            window->appendRow({QStringLiteral("P%1").arg(i), QStringLiteral("0 hrs 0 mins"),
-                               QStringLiteral("--/--/-- --:--"), QStringLiteral("--/--/-- --:--")});
+        std::vector<ProjectRow> rows;
+        for (int k = 1; k <= n; ++k) {
+            rows.push_back(row(k));
         }
+        window->addProjects(rows);
+    }
+
+    // The identity of the project whose row the list shows at `position`.
+    ProjectId idAt(int position) const {
+        return ProjectId{static_cast<std::uint32_t>(text(position, 0).mid(1).toUInt())};
+    }
+    // The position of the current project's row, 0 when there is none.
+    int currentPosition() const {
+        const std::optional<ProjectId> current = window->currentProject();
+        for (int position = 1; current && position <= list()->model()->rowCount(); ++position) {
+            if (idAt(position) == *current) {
+                return position;
+            }
+        }
+        return 0;
+    }
+    bool isSelected(int k) const {
+        const std::vector<ProjectId> selected = window->selectedProjects();
+        return std::find(selected.begin(), selected.end(),
+                         ProjectId{static_cast<std::uint32_t>(k)}) != selected.end();
+    }
+
+    static TimingShown timing(bool active, const QString& activeClock = QStringLiteral("00:00:00"),
+                              const QString& idleClock = QStringLiteral("00:00:00")) {
+        return {active ? std::optional(ProjectId{1}) : std::nullopt, false,
+                active ? QStringLiteral("Time spent on currently active project:")
+                       : QStringLiteral("Time spent on last active project:"),
+                activeClock, idleClock};
     }
 
     void clickRow(int position, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -135,10 +175,6 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsAndStates) {
         EXPECT_FALSE(child(plain)->font().bold()) << plain;
     }
     EXPECT_TRUE(child<QLabel>(objectNames::totalCaption)->alignment() & Qt::AlignRight);
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("secondTimer"));
-    ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 1000);
     auto* picker = child<QDateEdit>(objectNames::sinceDate);
     EXPECT_TRUE(picker->calendarPopup());
     EXPECT_EQ(picker->displayedSections() & QDateTimeEdit::TimeSections_Mask, 0);
@@ -165,26 +201,23 @@ TEST_F(MainWindowTest, WindowIsFixedWithMinimizeButtonAndNoDefaultButton) {
 TEST_F(MainWindowTest, WindowSizeFollowsItsTexts) {
     showWindow();
     const QSize idle = window->size();
-    window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    window->placeActiveClock(true);
+    window->showTiming(timing(true));
     window->layout()->activate();
     const QSize active = window->size();
     EXPECT_GE(active.width(), idle.width());
     for (const char* clock : {"00:00:01", "11:11:11", "23:59:59", "00:00:00"}) {
-        window->setActiveTimeCaption(QString::fromLatin1(clock));
-        window->setTimeIdleCaption(QString::fromLatin1(clock));
+        window->showTiming(timing(true, QString::fromLatin1(clock), QString::fromLatin1(clock)));
         window->layout()->activate();
         EXPECT_EQ(window->size(), active) << clock;
     }
-    window->setTotalCaption(QStringLiteral("1 hrs 0 mins (A project with a long title and 3 more "
-                                           "could not be read)"));
+    window->showTotal(QStringLiteral("1 hrs 0 mins (A project with a long title and 3 more "
+                                     "could not be read)"));
     window->layout()->activate();
     EXPECT_GT(window->width(), active.width());
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(TextFit::faults(window.get(), {0}), QStringList());
-    window->setTotalCaption(QStringLiteral("0 hrs 0 mins"));
-    window->setCurLastCaption(QStringLiteral("Time spent on last active project:"));
-    window->placeActiveClock(false);
+    window->showTotal(QStringLiteral("0 hrs 0 mins"));
+    window->showTiming(timing(false));
     window->layout()->activate();
     EXPECT_EQ(window->size(), idle);
 }
@@ -211,16 +244,18 @@ TEST_F(MainWindowTest, AccessibleRolesAndRelations) {
     }
     QAccessibleInterface* clock =
         QAccessible::queryAccessibleInterface(child(objectNames::activeClock));
-    window->setPausedShown(true);
+    TimingShown paused = timing(true);
+    paused.paused = true;
+    window->showTiming(paused);
     EXPECT_EQ(clock->text(QAccessible::Description), "paused");
-    window->setPausedShown(false);
+    window->showTiming(timing(true));
     EXPECT_EQ(clock->text(QAccessible::Description), "");
 }
 
 // The date picker puts day, month and year in the order of the list's dates.
 TEST_F(MainWindowTest, DatePickerShowsDatesInTheListsOrder) {
     window->setDateSeparator(QStringLiteral("."));
-    window->setDatePickerValue(Moment::fromCivil({2026, 12, 5, 0, 0, 0}));
+    window->setSinceDate(Moment::fromCivil({2026, 12, 5, 0, 0, 0}));
     EXPECT_EQ(child<QDateEdit>(objectNames::sinceDate)->text(), "05.12.2026");
 }
 
@@ -268,13 +303,18 @@ TEST_F(MainWindowTest, ListShowsFiguresWholeAndCutsOnlyLongTitles) {
                                              "enough")
                                   .leftJustified(60, QLatin1Char('.'));
     const QSize before = window->size();
+    std::vector<ProjectRow> rows;
     for (int i = 1; i <= 40; ++i) {
-        window->appendRow({i == 7 ? longTitle : QStringLiteral("P%1").arg(i),
-                           QStringLiteral("999 hrs 59 mins"), QStringLiteral("28/12/26 23:58"),
-                           QStringLiteral("--/--/-- --:--")});
+        rows.push_back({ProjectId{static_cast<std::uint32_t>(i)},
+                        i == 7 ? longTitle : QStringLiteral("P%1").arg(i),
+                        QStringLiteral("999 hrs 59 mins"), QStringLiteral("28/12/26 23:58"),
+                        QStringLiteral("--/--/-- --:--")});
     }
-    window->setRowText(3, MainView::Column::LastActive, QStringLiteral("30/12/26 20:48"));
-    window->setRowText(5, MainView::Column::Project, longTitle);
+    window->addProjects(rows);
+    rows[2].lastActive = QStringLiteral("30/12/26 20:48");
+    window->updateProject(rows[2]);
+    rows[4].title = longTitle;
+    window->updateProject(rows[4]);
     window->layout()->activate();
     QCoreApplication::processEvents();
     EXPECT_TRUE(list()->verticalScrollBar()->isVisible());
@@ -320,8 +360,7 @@ TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInTheClassicFont) {
     EXPECT_NEAR(window->height(), 345, 1);
     EXPECT_EQ(TextFit::faults(window.get()), QStringList());
 
-    window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    window->placeActiveClock(true);
+    window->showTiming(timing(true));
     window->layout()->activate();
     places = {{objectNames::activeClockCaption, twips(120, 3480, 2880 - 120 - 60, 255)},
               {objectNames::activeClock, twips(2880, 3480, 855, 255)},
@@ -330,48 +369,55 @@ TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInTheClassicFont) {
     EXPECT_EQ(TextFit::faults(window.get()), QStringList());
 }
 
+// Rows, their selection and the marker follow each project's identity.
 TEST_F(MainWindowTest, RowsSelectionAndMarker) {
+    showWindow();
     addRows(3);
-    EXPECT_EQ(window->rowCount(), 3);
-    EXPECT_EQ(window->selectedRow(), 0);
-    window->makeSelectedRow(2);
-    EXPECT_EQ(window->selectedRow(), 2);
-    window->makeSelectedRow(3);
-    // Making a row the selected one leaves the others' selection alone.
-    EXPECT_TRUE(window->isRowSelected(2));
-    EXPECT_EQ(window->selectedRow(), 3);
-    window->setRowSelected(3, false);
-    EXPECT_EQ(window->selectedRow(), 2);
-    window->setRowSelected(2, false);
-    EXPECT_EQ(window->selectedRow(), 0);
+    EXPECT_EQ(list()->model()->rowCount(), 3);
+    EXPECT_FALSE(window->currentProject());
+    window->selectProject(ProjectId{2});
+    EXPECT_EQ(window->currentProject(), ProjectId{2});
+    // The user's own choice: a second row, kept with the first.
+    clickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(window->currentProject(), ProjectId{3});
+    EXPECT_EQ(window->selectedProjects(), (std::vector<ProjectId>{ProjectId{2}, ProjectId{3}}));
+    // The current row no longer selected: the first selected row counts.
+    clickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(window->currentProject(), ProjectId{2});
+    // Selecting a project takes the selection off the one that counted.
+    clickRow(1, Qt::ControlModifier);
+    window->selectProject(ProjectId{3});
+    EXPECT_EQ(window->selectedProjects(), (std::vector<ProjectId>{ProjectId{2}, ProjectId{3}}));
+    EXPECT_EQ(window->currentProject(), ProjectId{3});
 
-    window->setRowMarker(3, true);
+    TimingShown active = timing(true);
+    active.active = ProjectId{3};
+    window->showTiming(active);
     EXPECT_TRUE(hasMarker(3));
-    window->setRowSelected(3, true);
-    window->setRowText(2, MainView::Column::DateStarted, QStringLiteral("01/02/24 10:00"));
-    window->removeRow(1);
-    ASSERT_EQ(window->rowCount(), 2);
+    ProjectRow second = row(2);
+    second.dateStarted = QStringLiteral("01/02/24 10:00");
+    window->updateProject(second);
+    window->removeProject(ProjectId{1});
+    ASSERT_EQ(list()->model()->rowCount(), 2);
     EXPECT_EQ(text(1, 2), "01/02/24 10:00");
     EXPECT_EQ(text(2, 0), "P3");
-    EXPECT_TRUE(window->isRowSelected(2));
+    EXPECT_EQ(window->selectedProjects(), (std::vector<ProjectId>{ProjectId{2}, ProjectId{3}}));
     EXPECT_TRUE(hasMarker(2));
-    window->setRowMarker(2, false);
+    window->showTiming(timing(false));
     EXPECT_FALSE(hasMarker(2));
 }
 
 TEST_F(MainWindowTest, EventsLeaveAsSignals) {
     showWindow();
     addRows(2);
-    window->setActiveEnabled(true);
-    window->setStopEnabled(true);
-    window->setDeleteEnabled(true);
+    window->showCommands({true, true, true});
     const std::pair<const char*, void (MainWindow::*)()> buttons[] = {
-        {objectNames::setActiveButton, &MainWindow::setActiveClicked},
-        {objectNames::stopButton, &MainWindow::stopClicked},
-        {objectNames::newProjectButton, &MainWindow::newProjectClicked},
-        {objectNames::deleteButton, &MainWindow::deleteClicked},
-        {objectNames::settingsButton, &MainWindow::settingsClicked},
-        {objectNames::aboutButton, &MainWindow::aboutClicked},
+        {objectNames::setActiveButton, &MainWindow::setActiveRequested},
+        {objectNames::stopButton, &MainWindow::stopRequested},
+        {objectNames::newProjectButton, &MainWindow::newProjectRequested},
+        {objectNames::deleteButton, &MainWindow::deleteRequested},
+        {objectNames::settingsButton, &MainWindow::settingsRequested},
+        {objectNames::aboutButton, &MainWindow::aboutRequested},
     };
     for (const auto& [name, signal] : buttons) {
         QSignalSpy spy(window.get(), signal);
@@ -379,15 +425,15 @@ TEST_F(MainWindowTest, EventsLeaveAsSignals) {
         EXPECT_EQ(spy.count(), 1) << name;
     }
 
-    QSignalSpy clicks(window.get(), &MainWindow::listClicked);
-    QSignalSpy keys(window.get(), &MainWindow::listKeyReleased);
+    QSignalSpy clicks(window.get(), &MainWindow::projectsClicked);
+    QSignalSpy keys(window.get(), &MainWindow::selectionMoved);
     clickRow(2);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(window->selectedRow(), 2);
+    EXPECT_EQ(currentPosition(), 2);
     clickRow(1, Qt::ControlModifier);
     EXPECT_EQ(clicks.count(), 2);
-    EXPECT_TRUE(window->isRowSelected(1));
-    EXPECT_TRUE(window->isRowSelected(2));
+    EXPECT_TRUE(isSelected(1));
+    EXPECT_TRUE(isSelected(2));
     QTest::keyClick(list(), Qt::Key_Down);
     EXPECT_EQ(keys.count(), 1);
     EXPECT_EQ(clicks.count(), 2);
@@ -398,32 +444,23 @@ TEST_F(MainWindowTest, EventsLeaveAsSignals) {
     QCoreApplication::sendEvent(list(), &repeated);
     EXPECT_EQ(keys.count(), 2);
 
-    QSignalSpy options(window.get(), &MainWindow::optionClicked);
+    QSignalSpy options(window.get(), &MainWindow::sinceOptionChosen);
     QTest::mouseClick(child(objectNames::sinceDateOption), Qt::LeftButton);
     QTest::mouseClick(child(objectNames::allRecordsOption), Qt::LeftButton);
     ASSERT_EQ(options.count(), 2);
-    EXPECT_EQ(options.at(0).at(0).toInt(), 1);
-    EXPECT_EQ(options.at(1).at(0).toInt(), 0);
+    EXPECT_EQ(options.at(0).at(0).value<MainView::SinceOption>(), MainView::SinceOption::SinceDate);
+    EXPECT_EQ(options.at(1).at(0).value<MainView::SinceOption>(),
+              MainView::SinceOption::AllRecords);
 
     // Only the user's change of the date counts as a change.
-    QSignalSpy dates(window.get(), &MainWindow::datePickerChanged);
+    QSignalSpy dates(window.get(), &MainWindow::sinceDateChanged);
     const Moment date = Moment::fromCivil({2024, 3, 5, 0, 0, 0});
-    window->setDatePickerValue(date);
+    window->setSinceDate(date);
     EXPECT_EQ(dates.count(), 0);
-    EXPECT_EQ(window->datePickerValue(), date);
+    EXPECT_EQ(window->sinceDate(), date);
     child<QDateEdit>(objectNames::sinceDate)->setDate(QDate(2024, 3, 6));
     EXPECT_EQ(dates.count(), 1);
-    EXPECT_EQ(window->datePickerValue(), Moment::fromCivil({2024, 3, 6, 0, 0, 0}));
-}
-
-TEST_F(MainWindowTest, TimerRunsOnlyWhileEnabled) {
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("secondTimer"));
-    QSignalSpy ticks(window.get(), &MainWindow::timerTicked);
-    window->setTimerEnabled(true);
-    EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(ticks.wait(3000));
-    window->setTimerEnabled(false);
-    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(window->sinceDate(), Moment::fromCivil({2024, 3, 6, 0, 0, 0}));
 }
 
 // The context menu, from the right button or the Menu key, and Enter open a
@@ -440,7 +477,7 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     QSignalSpy records(window.get(), &MainWindow::recordsRequested);
     QSignalSpy report(window.get(), &MainWindow::reportRequested);
     QSignalSpy folder(window.get(), &MainWindow::openFolderRequested);
-    QSignalSpy clicks(window.get(), &MainWindow::listClicked);
+    QSignalSpy clicks(window.get(), &MainWindow::projectsClicked);
     const auto contextMenu = [&](QWidget* target, QContextMenuEvent::Reason reason, QPoint at) {
         QContextMenuEvent event(reason, at, target->mapToGlobal(at));
         QApplication::sendEvent(target, &event);
@@ -452,7 +489,7 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     QTest::mousePress(list()->viewport(), Qt::RightButton, {}, second);
     QTest::mouseRelease(list()->viewport(), Qt::RightButton, {}, second);
     contextMenu(list()->viewport(), QContextMenuEvent::Mouse, second);
-    EXPECT_EQ(window->selectedRow(), 2);
+    EXPECT_EQ(currentPosition(), 2);
     EXPECT_EQ(clicks.count(), 1);
     ASSERT_TRUE(menu->actions().at(0)->isEnabled());
     menu->actions().at(0)->trigger();
