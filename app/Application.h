@@ -59,6 +59,7 @@ public:
     void finish();
 
     MainWindow& window() { return window_; }
+    TrayIcon& trayIcon() { return tray_; }
     Tracker& tracker() { return tracker_; }
     // The one-second tick of the active timing.
     const SecondTicker& ticker() const { return ticker_; }

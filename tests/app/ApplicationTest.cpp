@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -296,6 +298,105 @@ TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
         click(objectNames::deleteButton);
         EXPECT_FALSE(QFile::exists(projectsDir() + "Gamma.csv"));
         EXPECT_EQ(rowCount(), 2);
+        app->requestEnd();
+    });
+}
+
+// Whatever the list's order and search, every action takes the project the
+// user sees: the window's commands, the total, the records and the report,
+// the tray's entries and the command line. The tray keeps the folder's order.
+TEST_F(ApplicationTest, ActionsTakeTheProjectShownWhateverTheOrderAndSearch) {
+    write("Gamma.csv", "#2024-01-04 08:00:00#,10\r\n");
+    const QByteArray alphaBefore = read("Alpha.csv");
+    const QByteArray betaBefore = read("Beta.csv");
+    const QByteArray gammaBefore = read("Gamma.csv");
+    runWith([&] {
+        QMenu* trayMenu = app->trayIcon().findChild<QSystemTrayIcon*>()->contextMenu();
+        const auto trayEntries = [trayMenu] {
+            emit trayMenu->aboutToShow();
+            QStringList entries;
+            for (QAction* action : trayMenu->actions()) {
+                if (action->isVisible() && !action->isSeparator()) {
+                    entries << (action->isChecked() ? QStringLiteral("[x] ") : QString()) +
+                                   action->text();
+                }
+            }
+            return entries.mid(2, entries.size() - 3);
+        };
+        const QStringList folderOrder = trayEntries();
+        ASSERT_EQ(folderOrder.size(), 3);
+
+        // By time spent: Gamma, Beta, Alpha.
+        QHeaderView* header = list()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        ASSERT_EQ(text(1, 0), "Gamma");
+        ASSERT_EQ(text(3, 0), "Alpha");
+        clickRow("Gamma");
+        click(objectNames::setActiveButton);
+        EXPECT_TRUE(hasMarker("Gamma"));
+        EXPECT_EQ(app->answer({"hourglen", "status"}).out.left(32),
+                  "Project Gamma currently active, ");
+        EXPECT_EQ(trayEntries().size(), 3);
+        EXPECT_TRUE(trayEntries().contains("[x] Gamma"));
+        clickRow("Beta", Qt::ControlModifier);
+        EXPECT_EQ(total(), "0 hrs 55 mins");
+
+        // The search hides the selected rows: they leave the selection.
+        QTest::keyClicks(list(), QStringLiteral("alp"));
+        ASSERT_EQ(rowCount(), 1);
+        EXPECT_EQ(total(), "0 hrs 0 mins");
+        clickRow("Alpha");
+        EXPECT_EQ(total(), "1 hrs 30 mins");
+        EXPECT_TRUE(child(objectNames::setActiveButton)->isEnabled());
+        QString records;
+        answerModal<RecordsDialog>([&](RecordsDialog* dialog) {
+            records = dialog->windowTitle();
+            dialog->reject();
+        });
+        QTest::keyClick(list(), Qt::Key_Return);
+        EXPECT_EQ(records, "Records of Alpha");
+        ReportWindow* report = app->showReport();
+        EXPECT_EQ(report->model()->columnCount(), 3);
+        EXPECT_EQ(report->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  "Alpha");
+        report->close();
+
+        // A tray pick of a project that the search hides: the list shows it.
+        for (QAction* action : trayMenu->actions()) {
+            if (action->text() == QStringLiteral("Beta")) {
+                action->trigger();
+            }
+        }
+        EXPECT_EQ(rowCount(), 3);
+        EXPECT_TRUE(hasMarker("Beta"));
+        EXPECT_FALSE(hasMarker("Gamma"));
+        EXPECT_EQ(app->window().currentProject(), app->tracker().catalogue().findTitle("Beta"));
+        EXPECT_EQ(read("Gamma.csv").count('\n'), gammaBefore.count('\n') + 1);
+
+        // The command line names its project, wherever the list shows it.
+        QTest::keyClicks(list(), QStringLiteral("gam"));
+        EXPECT_EQ(app->answer({"hourglen", "start", "Alpha"}).out,
+                  "Project Alpha currently active\n");
+        EXPECT_TRUE(hasMarker("Alpha"));
+        EXPECT_EQ(read("Beta.csv").count('\n'), betaBefore.count('\n') + 1);
+        EXPECT_TRUE(trayEntries().contains("[x] Alpha"));
+        EXPECT_EQ(app->answer({"hourglen", "stop"}).out, "Project Alpha stopped\n");
+        EXPECT_EQ(read("Alpha.csv").count('\n'), alphaBefore.count('\n') + 1);
+
+        // Sorted the other way, Delete takes the row clicked.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        clickRow("Beta");
+        answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        click(objectNames::deleteButton);
+        EXPECT_FALSE(QFile::exists(projectsDir() + "Beta.csv"));
+        EXPECT_TRUE(QFile::exists(projectsDir() + "Alpha.csv"));
+        EXPECT_TRUE(QFile::exists(projectsDir() + "Gamma.csv"));
+        // The tray kept the folder's order throughout.
+        QStringList remaining = folderOrder;
+        remaining.removeAll("Beta");
+        EXPECT_EQ(trayEntries(), remaining);
         app->requestEnd();
     });
 }
