@@ -47,10 +47,11 @@ Moment TimingSession::end(Moment wall, std::uint32_t tick) {
     const std::int64_t day = since_.dayNumber() + second / 86400;
     const Moment counted = Moment::fromDayAndSecond(static_cast<std::int32_t>(day),
                                                     static_cast<std::int32_t>(second % 86400));
-    // The start was stamped in whole seconds, so a wall clock that nobody set
-    // reads the counted end or the second after it, and it decides, as it
-    // always has: the minute boundaries are those the user's clock crossed.
-    // A clock set during the period lies further off; the counter decides.
+    // The start was stamped in whole seconds and the two clocks turn their
+    // seconds at moments of their own, so a wall clock that nobody set reads
+    // within a second or two of the counted end. Then it decides: the minute
+    // boundaries are those the user's clock crossed. A clock set during the
+    // period lies further off, and the counter decides.
     constexpr std::int32_t clockSlackSeconds = 2;
     const std::int32_t apart = unitsBetween(Unit::Second, counted, wall);
     const bool clockKept = apart >= -clockSlackSeconds && apart <= clockSlackSeconds &&
