@@ -98,8 +98,8 @@ private:
 
     std::function<bool()> trayAvailable_;
     bool closeAllowed_ = false;
-    // Where the active clock begins, from the window's left edge.
-    int activeClockLeft_ = 0;
+    // A project is timed: the active clock stands after the longer caption.
+    bool timingShown_ = false;
     // The width of the widest caption the active clock's line shows.
     int activeCaptionRoom_ = 0;
     QGridLayout* clocks_ = nullptr;

@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "app/ProjectList.h"
 
+#include "app/ListColumns.h"
 #include "app/ProjectListModel.h"
 #include "app/ProjectListOrder.h"
 #include "shell/ObjectNames.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTreeView>
 
 #include <algorithm>
-#include <cmath>
 
 namespace hourglen {
 
@@ -39,9 +35,7 @@ bool typesText(const QKeyEvent& key) {
 
 } // namespace
 
-ProjectList::ProjectList(QWidget* window, const QIcon& marker, int leastWidth,
-                         const std::array<int, 4>& leastColumns)
-    : QObject(window), leastWidth_(leastWidth) {
+ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window) {
     view_ = new QTreeView(window);
     view_->setObjectName(objectNames::projectList);
     view_->setAccessibleName(QStringLiteral("Projects"));
@@ -66,10 +60,7 @@ ProjectList::ProjectList(QWidget* window, const QIcon& marker, int leastWidth,
     header->setSectionsClickable(true);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 4; ++c) {
-        view_->setColumnWidth(c, std::max(leastColumns[c], header->sectionSizeHint(c)));
-    }
-    titleColumnLeast_ = std::max(leastColumns[0], header->sectionSizeHint(0));
+    columns_ = std::make_unique<ListColumns>(view_, *projects_);
     connect(header, &QHeaderView::sectionClicked, this, &ProjectList::sortByColumn);
     connect(view_, &QTreeView::clicked, this, &ProjectList::clicked);
     view_->installEventFilter(this);
@@ -112,6 +103,8 @@ ProjectList::ProjectList(QWidget* window, const QIcon& marker, int leastWidth,
     describe();
 }
 
+ProjectList::~ProjectList() = default;
+
 QModelIndex ProjectList::shownIndexOf(ProjectId id) const {
     const int row = projects_->rowOf(id);
     return row < 0 ? QModelIndex() : order_->mapFromSource(projects_->index(row, 0));
@@ -126,7 +119,7 @@ void ProjectList::addProjects(const std::vector<ProjectRow>& rows) {
     projects_->appendRows(rows);
     for (int row = first; row < projects_->rowCount(); ++row) {
         for (int c = 1; c < ProjectListModel::columns; ++c) {
-            fitColumn(row, c);
+            columns_->fit(row, c);
         }
     }
     describe();
@@ -136,7 +129,7 @@ void ProjectList::updateProject(const ProjectRow& row) {
     projects_->updateRow(row);
     if (const int r = projects_->rowOf(row.id); r >= 0) {
         for (int c = 1; c < ProjectListModel::columns; ++c) {
-            fitColumn(r, c);
+            columns_->fit(r, c);
         }
     }
 }
@@ -368,68 +361,8 @@ void ProjectList::showMenu(QContextMenuEvent* event) {
     menu_->popup(at);
 }
 
-int ProjectList::roughWidth(const QString& text) {
-    if (latinAdvance_.empty()) {
-        latinAdvance_.assign(256, -1);
-    }
-    int width = 0;
-    for (const QChar c : text) {
-        if (c.unicode() >= 256) {
-            width += QFontMetrics(view_->font()).horizontalAdvance(c);
-            continue;
-        }
-        // Measured when first met: a character the font lacks, such as a
-        // control character, makes the font look through its fallbacks, which
-        // then stay loaded.
-        int& advance = latinAdvance_[c.unicode()];
-        if (advance < 0) {
-            advance = QFontMetrics(view_->font()).horizontalAdvance(c);
-        }
-        width += advance;
-    }
-    return width;
-}
-
-void ProjectList::fitColumn(int row, int column) {
-    // Figures in the list show whole; a column only ever grows for them. The
-    // figures and dates of a column differ in few characters, so a text is
-    // laid out only when its characters take more room than those of every
-    // text laid out before it: no other can be the widest.
-    const QString text = projects_->text(row, column);
-    const int rough = roughWidth(text);
-    int& widestRough = widestRough_[static_cast<std::size_t>(column)];
-    if (rough <= widestRough) {
-        return;
-    }
-    widestRough = rough;
-    const QFontMetricsF metrics(view_->font());
-    if (cellMargin_ < 0) {
-        QStyleOptionViewItem option;
-        option.initFrom(view_->viewport());
-        option.font = view_->font();
-        cellMargin_ =
-            view_->itemDelegate()->sizeHint(option, projects_->index(row, column)).width() -
-            static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
-    }
-    // Rounded up, and a pixel more: the cell lays its text out at fractional
-    // advances, which a whole-pixel width could cut by one.
-    const int need = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + cellMargin_ + 1;
-    if (need > view_->columnWidth(column)) {
-        view_->setColumnWidth(column, need);
-        fitWidth();
-    }
-}
-
-void ProjectList::fitWidth() {
-    // Room for the figures' columns, the title's least width and a vertical
-    // scroll bar, so that the window keeps its width when one appears.
-    int width = titleColumnLeast_ + 2 * view_->frameWidth() +
-                view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                            view_->verticalScrollBar());
-    for (int c = 1; c < ProjectListModel::columns; ++c) {
-        width += view_->columnWidth(c);
-    }
-    view_->setMinimumWidth(std::max(leastWidth_, width));
+void ProjectList::setLeastSizes(int width, const std::array<int, 4>& columns) {
+    columns_->setLeast(width, columns);
 }
 
 } // namespace hourglen

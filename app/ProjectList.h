@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QWidget;
 
 namespace hourglen {
 
+class ListColumns;
 class ProjectListModel;
 class ProjectListOrder;
 
@@ -33,9 +35,11 @@ class ProjectList : public QObject {
     Q_OBJECT
 public:
     // The list and the search field are children of `window`, which lays
-    // them out. `leastWidth` and `leastColumns` are the list's least sizes.
-    ProjectList(QWidget* window, const QIcon& marker, int leastWidth,
-                const std::array<int, 4>& leastColumns);
+    // them out.
+    ProjectList(QWidget* window, const QIcon& marker);
+    ~ProjectList() override;
+    // The least width of the list and of each of its columns.
+    void setLeastSizes(int width, const std::array<int, 4>& columns);
 
     QTreeView* view() const { return view_; }
     // The search field with its caption and the count of projects shown;
@@ -59,8 +63,6 @@ public:
     Qt::SortOrder sortOrder() const { return sortOrder_; }
     // Opens the search field with the text; an empty text closes it.
     void search(const QString& text);
-    // The list's least width: its columns' room, and a vertical scroll bar's.
-    void fitWidth();
 
 signals:
     void clicked();
@@ -83,10 +85,6 @@ private:
     // Tells the order and the count of projects shown, in words, to the
     // screen reader.
     void describe();
-    void fitColumn(int row, int column);
-    // The text's width as the sum of its characters' advances, without
-    // laying it out.
-    int roughWidth(const QString& text);
 
     QTreeView* view_;
     ProjectListModel* projects_;
@@ -100,16 +98,7 @@ private:
     std::optional<ProjectId> marked_;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
-
-    int leastWidth_;
-    // The title's column never gets narrower than this.
-    int titleColumnLeast_ = 0;
-    // What a list cell adds around its text's width, measured once: a full
-    // layout of every cell would make a large catalogue slow to load.
-    int cellMargin_ = -1;
-    std::vector<int> latinAdvance_;
-    // Per column, the largest rough width of a text laid out so far.
-    std::array<int, 4> widestRough_{};
+    std::unique_ptr<ListColumns> columns_;
 };
 
 } // namespace hourglen

@@ -29,10 +29,6 @@ Tracker::Tracker(MainView& view, TrayView& tray, Ticker& ticker, FileSystem& fil
     view_.reserveActiveClockCaptions(Presenter::activeClockCaptions());
 }
 
-Moment Tracker::now() const {
-    return hourglen::now(clock_);
-}
-
 // ---- What the views show ----
 
 void Tracker::addToViews(const std::vector<ProjectRow>& rows,
@@ -170,7 +166,7 @@ void Tracker::activate(ProjectId id) {
     // project is the one timed: Set Active starts a fresh period.
     stopTiming();
     project->markActive(clock_);
-    session_.start(id, now(), idle_.tickCount());
+    session_.start(id, now(clock_), idle_.tickCount());
     showRow(id);
     showTray();
     timing_.activeClock = presenter_.clock(0);
@@ -188,7 +184,7 @@ void Tracker::stopTiming() {
     stopping_ = true;
     const ProjectId id = *session_.project();
     endPause();
-    const std::int32_t minutes = session_.minutes(now(), idle_.tickCount());
+    const std::int32_t minutes = session_.minutes(now(clock_), idle_.tickCount());
     if (Project* project = catalogue_.find(id)) {
         recorder_.record(*project, catalogue_.dir(), minutes, ending_);
     }
@@ -230,7 +226,7 @@ void Tracker::tick() {
     const std::uint32_t tick = idle_.tickCount();
     session_.catchUp(tick);
     if (!session_.paused()) {
-        timing_.activeClock = presenter_.clock(session_.activeSeconds(now(), tick));
+        timing_.activeClock = presenter_.clock(session_.activeSeconds(now(clock_), tick));
     } else {
         timing_.idleClock = presenter_.clock(session_.pausedSeconds(tick));
     }
@@ -252,7 +248,7 @@ void Tracker::tick() {
         // The active clock steps back to the last input, where the pause
         // counts from.
         timing_.activeClock = presenter_.clock(
-            session_.secondsBeforeIdle(settings_.timeoutMs, now(), idle_.tickCount()));
+            session_.secondsBeforeIdle(settings_.timeoutMs, now(clock_), idle_.tickCount()));
         beginPause(TimingSession::Pause::ByIdle);
         break;
     case TimingSession::IdleStep::None:
@@ -376,11 +372,11 @@ bool Tracker::resumeByHand() {
 }
 
 std::int32_t Tracker::activeSeconds() {
-    return session_.activeSeconds(now(), idle_.tickCount());
+    return session_.activeSeconds(now(clock_), idle_.tickCount());
 }
 
 std::int32_t Tracker::secondsSoFar() {
-    return session_.secondsSoFar(now(), idle_.tickCount());
+    return session_.secondsSoFar(now(clock_), idle_.tickCount());
 }
 
 } // namespace hourglen

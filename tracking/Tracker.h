@@ -93,7 +93,6 @@ private:
     void showTiming();
     void showTray();
     void showCommands();
-    Moment now() const;
 
     MainView& view_;
     TrayView& tray_;

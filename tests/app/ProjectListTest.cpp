@@ -33,7 +33,8 @@ protected:
     ProjectListTest() {
         QPixmap marker(16, 16);
         marker.fill(Qt::green);
-        list = new ProjectList(&window, QIcon(marker), 409, {110, 73, 73, 73});
+        list = new ProjectList(&window, QIcon(marker));
+        list->setLeastSizes(409, {110, 73, 73, 73});
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(list->searchBar());
         layout->addWidget(list->view());
