@@ -93,6 +93,8 @@ ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window)
     bar->addWidget(searchField_, 1);
     bar->addWidget(searchCount_);
     searchBar_->hide();
+    // The field stands above the list, and comes before it from the keyboard.
+    QWidget::setTabOrder(searchField_, view_);
     connect(searchField_, &QLineEdit::textChanged, this, &ProjectList::searchEdited);
     auto* find = new QShortcut(QKeySequence::Find, window);
     connect(find, &QShortcut::activated, this, [this] {

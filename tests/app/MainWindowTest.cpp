@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainWindow.h"
 #include "ModalHelper.h"
+#include "app/ProjectList.h"
 #include "shell/ObjectNames.h"
 #include "support/QStringPrinter.h"
 #include "support/TextFit.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -276,6 +278,18 @@ TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
                                   objectNames::sinceDateOption, objectNames::sinceDate,
                                   objectNames::projectList, objectNames::aboutButton,
                                   objectNames::settingsButton}));
+
+    // The search field, once open, stands between the date and the list.
+    window->projects().search(QStringLiteral("P"));
+    auto* field = child<QLineEdit>(objectNames::searchField);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(list()->hasFocus());
+    child(objectNames::sinceDate)->setEnabled(true);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Backtab);
+    EXPECT_TRUE(child(objectNames::sinceDate)->isAncestorOf(QApplication::focusWidget()) ||
+                child(objectNames::sinceDate)->hasFocus());
 }
 
 TEST_F(MainWindowTest, ListHasFourColumnsAndSelectsSeveralRows) {
