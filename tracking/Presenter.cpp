@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Presenter.h"
 
-#include "core/Rounding.h"
 
 #include <utility>
 
@@ -73,7 +72,7 @@ QString Presenter::totalCaption(const SelectionTotals::Figure& figure) {
     } else if (figure.damaged.size() > 1) {
         notes << QStringLiteral("lines of %1 hold no record").arg(firstAndMore(figure.damaged));
     }
-    QString caption = text(formatMinutes(clampToInt32(figure.minutes)));
+    QString caption = text(formatMinutes(figure.minutes));
     if (!notes.isEmpty()) {
         caption += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral("; ")));
     }

@@ -129,7 +129,9 @@ TEST_F(TotalsTest, UnreadableFileIsNamedInTheFigure) {
     EXPECT_TRUE(view_.warnings.isEmpty());
 }
 
-TEST_F(TotalsTest, SumBeyondTheRangeIsHeldAtItsEnd) {
+// Two projects can hold more minutes than one record's field: the figure
+// is shown whole.
+TEST_F(TotalsTest, SumBeyondTheRangeOfOneRecordIsShownWhole) {
     writeProjectFile("Huge1.csv", "#2026-03-01 09:00:00#,2147483647\r\n");
     writeProjectFile("Huge2.csv", "#2026-03-01 09:00:00#,2147483647\r\n");
     FakeView view;
@@ -140,11 +142,11 @@ TEST_F(TotalsTest, SumBeyondTheRangeIsHeldAtItsEnd) {
         row.selected = row.texts.front().startsWith("Huge");
     }
     tracker.updateTotal();
-    EXPECT_EQ(view.total, "35791394 hrs 7 mins");
+    EXPECT_EQ(view.total, "71582788 hrs 14 mins");
     view.option = MainView::SinceOption::SinceDate;
     view.date = midnightOf(2026, 1, 1);
     tracker.sinceOptionChosen(MainView::SinceOption::SinceDate);
-    EXPECT_EQ(view.total, "35791394 hrs 7 mins");
+    EXPECT_EQ(view.total, "71582788 hrs 14 mins");
 }
 
 TEST_F(TotalsTest, ClickSetsTheButtonsAndKeysLeaveThem) {
