@@ -54,12 +54,12 @@ int CentredBoxes::exec(QDialog& box) {
     return box.exec();
 }
 
-QString CentredBoxes::promptName(const QString& prompt) {
+QString CentredBoxes::promptName(const QString& prompt, const QString& current) {
     QInputDialog dialog(window_);
     dialog.setWindowTitle(programName);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(QString());
+    dialog.setTextValue(current);
     if (exec(dialog) != QDialog::Accepted) {
         return {};
     }
@@ -76,7 +76,8 @@ bool CentredBoxes::confirm(const QString& text) {
     QMessageBox box(QMessageBox::Question, programName, text, QMessageBox::Ok | QMessageBox::Cancel,
                     window_);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
+    // One Enter too many changes nothing.
+    box.setDefaultButton(QMessageBox::Cancel);
     return exec(box) == QMessageBox::Ok;
 }
 

@@ -31,7 +31,7 @@ QString helpDescription() {
 }
 
 // The command's own words: --json for each, --since and titles for total, one
-// title for start. False with `error` set for bad usage.
+// title for start, the old and the new title for rename. False with `error` set for bad usage.
 bool parseCommandWords(const Command& command, const QStringList& words, CommandRequest& request,
                        QString& error) {
     QCommandLineParser parser;
@@ -52,9 +52,11 @@ bool parseCommandWords(const Command& command, const QStringList& words, Command
     }
     request.titles = parser.positionalArguments();
     const qsizetype titles = request.titles.size();
-    const bool takesOne = command.name == Command::Name::Start;
+    const qsizetype takes = command.name == Command::Name::Start    ? 1
+                            : command.name == Command::Name::Rename ? 2
+                                                                    : 0;
     const bool takesAny = command.name == Command::Name::Total;
-    if ((takesOne && titles != 1) || (!takesOne && !takesAny && titles != 0)) {
+    if (!takesAny && titles != takes) {
         error = usage.trimmed();
         return false;
     }
@@ -108,6 +110,11 @@ const std::vector<Command>& commands() {
                                   "[--format text|csv|json] [TITLE...]"),
          .description = QStringLiteral("recorded time by day, week or month"),
          .runs = Runs::OnFiles},
+        {.name = Name::Rename,
+         .word = QStringLiteral("rename"),
+         .syntax = QStringLiteral("OLD NEW"),
+         .description = QStringLiteral("Rename… the project OLD to NEW"),
+         .runs = Runs::InProgramOrOnFiles},
     };
     return table;
 }

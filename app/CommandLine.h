@@ -18,7 +18,7 @@ enum class Runs { InProgram, InProgramOrOnFiles, OnFiles };
 
 // One command the program takes.
 struct Command {
-    enum class Name { Status, Start, Stop, Pause, Resume, List, Total, Report };
+    enum class Name { Status, Start, Stop, Pause, Resume, List, Total, Report, Rename };
 
     Name name = Name::Status;
     QString word = {};

@@ -259,6 +259,37 @@ CommandReply total(CommandContext& context, const CommandRequest& request) {
     return reply;
 }
 
+// The running program's Rename…, or the file renamed where no program runs.
+CommandReply rename(CommandContext& context, const CommandRequest& request) {
+    const QString& old = request.titles.at(0);
+    const QString& title = request.titles.at(1);
+    std::unique_ptr<Catalogue> read;
+    const Catalogue* catalogue = nullptr;
+    if (context.tracker != nullptr) {
+        catalogue = &context.tracker->catalogue();
+    } else {
+        // The folder as the program reads it. A file that cannot be read
+        // can still be renamed: its records play no part in its name.
+        read = std::make_unique<Catalogue>(*context.fileSystem, context.projectsDir);
+        read->load();
+        catalogue = read.get();
+    }
+    const std::optional<ProjectId> id = catalogue->findTitle(old.toStdString());
+    if (!id) {
+        return refused(noSuchProject(old));
+    }
+    const Status renamed = context.tracker != nullptr
+                               ? context.tracker->renameProject(*id, title.toStdString())
+                               : read->rename(*id, title.toStdString());
+    if (!renamed.ok()) {
+        return refused(text(renamed.reason()));
+    }
+    if (request.json) {
+        return {ExitCode::Done, json(QJsonObject{{"renamed", old}, {"title", title}}), {}};
+    }
+    return {ExitCode::Done, line(QStringLiteral("Project %1 renamed to %2").arg(old, title)), {}};
+}
+
 } // namespace
 
 CommandReply runCommand(const CommandLine& line, CommandContext& context) {
@@ -272,6 +303,9 @@ CommandReply runCommand(const CommandLine& line, CommandContext& context) {
     }
     if (line.command->name == Command::Name::Total) {
         return total(context, request);
+    }
+    if (line.command->name == Command::Name::Rename) {
+        return rename(context, request);
     }
     Tracker& tracker = *context.tracker;
     switch (line.command->name) {
@@ -288,6 +322,7 @@ CommandReply runCommand(const CommandLine& line, CommandContext& context) {
     case Command::Name::List:
     case Command::Name::Total:
     case Command::Name::Report:
+    case Command::Name::Rename:
         break;
     }
     return {};
