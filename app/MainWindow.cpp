@@ -77,7 +77,6 @@ MainWindow::MainWindow(const QIcon& activeMarker, const QIcon& pausedMarker,
     idleClock_ = makeLabel(objectNames::idleClock, QStringLiteral("00:00:00"), true);
 
     timingNote_ = makeLabel(objectNames::timingNote, QString(), false);
-    timingNote_->setAccessibleName(QStringLiteral("Timing"));
     countIdleButton_ = makeButton(objectNames::countIdleButton, QStringLiteral("Co&unt them"));
     countIdleButton_->setToolTip(
         QStringLiteral("The idle time is counted in the running period after all."));

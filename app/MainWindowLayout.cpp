@@ -59,9 +59,10 @@ constexpr int activeClockLeftTiming = 192;
 constexpr QSize allRecordsOption{153, 17};
 constexpr QSize sinceDateOption{145, 17};
 constexpr QSize sinceDate{121, 21};
-// The timing's note keeps room for two lines, so that a note of either
-// length changes neither the window's width nor its height.
-constexpr int noteLines = 2;
+// The timing's note keeps room for three lines, so that a note of any
+// length, beside Count them, changes neither the window's width nor its
+// height.
+constexpr int noteLines = 3;
 } // namespace measure
 
 // A value label keeps the width of its widest value, so that a running clock

@@ -169,6 +169,9 @@ void ReportWindow::buildControls() {
     chart_ = new ReportChartView(this);
     chart_->setObjectName(objectNames::reportChart);
     chart_->setAccessibleName(QStringLiteral("Chart"));
+    // The chart takes no keys: Tab passes it on its way from the table to
+    // the exports.
+    chart_->setFocusPolicy(Qt::NoFocus);
     chart_->setMinimumHeight(240);
     chartNote_ = new QLabel(this);
     chartNote_->setObjectName(objectNames::chartNote);

@@ -2,6 +2,7 @@
 #include "KeyboardPaths.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -26,12 +27,10 @@ protected:
                 (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
                 const bool back =
                     key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-                QWidget* next = back ? view_->previousInFocusChain() : view_->nextInFocusChain();
-                while (next != view_ && (!(next->focusPolicy() & Qt::TabFocus) ||
-                                         !next->isVisible() || !next->isEnabled())) {
-                    next = back ? next->previousInFocusChain() : next->nextInFocusChain();
-                }
-                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                // As the plain key: Qt's own walk of the focus chain.
+                QKeyEvent plain(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                                back ? Qt::ShiftModifier : Qt::NoModifier);
+                QCoreApplication::sendEvent(view_, &plain);
                 return true;
             }
         }

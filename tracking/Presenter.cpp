@@ -85,7 +85,7 @@ QString Presenter::idlePauseBegan(const Project& project, Moment since) const {
 
 QString Presenter::idleLeftOut(std::int64_t ms, Moment from, Moment to) const {
     const std::int64_t minutes = (ms + 30000) / 60000;
-    const QString amount = ms < 60000     ? QStringLiteral("Less than a minute was")
+    const QString amount = ms < 60000     ? QStringLiteral("less than a minute was")
                            : minutes == 1 ? QStringLiteral("1 minute was")
                                           : QStringLiteral("%1 minutes were").arg(minutes);
     return QStringLiteral("No input from %1 to %2: %3 left out of this period.")

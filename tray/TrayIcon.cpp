@@ -59,10 +59,15 @@ struct TrayIcon::State {
     QSystemTrayIcon* icon = nullptr;
     QMenu menu;
     // While a project is timed: Pause or Resume, Stop Timing and their
-    // separator, between Settings' separator and the projects.
+    // separator, between Settings' separator and the projects. They are put
+    // in and taken out rather than hidden, which the D-Bus menu of a
+    // StatusNotifierItem host does not follow for entries hidden before it
+    // first reads the menu.
+    QAction* settingsDash = nullptr;
     QAction* pause = nullptr;
     QAction* stop = nullptr;
     QAction* timingDash = nullptr;
+    bool timingShown = false;
     QAction* dash = nullptr;
     // The project entries, in the catalogue's order, and each one's project;
     // identities grow in that order. Their menu entries are made when the
@@ -104,15 +109,13 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     QAction* settings = d_->menu.addAction(QStringLiteral("Settings"));
     connect(settings, &QAction::triggered, this, &TrayIcon::settingsRequested);
 
-    d_->menu.addSeparator();
-    d_->pause = d_->menu.addAction(QStringLiteral("Pause"));
+    d_->settingsDash = d_->menu.addSeparator();
+    d_->pause = new QAction(QStringLiteral("Pause"), &d_->menu);
     connect(d_->pause, &QAction::triggered, this, &TrayIcon::pauseRequested);
-    d_->stop = d_->menu.addAction(QStringLiteral("Stop Timing"));
+    d_->stop = new QAction(QStringLiteral("Stop Timing"), &d_->menu);
     connect(d_->stop, &QAction::triggered, this, &TrayIcon::stopRequested);
-    d_->timingDash = d_->menu.addSeparator();
-    for (QAction* timing : {d_->pause, d_->stop, d_->timingDash}) {
-        timing->setVisible(false);
-    }
+    d_->timingDash = new QAction(&d_->menu);
+    d_->timingDash->setSeparator(true);
     // Project entries go between the two separators.
     d_->dash = d_->menu.addSeparator();
     d_->dash->setVisible(false);
@@ -288,11 +291,21 @@ void TrayIcon::showTray(const TrayShown& shown) {
     d_->tip = shown.tip.left(tipLength);
     d_->icon->setIcon(d_->images.picture(pictureOf(shown.state)));
     d_->icon->setToolTip(d_->tip);
-    const bool timing = shown.state != TrayState::Idle;
     d_->pause->setText(shown.state == TrayState::Paused ? QStringLiteral("Resume")
                                                         : QStringLiteral("Pause"));
-    for (QAction* action : {d_->pause, d_->stop, d_->timingDash}) {
-        action->setVisible(timing);
+    const bool timing = shown.state != TrayState::Idle;
+    if (timing == d_->timingShown) {
+        return;
+    }
+    d_->timingShown = timing;
+    if (timing) {
+        const QList<QAction*> entries = d_->menu.actions();
+        QAction* before = entries.at(entries.indexOf(d_->settingsDash) + 1);
+        d_->menu.insertActions(before, {d_->pause, d_->stop, d_->timingDash});
+    } else {
+        for (QAction* action : {d_->pause, d_->stop, d_->timingDash}) {
+            d_->menu.removeAction(action);
+        }
     }
 }
 

@@ -80,6 +80,11 @@ bool DesktopTrash::takes(const std::string& path) {
 
 Status DesktopTrash::moveToTrash(const std::string& path, bool& kept) {
     kept = true;
+    // Where it finds no trash folder, QFile::moveToTrash takes the current
+    // folder for one: the file would go there instead of the trash.
+    if (!takes(path)) {
+        return Status::failure("the desktop has no trash for it.");
+    }
     QFile file(QString::fromStdString(path));
     if (!file.moveToTrash()) {
         return Status::failure(file.errorString().isEmpty()

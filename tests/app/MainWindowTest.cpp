@@ -808,8 +808,10 @@ TEST_F(MainWindowTest, MessageBoxes) {
             EXPECT_EQ(box->windowTitle(), "Hourglen");
             EXPECT_EQ(box->icon(), QMessageBox::Question);
             EXPECT_EQ(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
-            // One Enter too many deletes nothing.
+            // One Enter too many deletes nothing; Alt+O and Alt+C answer.
             EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+            EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "&OK");
+            EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "&Cancel");
             box->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
         });
         EXPECT_EQ(window->confirm(QStringLiteral("Delete?")), ok);
@@ -821,7 +823,7 @@ TEST_F(MainWindowTest, MessageBoxes) {
             ASSERT_EQ(box->buttons().size(), 2);
             QAbstractButton* again = box->defaultButton();
             ASSERT_NE(again, nullptr);
-            EXPECT_EQ(again->text(), "Try Again");
+            EXPECT_EQ(again->text(), "&Try Again");
             for (QAbstractButton* button : box->buttons()) {
                 if ((button == again) == retry) {
                     button->click();

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace hourglen {
@@ -372,6 +373,43 @@ TEST_F(ReportWindowTest, TheWindowKeepsItsSizeAndNoPeriodNameIsCut) {
     EXPECT_EQ(angle(), -90);
     chart->resize(3000, chart->height());
     EXPECT_EQ(angle(), 0);
+}
+
+// From the table, Tab and Ctrl+Tab go on to the next control and Shift+Tab
+// back, so that the exports, Refresh and Close are reached without a mouse;
+// Escape and Ctrl+W close the window.
+TEST_F(ReportWindowTest, TheTableLetsTabGoAndTheKeysCloseTheWindow) {
+    const std::function<void(QWidget*)> closers[] = {
+        [](QWidget* at) { QTest::keyClick(at, Qt::Key_Escape); },
+        [](QWidget* at) { QTest::keyClick(at, Qt::Key_W, Qt::ControlModifier); },
+    };
+    for (const auto& close : closers) {
+        openBoth();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        auto* table = child<QTableView>(objectNames::reportTable);
+        table->setFocus();
+        // The buttons, past the chart, which takes no keys, and round to the
+        // first control.
+        QStringList reached;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(reached, QStringList({objectNames::exportCsvButton, objectNames::exportPngButton,
+                                        objectNames::refreshButton, objectNames::closeButton,
+                                        objectNames::reportRange}));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), objectNames::exportCsvButton);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), objectNames::reportProjects);
+        table->setFocus();
+        close(table);
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 } // namespace

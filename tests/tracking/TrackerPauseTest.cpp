@@ -155,5 +155,26 @@ TEST_F(PauseShownTest, APauseByHandSaysSoAndTheTrayTipFollows) {
     EXPECT_TRUE(tracker_->paused());
 }
 
+// The idle time in whole minutes, rounded, and in words below one minute;
+// the times of day with the regional separator.
+TEST(IdleLeftOutText, SaysHowMuchAndFromWhenToWhen) {
+    const Presenter presenter(Separators{"/", "."});
+    const Moment from = Moment::fromCivil({2026, 3, 2, 16, 12, 0});
+    const Moment to = Moment::fromCivil({2026, 3, 2, 16, 35, 0});
+    const struct {
+        std::int64_t ms;
+        const char* text;
+    } cases[] = {
+        {59999, "No input from 16.12 to 16.35: less than a minute was left out of this period."},
+        {60000, "No input from 16.12 to 16.35: 1 minute was left out of this period."},
+        {89999, "No input from 16.12 to 16.35: 1 minute was left out of this period."},
+        {90000, "No input from 16.12 to 16.35: 2 minutes were left out of this period."},
+        {1380000, "No input from 16.12 to 16.35: 23 minutes were left out of this period."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(presenter.idleLeftOut(c.ms, from, to), c.text) << c.ms;
+    }
+}
+
 } // namespace
 } // namespace hourglen
