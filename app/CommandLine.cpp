@@ -63,7 +63,6 @@ bool parseCommandWords(const Command& command, const QStringList& words, Command
         // The report reads its own options, which its request keeps.
         request.report = parseReport(words, request.json);
         error = request.report.usage.trimmed();
-        request.json = request.report.format == ReportRequest::Format::Json;
         return error.isEmpty();
     }
     QCommandLineParser parser;
