@@ -85,6 +85,11 @@ QString roff(QString text) {
     return text;
 }
 
+// A bold line of its own; the .B macro would take its quotes for its own.
+QString bold(const QString& text) {
+    return QStringLiteral("\\fB") + roff(text) + QStringLiteral("\\fR\n");
+}
+
 QString words(const QStringList& list) {
     return list.join(QLatin1Char(' '));
 }
@@ -160,18 +165,21 @@ QString manualPage() {
     QString out;
     out +=
         QStringLiteral(".TH HOURGLEN 1 \"\" \"Hourglen " HOURGLEN_VERSION "\" \"User Commands\"\n");
+    // Words whole and lines ragged, so that what a terminal shows can be
+    // searched for as written.
+    out += QStringLiteral(".nh\n.ad l\n");
     out += QStringLiteral(".SH NAME\nhourglen \\- track the time spent on projects\n");
     out += QStringLiteral(".SH SYNOPSIS\n.B hourglen\n[\\fB\\-\\-hidden\\fR]\n.br\n"
                           ".B hourglen\n\\fICOMMAND\\fR [\\fIOPTIONS\\fR] [\\fITITLE\\fR...]\n");
     out += QStringLiteral(".SH DESCRIPTION\n") + roff(CommandTexts::about()) + QLatin1Char('\n');
     out += QStringLiteral(".SH OPTIONS\n");
     for (const CommandOption& option : programOptions()) {
-        out += QStringLiteral(".TP\n.B ") + roff(optionName(option)) + QLatin1Char('\n') +
-               roff(option.description) + QLatin1Char('\n');
+        out += QStringLiteral(".TP\n") + bold(optionName(option)) + roff(option.description) +
+               QLatin1Char('\n');
     }
     out += QStringLiteral(".SH COMMANDS\n");
     for (const Command& command : commands()) {
-        out += QStringLiteral(".TP\n.B ") + roff(usageOf(command)) + QLatin1Char('\n');
+        out += QStringLiteral(".TP\n") + bold(usageOf(command));
         out += roff(command.summary.left(1).toUpper() + command.summary.mid(1) +
                     QStringLiteral(". ") + command.description) +
                QLatin1Char('\n');
@@ -179,8 +187,8 @@ QString manualPage() {
         std::vector<CommandOption> options = command.options;
         options.push_back(commandHelpOption());
         for (const CommandOption& option : options) {
-            out += QStringLiteral(".TP\n.B ") + roff(optionName(option)) + QLatin1Char('\n') +
-                   roff(option.description) + QLatin1Char('\n');
+            out += QStringLiteral(".TP\n") + bold(optionName(option)) + roff(option.description) +
+                   QLatin1Char('\n');
         }
         out += QStringLiteral(".PP\nExample:\n.RS\n.nf\n");
         for (const QString& example : command.examples) {
@@ -289,10 +297,10 @@ QString zshCompletion() {
         QStringLiteral("#compdef hourglen\n"
                        "# zsh completion for hourglen\n"
                        "\n"
-                       "# The project titles, as the program lists them.\n"
+                       "# The project titles, as the program being completed lists them.\n"
                        "_hourglen_titles() {\n"
                        "    local -a titles\n"
-                       "    titles=(${(f)\"$(${~words[1]} list --titles 2>/dev/null)\"})\n"
+                       "    titles=(${(f)\"$(${~_hourglen_program} list --titles 2>/dev/null)\"})\n"
                        "    _wanted titles expl 'project title' compadd -a titles\n"
                        "}\n"
                        "\n");
@@ -339,6 +347,8 @@ QString zshCompletion() {
     out += QStringLiteral("    esac\n}\n\n"
                           "_hourglen() {\n"
                           "    local curcontext=$curcontext state line\n"
+                          "    # The command's own words come without the program's name.\n"
+                          "    local _hourglen_program=${words[1]}\n"
                           "    typeset -A opt_args\n"
                           "    local -a commands\n"
                           "    commands=(\n");
