@@ -22,11 +22,11 @@ std::string temporaryNameBeside(const std::string& fileName, char separator) {
 }
 
 Status replaceFileContent(FileSystem& fileSystem, const std::string& fileName,
-                          std::string_view content) {
+                          std::string_view content, const FileSystem::Condition& stillWanted) {
     const std::string temporary = temporaryNameBeside(fileName, fileSystem.separator());
     Status status = fileSystem.writeFile(temporary, content, FileSystem::WriteMode::CreateNew);
     if (status.ok()) {
-        status = fileSystem.replaceFile(temporary, fileName, nullptr);
+        status = fileSystem.replaceFile(temporary, fileName, stillWanted);
     }
     if (!status.ok()) {
         // Tidying up only; the failure that matters is the one returned.
