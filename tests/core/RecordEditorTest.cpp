@@ -454,6 +454,39 @@ TEST_F(RecordEditing, AFileChangedMeanwhileIsReadAgainNotOverwritten) {
     }
 }
 
+// A Stop that appends while the change is being saved, after its temporary
+// file is written and just before it replaces the file: the record is kept,
+// and the change refused with its reason.
+TEST_F(RecordEditing, ARecordAppendedDuringTheSaveIsKept) {
+    const std::vector<std::function<Status(RecordEditor&)>> edits = {
+        [](RecordEditor& e) { return e.removeLines({0}); },
+        [](RecordEditor& e) { return e.changeRecord(1, at(2008, 8, 14, 9), 60); },
+        [](RecordEditor& e) { return e.addRecord(at(2008, 8, 1), 1); },
+        [](RecordEditor& e) { return e.undo(); },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        RecordEditor editor = opened(three);
+        if (i == 3) {
+            ASSERT_TRUE(editor.removeLines({2}).ok());
+        }
+        const std::string appended = readRaw() + "#2008-08-16 11:00:00#,9\r\n";
+        faulty.beforeCall(Primitive::ReplaceFile, 1, [&] {
+            ASSERT_TRUE(
+                local
+                    .writeFile(path(), "#2008-08-16 11:00:00#,9\r\n", FileSystem::WriteMode::Append)
+                    .ok());
+        });
+        const Status status = edits[i](editor);
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.reason().find("was changed meanwhile"), std::string::npos)
+            << status.reason();
+        EXPECT_EQ(readRaw(), appended);
+        EXPECT_EQ(editor.content(), appended);
+        EXPECT_EQ(local.listOrdinaryFiles(dir.path()), std::vector<std::string>{"Alpha.csv"});
+    }
+}
+
 TEST_F(RecordEditing, AFailedWriteSaysWhatTheFileHolds) {
     RecordEditor editor = opened(three);
     faulty.failCall(Primitive::WriteFile, 1, "No space left on device.", 10);

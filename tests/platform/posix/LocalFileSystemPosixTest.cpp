@@ -10,11 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace hourglen {
@@ -25,6 +29,12 @@ protected:
     std::string path(const std::string& name) const { return dir.path() + name; }
     void touch(const std::string& name, const std::string& bytes = "x") const {
         std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) {
+        std::string bytes;
+        const Status status = files.readFile(path(name), bytes);
+        EXPECT_TRUE(status.ok()) << status.reason();
+        return bytes;
     }
 
     TempDir dir;
@@ -391,6 +401,38 @@ TEST_F(LocalFiles, TwoWritersOfOneNewProjectBothKeepTheirRecords) {
         lostOrDoubled += both ? 0 : 1;
     }
     EXPECT_EQ(lostOrDoubled, 0);
+}
+
+// An append that comes while a replace takes its last look at the file waits
+// until the replace is done, and then lands in the new file: the replace
+// never takes away a record that was appended after its look.
+TEST_F(LocalFiles, AnAppendWaitsForAReplaceFromItsLastLookToItsRename) {
+    touch("p.csv", "old\r\n");
+    touch("p.csv.tmp", "new\r\n");
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool appended = false;
+    Status appendStatus = Status::success();
+    std::thread other;
+    const Status replaced = files.replaceFile(path("p.csv.tmp"), path("p.csv"), [&] {
+        other = std::thread([&] {
+            LocalFileSystem own;
+            const Status status =
+                own.writeFile(path("p.csv"), "added\r\n", FileSystem::WriteMode::Append);
+            const std::lock_guard lock(mutex);
+            appendStatus = status;
+            appended = true;
+            changed.notify_all();
+        });
+        // Without the lock the append would be done well within this time.
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::milliseconds(500), [&] { return appended; });
+        return !appended;
+    });
+    other.join();
+    EXPECT_TRUE(replaced.ok()) << replaced.reason();
+    EXPECT_TRUE(appendStatus.ok()) << appendStatus.reason();
+    EXPECT_EQ(read("p.csv"), "new\r\nadded\r\n");
 }
 
 } // namespace
