@@ -240,7 +240,6 @@ void MainWindow::layOut() {
     DesignSize::keep(optSince0_, 2295, 255);
     DesignSize::keep(optSince1_, 2175, 255);
     DesignSize::keep(dtPicker1_, 1815, 315);
-    placeActiveTime();
 
     auto* window = new QVBoxLayout(this);
     window->setSpacing(0);
@@ -261,6 +260,7 @@ void MainWindow::layOut() {
     // unless that line needs more room.
     window->addSpacing(px(3480) - px(2880 + 375));
     auto* clocks = new QGridLayout;
+    clocks_ = clocks;
     clocks->setSpacing(0);
     QHBoxLayout* active = row(nullptr);
     active->addWidget(lblCurLast_);
@@ -268,13 +268,13 @@ void MainWindow::layOut() {
     active->addWidget(lblActiveTime_);
     active->addStretch();
     clocks->addLayout(active, 0, 0);
-    clocks->setColumnMinimumWidth(0, px(4080 - 120) - textGap);
     clocks->setColumnMinimumWidth(1, textGap);
     clocks->addWidget(label1_, 0, 2);
     clocks->setColumnMinimumWidth(3, textGap);
     clocks->addWidget(lblTimeIdle_, 0, 4);
     clocks->setColumnStretch(5, 1);
     window->addLayout(clocks);
+    placeActiveTime();
 
     window->addSpacing(px(3840) - px(3480 + 255));
     QHBoxLayout* total = row(window);
@@ -312,6 +312,14 @@ void MainWindow::placeActiveTime() {
     // Where the clock begins when its caption leaves room; the caption ends
     // one gap before it.
     lblCurLast_->setMinimumWidth(std::max(0, activeTimeLeftPx_ - px(120) - textGap));
+    if (clocks_ == nullptr) {
+        return;
+    }
+    // Room for the widest caption with the clock at the further of its two
+    // places, whichever caption shows now.
+    const int line =
+        std::max(curLastRoom_, px(2880 - 120) - textGap) + textGap + lblActiveTime_->minimumWidth();
+    clocks_->setColumnMinimumWidth(0, std::max(px(4080 - 120) - textGap, line));
 }
 
 QPushButton* MainWindow::makeButton(const char* name, const QString& caption) {
@@ -391,12 +399,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == lvProjects_ && event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // A modifier on its own moves no selection.
-        const bool modifier = key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control ||
-                              key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta ||
-                              key->key() == Qt::Key_AltGr;
-        if (!key->isAutoRepeat() && !modifier) {
+        // A key held down repeats its release; it is released once.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
             emit listKeyReleased();
         }
     }
@@ -565,6 +569,17 @@ void MainWindow::makeSelectedRow(int position) {
 
 void MainWindow::setCurLastCaption(const QString& text) {
     setLabelText(lblCurLast_, text);
+}
+
+void MainWindow::reserveCurLastRoom(const QStringList& captions) {
+    const QMargins margins = lblCurLast_->contentsMargins();
+    curLastRoom_ = 0;
+    for (const QString& caption : captions) {
+        curLastRoom_ =
+            std::max(curLastRoom_, lblCurLast_->fontMetrics().horizontalAdvance(caption) +
+                                       margins.left() + margins.right());
+    }
+    placeActiveTime();
 }
 
 void MainWindow::setActiveTimeCaption(const QString& text) {

@@ -12,6 +12,7 @@
 class QDateEdit;
 class QAction;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QModelIndex;
@@ -52,6 +53,7 @@ public:
     void makeSelectedRow(int position) override;
 
     void setCurLastCaption(const QString& text) override;
+    void reserveCurLastRoom(const QStringList& captions) override;
     void setActiveTimeCaption(const QString& text) override;
     void setActiveTimeLeft(int twips) override;
     void setTimeIdleCaption(const QString& text) override;
@@ -128,6 +130,9 @@ private:
     // Per column, the largest rough width of a text laid out so far.
     std::array<int, 4> widestRough_{};
     int activeTimeLeftPx_ = 0;
+    // The width of the widest caption the active clock's line shows.
+    int curLastRoom_ = 0;
+    QGridLayout* clocks_ = nullptr;
     // The title's column never gets narrower than this.
     int projectColumnMin_ = 0;
 

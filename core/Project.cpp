@@ -72,6 +72,12 @@ std::string tailAfter(std::string_view before, std::string_view added) {
     return joined.size() > probeBytes ? joined.substr(joined.size() - probeBytes) : joined;
 }
 
+// "Line 4", or "Line 4 and 2 more lines".
+std::string linesNamed(std::size_t first, std::size_t count) {
+    const std::string line = "Line " + std::to_string(first);
+    return count == 1 ? line : line + " and " + std::to_string(count - 1) + " more lines";
+}
+
 } // namespace
 
 Project::Project(FileSystem& fileSystem) : fileSystem_(&fileSystem) {}
@@ -101,7 +107,7 @@ Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
     return Status::success();
 }
 
-Status Project::indexRecords(SinceIndex& index) const {
+Status Project::indexRecords(SinceIndex& index, std::size_t& badLines) const {
     // The same records as getTimeSince reads: lines that hold none are passed
     // over.
     RecordScanner scanner([&](const Record& record) {
@@ -112,6 +118,7 @@ Status Project::indexRecords(SinceIndex& index) const {
         return read;
     }
     index.finish();
+    badLines = scanner.badLines();
     return Status::success();
 }
 
@@ -371,13 +378,20 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
     if (tally.overflow) {
         return fail(" The total time leaves the range that can be counted.");
     }
-    if (tally.badLines > 0) {
-        const std::string more =
-            tally.badLines == 1 ? "" : " and " + std::to_string(tally.badLines - 1) + " more lines";
-        return fail(" Line " + std::to_string(tally.firstBadLine) + more +
-                    " could not be read; the other records are counted.");
+    if (tally.records == 0) {
+        return fail(tally.badLines == 0 ? std::string(" It holds no record.")
+                                        : " " + linesNamed(tally.firstBadLine, tally.badLines) +
+                                              " could not be read; it holds no record.");
     }
-    return tally.records == 0 ? fail(" It holds no record.") : Status::success();
+    if (tally.badLines > 0) {
+        // The project is listed with what the file's records hold: the
+        // warning names what was left out, not a failure to open.
+        return Status::failure(linesNamed(tally.firstBadLine, tally.badLines) +
+                               " of project file " + fileName_ + " could not be read and " +
+                               (tally.badLines == 1 ? "is" : "are") +
+                               " left out; the other records of the project are counted.");
+    }
+    return Status::success();
 }
 
 Status Project::remove() {

@@ -40,9 +40,10 @@ public:
     // Minutes of the records that began in a later clock minute than `from`.
     // On failure `sum` is left alone.
     Status getTimeSince(Moment from, std::int32_t& sum) const;
-    // Adds every record of the file to `index` in file order and finishes it.
+    // Adds every record of the file to `index` in file order and finishes it;
+    // `badLines` counts the lines that hold no record, which are passed over.
     // A file that cannot be read or parsed fails as in getTimeSince.
-    Status indexRecords(SinceIndex& index) const;
+    Status indexRecords(SinceIndex& index, std::size_t& badLines) const;
     // Writes one record durably; the total counts the minutes only once they
     // are on disk.
     Status addTime(std::int32_t mins);

@@ -33,6 +33,10 @@ public:
 
     // Labels, buttons and the timer.
     virtual void setCurLastCaption(const QString& text) = 0;
+    // Every caption the active clock's line shows, told once before the
+    // first: the window keeps room for the widest from the start, so that it
+    // does not change its width when a project becomes active.
+    virtual void reserveCurLastRoom(const QStringList& captions) = 0;
     virtual void setActiveTimeCaption(const QString& text) = 0;
     virtual void setActiveTimeLeft(int twips) = 0;
     virtual void setTimeIdleCaption(const QString& text) = 0;

@@ -21,6 +21,9 @@ namespace {
 // Positions and activeIndex are 16-bit, so the catalogue stops here.
 constexpr std::size_t maxProjects = std::numeric_limits<std::int16_t>::max();
 
+const QString lastActiveCaption = QStringLiteral("Time spent on last active project:");
+const QString currentlyActiveCaption = QStringLiteral("Time spent on currently active project:");
+
 constexpr int activeTimeLeftWhileActive = 2880;
 constexpr int activeTimeLeftWhileIdle = 2520;
 
@@ -67,7 +70,9 @@ bool isDeviceName(const QString& name) {
 Tracker::Tracker(MainView& view, TrayView& tray, FileSystem& fileSystem, const Clock& clock,
                  IdleInput& idle, const TimingSettings& settings, Separators separators)
     : view_(view), tray_(tray), fileSystem_(fileSystem), clock_(clock), idle_(idle),
-      settings_(settings), separators_(std::move(separators)), sinceTotals_(fileSystem) {}
+      settings_(settings), separators_(std::move(separators)), sinceTotals_(fileSystem) {
+    view_.reserveCurLastRoom({lastActiveCaption, currentlyActiveCaption});
+}
 
 void Tracker::setProjectsDir(const std::string& dir) {
     projectsDir_ = dir;
@@ -204,7 +209,6 @@ void Tracker::newProject() {
         return;
     }
     projects_.push_back(std::move(project));
-    lastTotalInputs_.reset();
     addProjectRow(projects_.back());
     const int position = static_cast<int>(projects_.size());
     if (const int selected = view_.selectedRow(); selected != 0) {
@@ -262,7 +266,6 @@ void Tracker::deleteProject() {
     }
     // Deleted, or the file was already gone: either way the project goes.
     sinceTotals_.forget(project.fileName());
-    lastTotalInputs_.reset();
     removeProjectRow(p);
     tray_.removeMenuEntry(p);
     projects_.erase(projects_.begin() + (p - 1));
@@ -305,15 +308,16 @@ void Tracker::setActive() {
     tray_.updateTrayIcon(TrayState::trayActive, QStringLiteral("Project ") +
                                                     fromUtf8(project.title()) +
                                                     QStringLiteral(" currently active"));
-    view_.setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
+    view_.setCurLastCaption(currentlyActiveCaption);
     view_.setActiveTimeLeft(activeTimeLeftWhileActive);
     view_.setActiveTimeCaption(QStringLiteral("00:00:00"));
     activeSince_ = now(clock_);
-    elapsedTick_ = idle_.tickCount();
+    startTick_ = idle_.tickCount();
+    elapsedTick_ = startTick_;
     elapsedMs_ = 0;
     // An idle pause that comes before the first tick has followed the input
     // counts from the start of this period, not from a tick of an earlier one.
-    pauseTick_ = idle_.tickCount();
+    pauseTick_ = startTick_;
     view_.setTimerEnabled(true);
     view_.setStopEnabled(true);
     view_.setActiveEnabled(false);
@@ -339,8 +343,12 @@ void Tracker::stopTiming() {
     view_.setRowMarker(index, false);
     resumeTiming();
     const std::int32_t boundaries = unitsBetween(Unit::Minute, activeSince_, periodEnd());
+    // Minute boundaries are counted on the clock, the pauses in real time, so
+    // a short period with a pause can come out below zero: a period has no
+    // negative length.
     const std::int32_t minutes =
-        roundToInt32(static_cast<double>(boundaries) - static_cast<double>(pausedMs_) / 60000.0);
+        std::max(0, roundToInt32(static_cast<double>(boundaries) -
+                                 static_cast<double>(pausedMs_) / 60000.0));
     recordPeriod(projects_[index - 1], minutes);
     view_.setRowText(index, MainView::Column::TimeSpent,
                      fromUtf8(formatMinutes(projects_[index - 1].getTime())));
@@ -349,7 +357,7 @@ void Tracker::stopTiming() {
     updateTotal();
     pausedMs_ = 0;
     tray_.updateTrayIcon(TrayState::trayIdle, QStringLiteral("No project active"));
-    view_.setCurLastCaption(QStringLiteral("Time spent on last active project:"));
+    view_.setCurLastCaption(lastActiveCaption);
     view_.setActiveTimeLeft(activeTimeLeftWhileIdle);
     view_.setTimerEnabled(false);
     view_.setStopEnabled(false);
@@ -425,17 +433,21 @@ Moment Tracker::periodEnd() {
     return clockKept ? wall : counted;
 }
 
+std::int32_t Tracker::secondsLess(std::int64_t pausedMs) {
+    const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, periodEnd());
+    // Seconds are counted on the clock and pauses in real time, which may
+    // differ by a fraction of a second: the clock never runs below zero.
+    return std::max(
+        0, roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs) / 1000.0));
+}
+
 // Seconds of the running period so far, its pauses left out.
 std::int32_t Tracker::activeSeconds() {
-    const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, periodEnd());
-    return roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
+    return secondsLess(pausedMs_);
 }
 
 std::int32_t Tracker::secondsSoFar() {
-    const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, periodEnd());
-    const std::int64_t pausedMs =
-        pausedMs_ + (paused_ ? ticksElapsed(pauseTick_, idle_.tickCount()) : 0);
-    return roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs) / 1000.0);
+    return secondsLess(pausedMs_ + (paused_ ? ticksElapsed(pauseTick_, idle_.tickCount()) : 0));
 }
 
 void Tracker::pauseTiming(bool manual) {
@@ -444,8 +456,11 @@ void Tracker::pauseTiming(bool manual) {
     }
     if (!manual) {
         const std::int32_t active = activeSeconds();
-        const std::int32_t steppedBack = roundToInt32(
-            static_cast<double>(active) - static_cast<double>(settings_.timeoutMs) / 1000.0);
+        // The pause counts from the last input, or from the period's start
+        // where the input came before it.
+        const std::int32_t steppedBack =
+            std::max(0, roundToInt32(static_cast<double>(active) -
+                                     static_cast<double>(settings_.timeoutMs) / 1000.0));
         view_.setActiveTimeCaption(formatClockText(steppedBack));
     }
     tray_.updateTrayIcon(TrayState::trayPaused, std::nullopt);
@@ -496,7 +511,9 @@ void Tracker::tick() {
         if (paused_) {
             resumeTiming();
         }
-        pauseTick_ = lastInput;
+        // A pause never begins before its period: input from before the
+        // start would count time the period never had.
+        pauseTick_ = idleMs > elapsedMs_ ? startTick_ : lastInput;
     } else if (!paused_ && settings_.enableTimeout && idle_.available()) {
         pauseTiming(false);
     }
@@ -587,9 +604,11 @@ void Tracker::unload() {
 // ---- Selection totals ----
 
 void Tracker::updateTotal() {
-    TotalInputs inputs = totalInputs();
+    const TotalInputs inputs = totalInputs();
     std::int64_t total = 0;
     QStringList unreadable;
+    QStringList damaged;
+    std::size_t damagedLines = 0;
     if (inputs.option == MainView::SinceOption::AllRecords) {
         for (const int k : inputs.rows) {
             total += projects_[static_cast<std::size_t>(k - 1)].getTime();
@@ -602,22 +621,40 @@ void Tracker::updateTotal() {
         }
         const std::vector<SinceTotals::Minutes> minutes = sinceTotals_.since(selected, inputs.date);
         for (std::size_t i = 0; i < selected.size(); ++i) {
-            if (minutes[i].read.ok()) {
-                total += minutes[i].sum;
-            } else {
+            if (!minutes[i].read.ok()) {
                 unreadable << fromUtf8(selected[i]->title());
+                continue;
+            }
+            total += minutes[i].sum;
+            if (minutes[i].badLines > 0) {
+                damaged << fromUtf8(selected[i]->title());
+                damagedLines += minutes[i].badLines;
             }
         }
     }
-    QString caption = fromUtf8(formatMinutes(clampToInt32(total)));
+    QStringList notes;
     if (unreadable.size() == 1) {
-        caption += QStringLiteral(" (%1 could not be read)").arg(unreadable.front());
+        notes << QStringLiteral("%1 could not be read").arg(unreadable.front());
     } else if (unreadable.size() > 1) {
-        caption += QStringLiteral(" (%1 and %2 more could not be read)")
-                       .arg(unreadable.front(), QString::number(unreadable.size() - 1));
+        notes << QStringLiteral("%1 and %2 more could not be read")
+                     .arg(unreadable.front(), QString::number(unreadable.size() - 1));
+    }
+    // The figure counts the other records of such a file; the lines left out
+    // are named, as the files now read.
+    if (damaged.size() == 1) {
+        notes << (damagedLines == 1
+                      ? QStringLiteral("1 line of %1 holds no record").arg(damaged.front())
+                      : QStringLiteral("%1 lines of %2 hold no record")
+                            .arg(QString::number(damagedLines), damaged.front()));
+    } else if (damaged.size() > 1) {
+        notes << QStringLiteral("lines of %1 and %2 more hold no record")
+                     .arg(damaged.front(), QString::number(damaged.size() - 1));
+    }
+    QString caption = fromUtf8(formatMinutes(clampToInt32(total)));
+    if (!notes.isEmpty()) {
+        caption += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral("; ")));
     }
     view_.setTotalCaption(caption);
-    lastTotalInputs_ = std::move(inputs);
 }
 
 Tracker::TotalInputs Tracker::totalInputs() const {
@@ -636,16 +673,6 @@ Tracker::TotalInputs Tracker::totalInputs() const {
     return inputs;
 }
 
-void Tracker::updateTotalOnChange() {
-    // A click on the same rows, a key that moves nothing (a modifier, or an
-    // arrow at the end of the list) or the option already chosen leaves the
-    // figure as it stands.
-    if (lastTotalInputs_ && *lastTotalInputs_ == totalInputs()) {
-        return;
-    }
-    updateTotal();
-}
-
 void Tracker::listClick() {
     const int p = view_.selectedRow();
     if (p == 0) {
@@ -653,20 +680,20 @@ void Tracker::listClick() {
     }
     view_.setStopEnabled(p == activeIndex_);
     view_.setActiveEnabled(p != activeIndex_);
-    updateTotalOnChange();
+    updateTotal();
 }
 
 void Tracker::listKeyUp() {
-    updateTotalOnChange();
+    updateTotal();
 }
 
 void Tracker::optionClick(int index) {
     view_.setDatePickerEnabled(index != 0);
-    updateTotalOnChange();
+    updateTotal();
 }
 
 void Tracker::datePickerChange() {
-    updateTotalOnChange();
+    updateTotal();
 }
 
 // ---- Corrected records ----

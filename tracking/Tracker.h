@@ -74,8 +74,8 @@ public:
     void unload();
 
     // Selection totals and their events.
-    // Recomputes the figure. The events below recompute it only when the
-    // selected rows, the option or the date differ from the last figure's.
+    // Recomputes the figure from the files as they are now; each event below
+    // recomputes it.
     void updateTotal();
     void listClick();
     void listKeyUp();
@@ -93,10 +93,8 @@ private:
         std::vector<int> rows;
         MainView::SinceOption option = MainView::SinceOption::AllRecords;
         Moment date;
-        friend bool operator==(const TotalInputs&, const TotalInputs&) = default;
     };
     TotalInputs totalInputs() const;
-    void updateTotalOnChange();
     void addProjectRow(const Project& project);
     void removeProjectRow(std::int16_t position);
     std::optional<std::int16_t> selectedProject() const;
@@ -105,6 +103,8 @@ private:
     // end of summer time, moves the wall clock but not this.
     Moment periodEnd();
     void catchUpElapsed();
+    // Seconds of the running period so far less `pausedMs`, never below zero.
+    std::int32_t secondsLess(std::int64_t pausedMs);
     // Why `name` cannot be a project's name, or empty when it can.
     static QString nameProblem(const QString& name);
     // Writes the stopped period's record, offering to try again while it fails.
@@ -124,6 +124,8 @@ private:
 
     std::int16_t activeIndex_ = 0;
     Moment activeSince_;
+    // The counter's reading at the start of the running period.
+    std::uint32_t startTick_ = 0;
     // The counter's reading when the period's elapsed time was last brought
     // up to date, and that time in milliseconds.
     std::uint32_t elapsedTick_ = 0;
@@ -139,9 +141,6 @@ private:
     bool stopping_ = false;
     bool unloaded_ = false;
     SinceTotals sinceTotals_;
-    // Unset until the first figure, and again once the catalogue has changed
-    // under the positions.
-    std::optional<TotalInputs> lastTotalInputs_;
 };
 
 } // namespace hourglen

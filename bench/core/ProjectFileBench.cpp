@@ -110,7 +110,8 @@ void indexRecords(benchmark::State& state) {
     benchmark::DoNotOptimize(project.load(projectsDir, fileName));
     for (auto _ : state) {
         SinceIndex index;
-        if (!project.indexRecords(index).ok()) {
+        std::size_t badLines = 0;
+        if (!project.indexRecords(index, badLines).ok()) {
             state.SkipWithError("indexRecords failed");
             break;
         }
@@ -124,7 +125,8 @@ void sinceFromIndex(benchmark::State& state) {
     Project project(files);
     benchmark::DoNotOptimize(project.load(projectsDir, fileName));
     SinceIndex index;
-    benchmark::DoNotOptimize(project.indexRecords(index));
+    std::size_t badLines = 0;
+    benchmark::DoNotOptimize(project.indexRecords(index, badLines));
     const Moment from(36526.0 + recordCount / 8.0);
     for (auto _ : state) {
         std::int32_t sum = 0;

@@ -24,6 +24,7 @@ public:
     void setRowSelected(int, bool) override {}
     void makeSelectedRow(int) override {}
     void setCurLastCaption(const QString&) override {}
+    void reserveCurLastRoom(const QStringList&) override {}
     void setActiveTimeCaption(const QString&) override {}
     void setActiveTimeLeft(int) override {}
     void setTimeIdleCaption(const QString&) override {}

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -247,9 +248,16 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
     QDateTime started;
     QDateTime stopped;
     runWith([&] {
+        // The window keeps its width whichever caption the clock's line shows.
+        const auto width = [&] {
+            app->window().layout()->activate();
+            return app->window().width();
+        };
+        const int idleWidth = width();
         clickRow("Alpha");
         started = QDateTime::currentDateTime();
         click("cmdActive");
+        EXPECT_EQ(width(), idleWidth);
         EXPECT_TRUE(hasMarker("Alpha"));
         EXPECT_TRUE(child("cmdStop")->isEnabled());
         EXPECT_FALSE(child("cmdActive")->isEnabled());
@@ -258,6 +266,7 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
 
         click("cmdStop");
         stopped = QDateTime::currentDateTime();
+        EXPECT_EQ(width(), idleWidth);
         EXPECT_FALSE(hasMarker("Alpha"));
         EXPECT_FALSE(app->window().findChild<QTimer*>(QStringLiteral("tmrActive"))->isActive());
         app->requestEnd();

@@ -50,6 +50,8 @@ void checkMainWindow(const QLocale& locale) {
     QPixmap marker(16, 16);
     marker.fill(Qt::green);
     MainWindow window{QIcon(marker), [] { return true; }};
+    window.reserveCurLastRoom({QStringLiteral("Time spent on last active project:"),
+                               QStringLiteral("Time spent on currently active project:")});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int i = 1; i <= 30; ++i) {
@@ -62,6 +64,7 @@ void checkMainWindow(const QLocale& locale) {
     window.setTotalCaption(QStringLiteral("999 hrs 59 mins"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(TextFit::faults(&window, {0}), QStringList()) << "idle";
+    const int idleWidth = window.width();
 
     window.setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
     window.setActiveTimeLeft(2880);
@@ -69,6 +72,8 @@ void checkMainWindow(const QLocale& locale) {
     window.setTimeIdleCaption(QStringLiteral("23:59:59"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(TextFit::faults(&window, {0}), QStringList()) << "active";
+    // The texts that change took their room from the start.
+    EXPECT_EQ(window.width(), idleWidth);
     window.allowClose();
 }
 

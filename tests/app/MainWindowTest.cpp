@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -381,6 +382,12 @@ TEST_F(MainWindowTest, EventsLeaveAsSignals) {
     QTest::keyClick(list(), Qt::Key_Down);
     EXPECT_EQ(keys.count(), 1);
     EXPECT_EQ(clicks.count(), 2);
+    // Every key released counts, a modifier's too; a held key once.
+    QTest::keyRelease(list(), Qt::Key_Shift);
+    EXPECT_EQ(keys.count(), 2);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(list(), &repeated);
+    EXPECT_EQ(keys.count(), 2);
 
     QSignalSpy options(window.get(), &MainWindow::optionClicked);
     QTest::mouseClick(child("optSince1"), Qt::LeftButton);

@@ -79,6 +79,17 @@ protected:
     ManualClock clock;
 };
 
+// The warning for a project whose other records are read and counted.
+std::string leftOut(const std::string& fileName, std::size_t line, std::size_t more) {
+    return more == 0 ? "Line " + std::to_string(line) + " of project file " + fileName +
+                           " could not be read and is left out; the other records of the "
+                           "project are counted."
+                     : "Line " + std::to_string(line) + " and " + std::to_string(more) +
+                           " more lines of project file " + fileName +
+                           " could not be read and are left out; the other records of the "
+                           "project are counted.";
+}
+
 std::string invalid(const std::string& fileName) {
     return "Could not open project " + fileName + ". Project format invalid.";
 }
@@ -168,9 +179,11 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         std::int32_t total;
         // What the warning adds to the usual text; nullptr for no warning.
         const char* warning;
+        // For a file whose other records count: the first line left out and
+        // how many more.
+        std::size_t badLine = 0;
+        std::size_t moreBadLines = 0;
     };
-    const char* const onLine1 = " Line 1 could not be read; the other records are counted.";
-    const char* const onLine2 = " Line 2 could not be read; the other records are counted.";
     const char* const overflow = " The total time leaves the range that can be counted.";
     const Case cases[] = {
         {"creation.csv", "#00:00:00#,0\r\n", Moment(), Moment(), 0, nullptr},
@@ -180,20 +193,20 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         {"noend.csv", "#2008-08-13#,5\r\n#2008-08-14#,-7", at(2008, 8, 13), at(2008, 8, 14), -2,
          nullptr},
         {"empty.csv", "", Moment(), Moment(), 0, " It holds no record."},
-        {"garbage.csv", "hello\r\n", Moment(), Moment(), 0, onLine1},
+        {"garbage.csv", "hello\r\n", Moment(), Moment(), 0,
+         " Line 1 could not be read; it holds no record."},
         {"Upper.CSV", "#2008-08-13#,5\r\n", at(2008, 8, 13), at(2008, 8, 13), 5, nullptr},
         // Mend: a line that holds no record hides none of the records after it.
         {"torn.csv", "#2008-08-13#,5\r\n#2008-08-14 10:1", at(2008, 8, 13), at(2008, 8, 13), 5,
-         onLine2},
+         nullptr, 2},
         {"tornmiddle.csv", "#2008-08-13#,5\r\n#2026-12-2\r\n#2008-08-15#,1\r\n", at(2008, 8, 13),
-         at(2008, 8, 15), 6, onLine2},
+         at(2008, 8, 15), 6, nullptr, 2},
         {"badminutes.csv", "#2008-08-13#,5\r\n#2008-08-14#,x\r\n#2008-08-15#,1\r\n",
-         at(2008, 8, 13), at(2008, 8, 15), 6, onLine2},
+         at(2008, 8, 13), at(2008, 8, 15), 6, nullptr, 2},
         {"nuls.csv", "#2008-08-13#,5\r\n\0\0\0\0\r\n#2008-08-15#,1\r\n"sv, at(2008, 8, 13),
-         at(2008, 8, 15), 6, onLine2},
+         at(2008, 8, 15), 6, nullptr, 2},
         {"twobad.csv", "x\r\n#2008-08-13#,5\r\ny\r\n#2008-08-15#,1\r\n", at(2008, 8, 13),
-         at(2008, 8, 15), 6,
-         " Line 1 and 1 more lines could not be read; the other records are counted."},
+         at(2008, 8, 15), 6, nullptr, 1, 1},
         // What a hand edit or another editor leaves is read as it was meant.
         {"bom.csv", "\xEF\xBB\xBF#2008-08-13#,5\r\n", at(2008, 8, 13), at(2008, 8, 13), 5, nullptr},
         {"cr.csv", "#2008-08-13#,5\r#2008-08-14#,2\r", at(2008, 8, 13), at(2008, 8, 14), 7,
@@ -222,7 +235,10 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         EXPECT_EQ(project.dateStarted(), c.dateStarted);
         EXPECT_EQ(project.lastActive(), c.lastActive);
         EXPECT_EQ(project.getTime(), c.total);
-        if (c.warning != nullptr) {
+        if (c.badLine != 0) {
+            EXPECT_EQ(messages.texts,
+                      std::vector<std::string>{leftOut(path(c.name), c.badLine, c.moreBadLines)});
+        } else if (c.warning != nullptr) {
             EXPECT_EQ(messages.texts, std::vector<std::string>{invalid(path(c.name)) + c.warning});
         } else {
             EXPECT_TRUE(messages.texts.empty());
@@ -385,9 +401,7 @@ TEST_F(ProjectFile, ALongFileLoadsInRegionsAsItReadsInOrder) {
                 const std::size_t starts[] = {0, middleLine, tailLine};
                 const auto [part, line] = c.badLines.front();
                 const std::size_t more = c.badLines.size() - 1;
-                warning = invalid(path(c.name)) + " Line " + std::to_string(starts[part] + line) +
-                          (more == 0 ? "" : " and " + std::to_string(more) + " more lines") +
-                          " could not be read; the other records are counted.";
+                warning = leftOut(path(c.name), starts[part] + line, more);
             }
         }
         EXPECT_EQ(messages.texts,
@@ -534,8 +548,10 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
                           "#1899-12-30#,0\r\n");
     const Project project = loaded("Alpha.csv");
     SinceIndex index;
-    ASSERT_TRUE(project.indexRecords(index).ok());
+    std::size_t badLines = 9;
+    ASSERT_TRUE(project.indexRecords(index, badLines).ok());
     EXPECT_EQ(index.size(), 6u);
+    EXPECT_EQ(badLines, 0u);
     const Moment froms[] = {at(2008, 8, 13),
                             at(2008, 8, 13, 0, 0, 30),
                             at(2008, 8, 13, 0, 1, 0),
@@ -559,7 +575,7 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
     // are left to that reading.
     writeRaw("Huge.csv", "#2000-01-01#,2147483647\r\n#2008-08-13#,-5\r\n");
     SinceIndex huge;
-    ASSERT_TRUE(loaded("Huge.csv").indexRecords(huge).ok());
+    ASSERT_TRUE(loaded("Huge.csv").indexRecords(huge, badLines).ok());
     std::int32_t sum = 7;
     EXPECT_FALSE(huge.since(Moment(), sum));
     EXPECT_EQ(sum, 7);
@@ -567,7 +583,8 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
     // A torn line is passed over by both readings alike.
     writeRaw("Alpha.csv", "#2008-08-13#,2\r\n#2008-08-1\r\n#2008-08-14#,3\r\n");
     SinceIndex torn;
-    ASSERT_TRUE(project.indexRecords(torn).ok());
+    ASSERT_TRUE(project.indexRecords(torn, badLines).ok());
+    EXPECT_EQ(badLines, 1u);
     std::int32_t fromIndex = -1;
     std::int32_t fromFile = -2;
     ASSERT_TRUE(torn.since(Moment(), fromIndex));
@@ -578,7 +595,7 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
     // A file that cannot be read gives no index.
     std::filesystem::remove(nativePath(path("Alpha.csv")));
     SinceIndex missing;
-    const Status status = project.indexRecords(missing);
+    const Status status = project.indexRecords(missing, badLines);
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.reason().find(path("Alpha.csv")), std::string::npos);
 }

@@ -44,6 +44,7 @@ public:
     void setRowSelected(int position, bool selected) override;
     void makeSelectedRow(int position) override;
     void setCurLastCaption(const QString& text) override { curLast = text; }
+    void reserveCurLastRoom(const QStringList& captions) override { curLastRoom = captions; }
     void setActiveTimeCaption(const QString& text) override {
         activeTime = text;
         activeTimeCaptions << text;
@@ -87,6 +88,7 @@ public:
     int current = 0;
     int redraws = 0;
     QString curLast = QStringLiteral("Time spent on last active project:");
+    QStringList curLastRoom;
     QString activeTime = QStringLiteral("00:00:00");
     QStringList activeTimeCaptions;
     int activeTimeLeft = 2520;

@@ -130,10 +130,9 @@ TEST_F(CatalogueTest, ManyFilesLoadInListingOrderWithTheirWarnings) {
         const int i = std::stoi(name.substr(1));
         titles << QString::fromStdString(name.substr(0, name.size() - 4));
         if (i % 37 == 5) {
-            warnings << QString::fromStdString(
-                "Could not open project " + projectsDir_ + name +
-                ". Project format invalid. Line 1 could not be read; the other records are "
-                "counted.");
+            warnings << QString::fromStdString("Could not open project " + projectsDir_ + name +
+                                               ". Project format invalid. Line 1 could not be "
+                                               "read; it holds no record.");
         }
     }
     ASSERT_EQ(view_.rows.size(), 300u);

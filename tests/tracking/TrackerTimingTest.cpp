@@ -58,6 +58,8 @@ TEST_P(IdleRuleTest, PausesFromTheLastInputAndRecordsTheActiveMinutes) {
     EXPECT_EQ(view_.trayState, TrayState::trayActive);
     EXPECT_EQ(view_.tip, "Project Alpha currently active");
     EXPECT_EQ(view_.curLast, "Time spent on currently active project:");
+    EXPECT_EQ(view_.curLastRoom, QStringList({"Time spent on last active project:",
+                                              "Time spent on currently active project:"}));
     EXPECT_EQ(view_.activeTimeLeft, 2880);
     EXPECT_EQ(view_.activeTime, "00:00:00");
 
@@ -162,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Minutes, HalvesTest,
                          ::testing::Values(HalfCase{3, "#2026-03-02 10:00:00#,2\r\n"},
                                            HalfCase{4, "#2026-03-02 10:00:00#,4\r\n"}));
 
-TEST_F(TimingTest, PauseLongerThanTheCountedMinutesRecordsMinusOne) {
+TEST_F(TimingTest, PauseLongerThanTheCountedMinutesRecordsZeroNotLess) {
     setTime(10, 0, 0);
     std::filesystem::create_directories(nativePath(projectsDir_));
     startTracker();
@@ -176,11 +178,64 @@ TEST_F(TimingTest, PauseLongerThanTheCountedMinutesRecordsMinusOne) {
     tracker_->toggleManualPause();
     stepTo(10, 0, 55);
     tracker_->stopTiming();
-    // 0 boundaries less 40000 ms is -0.67; the first record replaces the
-    // creation record.
-    EXPECT_EQ(projectFile("Fresh.csv"), "#2026-03-02 10:00:05#,-1\r\n");
-    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs -1 mins");
+    // 0 boundaries less 40000 ms would be -0.67: a period is never shorter
+    // than nothing. The first record replaces the creation record.
+    EXPECT_EQ(projectFile("Fresh.csv"), "#2026-03-02 10:00:05#,0\r\n");
+    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs 0 mins");
     EXPECT_EQ(view_.rowText(1, MainView::Column::DateStarted), "02/03/26 10:00");
+}
+
+// Input 30 s before Set Active, then none: with a timeout of one minute the
+// idle pause begins at 10:01:01 and counts from the start, 10:00:30, never
+// from the input before it.
+TEST_F(TimingTest, AnIdlePauseNeverCountsTimeFromBeforeItsPeriod) {
+    settings_.timeoutMs = 60000;
+    writeProjectFile("Alpha.csv", earlierRecord);
+    setTime(10, 0, 0);
+    startTracker();
+    idle_.input();
+    stepTo(10, 0, 30);
+    clickProject("Alpha");
+    tracker_->setActive();
+    stepTo(10, 1, 0, [&](int) {
+        ASSERT_FALSE(tracker_->paused());
+        ASSERT_GE(tracker_->secondsSoFar(), 0);
+    });
+    stepTo(10, 1, 1);
+    ASSERT_TRUE(tracker_->paused());
+    // The clock steps back to where the pause began: the start.
+    EXPECT_EQ(view_.activeTime, "00:00:00");
+    stepTo(10, 1, 40, [&](int) { ASSERT_EQ(tracker_->secondsSoFar(), 0); });
+    EXPECT_EQ(view_.timeIdle, "00:01:10");
+    tracker_->stopTiming();
+    // One boundary less 70 s of pause is -0.17, so 0; counted from the input
+    // before the start it was -0.67, a record of -1.
+    EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:30#,0\r\n");
+}
+
+// Later input ends that pause; the period then counts from the end of the
+// pause, as for any idle pause.
+TEST_F(TimingTest, AfterAnIdlePauseFromTheStartTheRestOfThePeriodCounts) {
+    settings_.timeoutMs = 60000;
+    writeProjectFile("Alpha.csv", earlierRecord);
+    setTime(10, 0, 0);
+    startTracker();
+    idle_.input();
+    stepTo(10, 0, 30);
+    clickProject("Alpha");
+    tracker_->setActive();
+    stepTo(10, 2, 0);
+    ASSERT_TRUE(tracker_->paused());
+    idle_.input();
+    stepTo(10, 12, 30, [&](int) {
+        idle_.input();
+        ASSERT_GE(tracker_->secondsSoFar(), 0);
+    });
+    EXPECT_FALSE(tracker_->paused());
+    EXPECT_EQ(view_.activeTime, "00:10:29");
+    tracker_->stopTiming();
+    // 12 boundaries less the pause from 10:00:30 to 10:02:01 (91 s): 10.48.
+    EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:30#,10\r\n");
 }
 
 TEST_F(TimingTest, ManualPauseOutlastsInputAndTheMiddleButtonEndsIt) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TrackerFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -261,44 +262,83 @@ TEST_F(TotalsTest, ADamagedFileIsNotReadAgainWhileItStaysAsItIs) {
     age("Alpha.csv");
     select({alpha_, gamma_});
     chooseSince(midnightOf(2026, 1, 1));
-    EXPECT_EQ(view_.total, "1 hrs 38 mins");
+    EXPECT_EQ(view_.total, "1 hrs 38 mins (1 line of Gamma holds no record)");
     const int before = reads();
     tracker_->updateTotal();
-    EXPECT_EQ(view_.total, "1 hrs 38 mins");
+    EXPECT_EQ(view_.total, "1 hrs 38 mins (1 line of Gamma holds no record)");
     EXPECT_EQ(reads(), before);
 }
 
-TEST_F(TotalsTest, EventsThatChangeNothingLeaveTheFigureAlone) {
+// Another program changes a selected file; whichever event comes next, even
+// one that changes neither the selection, the option nor the date, shows the
+// file as it now stands, and an unchanged file costs one look and no read.
+class EveryEventRecomputesTest : public TotalsTest,
+                                 public ::testing::WithParamInterface<const char*> {
+protected:
+    void fire() {
+        const std::string event = GetParam();
+        if (event == "key released") {
+            tracker_->listKeyUp();
+        } else if (event == "list click") {
+            tracker_->listClick();
+        } else if (event == "option click") {
+            tracker_->optionClick(1);
+        } else {
+            tracker_->datePickerChange();
+        }
+    }
+};
+
+TEST_P(EveryEventRecomputesTest, FromTheFilesAsTheyNowStand) {
     for (const char* name : {"Alpha.csv", "Beta.csv", "Gamma.csv"}) {
         age(name);
     }
     select({alpha_, beta_});
-    chooseSince(midnightOf(2026, 1, 1));
+    chooseSince(midnightOf(2010, 1, 1));
     ASSERT_EQ(view_.total, "2 hrs 15 mins");
+
     const int looks = stamps();
+    const int read = reads();
     const int captions = view_.totalCaptions;
+    fire();
+    EXPECT_EQ(view_.totalCaptions, captions + 1);
+    EXPECT_EQ(view_.total, "2 hrs 15 mins");
+    EXPECT_EQ(stamps(), looks + 2);
+    EXPECT_EQ(reads(), read);
 
-    // A modifier's release, a second click on the same row, the same option
-    // again, a date change that keeps the date.
-    tracker_->listKeyUp();
-    tracker_->listClick();
-    tracker_->optionClick(1);
-    tracker_->datePickerChange();
-    EXPECT_EQ(stamps(), looks);
-    EXPECT_EQ(view_.totalCaptions, captions);
+    writeProjectFile("Alpha.csv", projectFile("Alpha.csv") + "#2010-01-01 10:00:00#,15\r\n");
+    age("Alpha.csv");
+    fire();
+    EXPECT_EQ(view_.total, "2 hrs 30 mins");
 
-    // In the mode over all records, the date plays no part.
+    writeProjectFile("Alpha.csv", "garbage\r\nmore garbage\r\n");
+    age("Alpha.csv");
+    fire();
+    EXPECT_EQ(view_.total, "0 hrs 45 mins (2 lines of Alpha hold no record)");
+
+    std::filesystem::remove(projectsDir_ + "Alpha.csv");
+    fire();
+    EXPECT_EQ(view_.total, "0 hrs 45 mins (Alpha could not be read)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EveryEventRecomputesTest,
+                         ::testing::Values("key released", "list click", "option click",
+                                           "date change"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(TotalsTest, InTheModeOverAllRecordsTheDatePlaysNoPart) {
+    select({alpha_, beta_});
+    chooseSince(midnightOf(2026, 1, 1));
     view_.option = MainView::SinceOption::AllRecords;
     tracker_->optionClick(0);
     EXPECT_EQ(view_.total, "2 hrs 15 mins");
     view_.date = midnightOf(2026, 3, 2);
     tracker_->datePickerChange();
-    EXPECT_EQ(view_.totalCaptions, captions + 1);
-
-    // Any real change is followed at once.
-    select({beta_});
-    tracker_->listKeyUp();
-    EXPECT_EQ(view_.total, "0 hrs 45 mins");
+    EXPECT_EQ(view_.total, "2 hrs 15 mins");
 }
 
 TEST_F(TotalsTest, DeleteAndNewLetTheNextEventRecompute) {
