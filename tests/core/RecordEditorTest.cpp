@@ -307,9 +307,8 @@ TEST_F(RecordEditing, EveryLineEndFormUnderEveryEdit) {
             Project project(local);
             const Status loaded = project.load(dir.path(), "Alpha.csv");
             EXPECT_EQ(project.getTime(), 80);
-            EXPECT_NE(loaded.reason().find("Line " + std::to_string(form.damagedLine) +
-                                           " could not be read"),
-                      std::string::npos)
+            EXPECT_EQ(loaded.reason().rfind("Line " + std::to_string(form.damagedLine) + " ", 0),
+                      0u)
                 << loaded.reason();
         }
         for (std::size_t e = 0; e < std::size(edits); ++e) {
