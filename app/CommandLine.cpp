@@ -69,13 +69,10 @@ struct Catalogue {
     QString problems; // the window's warnings, one a line
 
     const Project* find(const QString& title) const {
-        const std::string wanted = title.toStdString();
-        for (const Project* project : projects) {
-            if (project->title() == wanted) {
-                return project;
-            }
-        }
-        return nullptr;
+        const std::optional<std::size_t> found = titleNamed(
+            projects.size(),
+            [this](std::size_t i) -> const std::string& { return projects[i]->title(); }, title);
+        return found ? projects[*found] : nullptr;
     }
 };
 

@@ -54,6 +54,25 @@ std::int64_t totalMinutes(const std::vector<const Project*>& projects,
     return total;
 }
 
+std::optional<std::size_t> titleNamed(std::size_t count,
+                                      const std::function<const std::string&(std::size_t)>& titleAt,
+                                      const QString& wanted) {
+    const std::string bytes = wanted.toStdString();
+    std::optional<std::size_t> readsAlike;
+    bool several = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& title = titleAt(i);
+        if (title == bytes) {
+            return i;
+        }
+        if (QString::fromStdString(title) == wanted) {
+            several = several || readsAlike.has_value();
+            readsAlike = i;
+        }
+    }
+    return several ? std::nullopt : readsAlike;
+}
+
 QString projectsFolderFor(const QString& programDir) {
     const QString separator = QDir::separator();
     QString base = QDir::toNativeSeparators(programDir);

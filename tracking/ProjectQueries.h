@@ -6,7 +6,9 @@
 #include "core/Project.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,14 @@ std::vector<Project> readProjects(FileSystem& fileSystem, const std::string& dir
 // date add nothing and are named in `unreadable`.
 std::int64_t totalMinutes(const std::vector<const Project*>& projects,
                           const std::optional<Moment>& since, std::vector<QString>& unreadable);
+
+// Which of `count` titles (the project's, `titleAt(i)`) a command line's
+// `wanted` names: the one that is the same text byte for byte, else the one
+// that reads as `wanted`, as a file name that is not valid UTF-8 reads on
+// screen and in a listing, when only one reads so. None otherwise.
+std::optional<std::size_t> titleNamed(std::size_t count,
+                                      const std::function<const std::string&(std::size_t)>& titleAt,
+                                      const QString& wanted);
 
 // The folder that holds the project files, ending with the separator: the
 // `projects` folder beside the program when that exists or the program's

@@ -551,13 +551,10 @@ void Tracker::menuProjectClick(int k) {
 }
 
 int Tracker::positionOf(const QString& title) const {
-    const std::string wanted = title.toStdString();
-    for (std::size_t i = 0; i < projects_.size(); ++i) {
-        if (projects_[i].title() == wanted) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;
+    const std::optional<std::size_t> found = titleNamed(
+        projects_.size(),
+        [this](std::size_t i) -> const std::string& { return projects_[i].title(); }, title);
+    return found ? static_cast<int>(*found) + 1 : 0;
 }
 
 void Tracker::startProject(int k) {

@@ -10,6 +10,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 
 #include <cstdint>
 #include <limits>
@@ -172,6 +174,28 @@ DWORD attributesOf(const std::string& path) {
 
 constexpr DWORD notOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
                               FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
+
+// True when the file's owner is the user that runs this program.
+bool ownedByThisUser(HANDLE file) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                          nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+        return false;
+    }
+    bool same = false;
+    HANDLE token = nullptr;
+    if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        std::vector<unsigned char> user(size);
+        same = size > 0 && ::GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+               ::EqualSid(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, owner);
+        ::CloseHandle(token);
+    }
+    ::LocalFree(descriptor);
+    return same;
+}
 
 // The lock that appends and replaces of this program take in a file's folder,
 // so that no append lands between a replace's last look at the file and its
@@ -413,9 +437,9 @@ Status LocalFileSystem::replaceFile(const std::string& from, const std::string& 
 }
 
 Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
-    // Opened for its attributes only, so that no writer is kept out, and as
-    // the name itself: a link is not followed.
-    Handle file(::CreateFileW(extendedPath(path).c_str(), FILE_READ_ATTRIBUTES,
+    // Opened for its attributes and its owner only, so that no writer is
+    // kept out, and as the name itself: a link is not followed.
+    Handle file(::CreateFileW(extendedPath(path).c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.valid()) {
@@ -436,6 +460,7 @@ Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
     stamp.file = join(info.nFileIndexHigh, info.nFileIndexLow);
     stamp.size = join(info.nFileSizeHigh, info.nFileSizeLow);
     stamp.modifiedNs = (steps - stepsBefore1970) * 100;
+    stamp.ownedByUser = ownedByThisUser(file.get());
     return Status::success();
 }
 

@@ -134,7 +134,20 @@ TEST_F(LocalFiles, ReadsALargeFileWhole) {
 }
 
 TEST_F(LocalFiles, CreatesDirectoriesOnceAndOver) {
-    ASSERT_TRUE(files.createDirectory(path("projects")).ok());
+    // A new folder is the user's alone, whatever the mask allows.
+    const mode_t mask = ::umask(0);
+    const Status made = files.createDirectory(path("projects"));
+    ::umask(mask);
+    ASSERT_TRUE(made.ok()) << made.reason();
+    struct stat info {};
+    ASSERT_EQ(::stat(path("projects").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    // An existing one is left as it is.
+    ASSERT_EQ(::mkdir(path("shared").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(path("shared").c_str(), 0755), 0);
+    ASSERT_TRUE(files.createDirectory(path("shared")).ok());
+    ASSERT_EQ(::stat(path("shared").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0755u);
     EXPECT_TRUE(files.directoryExists(path("projects")));
     EXPECT_TRUE(files.directoryExists(path("projects/")));
     EXPECT_TRUE(files.createDirectory(path("projects")).ok());
@@ -189,6 +202,21 @@ TEST_F(LocalFiles, AStampTellsFilesAndTheirStatesApart) {
 
     EXPECT_EQ(files.stampFile(path("missing"), again).reason(),
               "Could not look at " + path("missing") + ": No such file or directory");
+}
+
+// A stamp tells a file of this user's from another's, as a start tells its own
+// stale temporary files from those it must leave alone.
+TEST_F(LocalFiles, AStampTellsWhetherThisUserOwnsTheFile) {
+    touch("mine");
+    FileStamp stamp;
+    ASSERT_TRUE(files.stampFile(path("mine"), stamp).ok());
+    EXPECT_TRUE(stamp.ownedByUser);
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    ASSERT_EQ(::chown(path("mine").c_str(), 65534, 65534), 0);
+    ASSERT_TRUE(files.stampFile(path("mine"), stamp).ok());
+    EXPECT_FALSE(stamp.ownedByUser);
 }
 
 TEST_F(LocalFiles, FailuresNameThePathAndTheCause) {

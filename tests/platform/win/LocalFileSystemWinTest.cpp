@@ -368,6 +368,15 @@ TEST_F(WindowsFiles, FailuresNameThePathAndTheSystemsReason) {
     EXPECT_FALSE(files.directoryExists(""));
 }
 
+// The owner of a file made by this user is this user: a start removes its own
+// stale temporary files only.
+TEST_F(WindowsFiles, AStampTellsThatThisUserOwnsTheFile) {
+    make("mine");
+    FileStamp stamp;
+    ASSERT_TRUE(files.stampFile(path("mine"), stamp).ok());
+    EXPECT_TRUE(stamp.ownedByUser);
+}
+
 // An append that comes while a replace takes its last look at the file waits
 // until the replace is done, and then lands in the new file: the replace
 // never takes away a record that was appended after its look.
