@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -20,6 +21,10 @@ namespace {
 constexpr int exitDone = 0;
 constexpr int exitRefused = 1;
 constexpr int exitUsage = 2;
+
+// The most figures (rows times the projects' and the total's columns) that a
+// report prints; a hundred years by day for a dozen projects.
+constexpr std::int64_t mostFigures = 500000;
 
 struct Chosen {
     QString title;
@@ -280,6 +285,20 @@ int runReportCommand(const QStringList& arguments, FileSystem& fileSystem,
         range.last = *last;
     }
     const auto grouping = static_cast<Grouping>(groupings.indexOf(byText));
+    // Each figure of the table takes a few hundred bytes on its way out, the
+    // more as JSON: a table of every day of the years 100 to 9999 would take
+    // gigabytes. One that large is refused before anything is made of it.
+    const std::int64_t rows = periodCount(range, grouping, firstDayOfWeek);
+    const auto columns = static_cast<std::int64_t>(chosen.size()) + 1;
+    if (rows * columns > mostFigures) {
+        err << "hourglen report: From " << iso(range.first) << " to " << iso(range.last) << " by "
+            << byText << " the table has " << QLocale::c().toString(static_cast<qint64>(rows))
+            << " rows of " << columns << (columns == 1 ? " figure" : " figures")
+            << ", more than the " << QLocale::c().toString(static_cast<qint64>(mostFigures))
+            << " figures a report prints. Choose a shorter range (--from, --to) or longer periods "
+               "(--by week or month).\n";
+        return exitUsage;
+    }
     const Report report(totals, range, grouping, firstDayOfWeek);
 
     if (formatText == QLatin1String("csv")) {
