@@ -34,7 +34,7 @@ constexpr int takingLockMs = 10000;
 constexpr int silentMs = 3000;
 // Connections read at once; the others wait in the system's queue, without a
 // descriptor of this program's each.
-constexpr int mostConnections = 16;
+constexpr int mostConnections = 64;
 // A socket that stopped listening (an accept failed, for want of descriptors
 // most likely) is tried again this often, until it listens.
 constexpr int relistenMs = 1000;

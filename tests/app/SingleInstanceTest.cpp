@@ -165,7 +165,8 @@ TEST_F(SingleInstanceTest, ACommandReachesTheProgram) {
 TEST_F(SingleInstanceTest, SilentConnectionsAreDroppedAndACommandStillGetsThrough) {
     startProgram();
     std::vector<std::unique_ptr<RawClient>> silent;
-    for (int i = 0; i < 40; ++i) {
+    // More than are read at once: some wait in the queue.
+    for (int i = 0; i < 100; ++i) {
         silent.push_back(std::make_unique<RawClient>(program->serverName()));
         ASSERT_TRUE(silent.back()->connected()) << i;
     }
