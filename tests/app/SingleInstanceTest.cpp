@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <future>
 #include <memory>
@@ -55,9 +56,17 @@ public:
         address.sun_family = AF_UNIX;
         const QByteArray path = QFile::encodeName(name);
         std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-        if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            ::close(fd_);
-            fd_ = -1;
+        // Without blocking, as the program's own event loop runs in this
+        // thread: while its queue is full, the loop runs and it is tried again.
+        ::fcntl(fd_, F_SETFL, O_NONBLOCK);
+        const QDeadlineTimer deadline(10000);
+        while (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            if (errno != EAGAIN || deadline.hasExpired()) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
     }
     ~RawClient() {
