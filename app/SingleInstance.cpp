@@ -39,9 +39,6 @@ constexpr int mostConnections = 64;
 // most likely) is tried again this often, until it listens.
 constexpr int relistenMs = 1000;
 
-constexpr int exitRefused = 1;
-constexpr int exitUsage = 2;
-
 // Per projects folder, through its path, in the user's own folder.
 QString instanceName(const QString& folder, const QString& projectsDir) {
     const QByteArray key = QDir::cleanPath(QFileInfo(projectsDir).absoluteFilePath()).toUtf8();
@@ -51,7 +48,7 @@ QString instanceName(const QString& folder, const QString& projectsDir) {
 
 void send(QLocalSocket* socket, const CommandReply& reply) {
     QDataStream out(socket);
-    out << reply.exitCode << reply.out << reply.err;
+    out << static_cast<int>(reply.exitCode) << reply.out << reply.err;
     socket->disconnectFromServer();
 }
 
@@ -84,7 +81,7 @@ SingleInstance::~SingleInstance() {
 std::optional<CommandReply> SingleInstance::handOver(const QStringList& arguments,
                                                      bool mayTakeLock) {
     if (!problem_.isEmpty()) {
-        return CommandReply{exitRefused, {}, problem_ + QLatin1Char('\n')};
+        return CommandReply{ExitCode::Refused, {}, problem_ + QLatin1Char('\n')};
     }
     const QDeadlineTimer deadline(startingProgramMs);
     const QDeadlineTimer lockTaken(takingLockMs);
@@ -97,11 +94,12 @@ std::optional<CommandReply> SingleInstance::handOver(const QStringList& argument
         }
         if (!mayTakeLock && lockTaken.hasExpired() && lock_->tryLock(0)) {
             lock_->unlock();
-            return CommandReply{1, {}, QStringLiteral("Hourglen did not start.\n")};
+            return CommandReply{ExitCode::Refused, {}, QStringLiteral("Hourglen did not start.\n")};
         }
         if (deadline.hasExpired()) {
-            return CommandReply{
-                1, {}, QStringLiteral("Hourglen is running but does not answer.\n")};
+            return CommandReply{ExitCode::Refused,
+                                {},
+                                QStringLiteral("Hourglen is running but does not answer.\n")};
         }
         QThread::msleep(50);
     }
@@ -122,7 +120,7 @@ std::optional<CommandReply> SingleInstance::ask(const QStringList& arguments) {
     // The command may hold a project's name and it acts on the user's
     // files: it goes only to a program of this user's.
     if (!peerIsThisUser(socket.socketDescriptor())) {
-        return CommandReply{exitRefused,
+        return CommandReply{ExitCode::Refused,
                             {},
                             QStringLiteral("Hourglen did not give the command to the program at "
                                            "%1: that program runs as another user.\n")
@@ -137,8 +135,10 @@ std::optional<CommandReply> SingleInstance::ask(const QStringList& arguments) {
     CommandReply reply;
     for (;;) {
         in.startTransaction();
-        in >> reply.exitCode >> reply.out >> reply.err;
+        int exitCode = 0;
+        in >> exitCode >> reply.out >> reply.err;
         if (in.commitTransaction()) {
+            reply.exitCode = static_cast<ExitCode>(exitCode);
             return reply;
         }
         // The program may wait on the user, for instance to retry a failed
@@ -236,8 +236,9 @@ void SingleInstance::take(QLocalSocket* socket) {
             return;
         case ArgumentsReader::State::Refused:
             silence->stop();
-            send(guarded,
-                 {exitUsage, {}, QStringLiteral("hourglen: the command line is too long.\n")});
+            send(
+                guarded,
+                {ExitCode::Usage, {}, QStringLiteral("hourglen: the command line is too long.\n")});
             return;
         case ArgumentsReader::State::Done:
             break;

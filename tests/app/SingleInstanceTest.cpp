@@ -98,7 +98,9 @@ public:
     std::optional<CommandReply> reply() const {
         QDataStream in(received_);
         CommandReply reply;
-        in >> reply.exitCode >> reply.out >> reply.err;
+        int exitCode = 0;
+        in >> exitCode >> reply.out >> reply.err;
+        reply.exitCode = static_cast<ExitCode>(exitCode);
         if (in.status() != QDataStream::Ok) {
             return std::nullopt;
         }
@@ -134,7 +136,7 @@ protected:
         ASSERT_TRUE(program->problem().isEmpty()) << program->problem().toStdString();
         ASSERT_FALSE(program->handOver({QStringLiteral("hourglen")}));
         ASSERT_TRUE(program->listen([](const QStringList& arguments) {
-            return CommandReply{0, arguments.join(QLatin1Char(' ')), {}};
+            return CommandReply{ExitCode::Done, arguments.join(QLatin1Char(' ')), {}};
         }));
     }
 
@@ -163,7 +165,7 @@ TEST_F(SingleInstanceTest, ACommandReachesTheProgram) {
     const std::optional<CommandReply> reply =
         command({QStringLiteral("hourglen"), QStringLiteral("status")});
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->exitCode, 0);
+    EXPECT_EQ(reply->exitCode, ExitCode::Done);
     EXPECT_EQ(reply->out, QStringLiteral("hourglen status"));
     // The lock and the socket are in the private folder.
     EXPECT_TRUE(program->serverName().startsWith(QString::fromStdString(runtime.path())));
@@ -205,7 +207,7 @@ TEST_F(SingleInstanceTest, AHugeCountOrLengthIsRefusedAtOnce) {
         ASSERT_TRUE(waitFor([&] { return client.closedByServer(); }, 2000));
         const std::optional<CommandReply> reply = client.reply();
         ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->exitCode, 2);
+        EXPECT_EQ(reply->exitCode, ExitCode::Usage);
         EXPECT_EQ(reply->err, QStringLiteral("hourglen: the command line is too long.\n"));
     }
     const std::optional<CommandReply> reply =
@@ -253,7 +255,7 @@ TEST_F(SingleInstanceTest, AFallbackFolderOfAnotherKindIsRefusedWithItsReason) {
     qunsetenv("TMPDIR");
     const std::optional<CommandReply> reply = start.handOver({QStringLiteral("hourglen")});
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->exitCode, 1);
+    EXPECT_EQ(reply->exitCode, ExitCode::Refused);
     EXPECT_TRUE(reply->err.contains(QString::fromStdString(planted))) << reply->err.toStdString();
     EXPECT_TRUE(reply->err.contains(QStringLiteral("its mode is 0777")));
     EXPECT_FALSE(start.listen([](const QStringList&) { return CommandReply{}; }));
@@ -295,7 +297,7 @@ TEST_F(SingleInstanceTest, AServerOfAnotherUserGetsNoCommand) {
     const std::optional<CommandReply> reply =
         start.handOver({QStringLiteral("hourglen"), QStringLiteral("stop")});
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->exitCode, 1);
+    EXPECT_EQ(reply->exitCode, ExitCode::Refused);
     EXPECT_TRUE(reply->err.contains(QStringLiteral("runs as another user")))
         << reply->err.toStdString();
     int status = 0;

@@ -306,7 +306,7 @@ TEST_F(RecordEditing, EveryLineEndFormUnderEveryEdit) {
             EXPECT_EQ(editor.totalMinutes(), 80);
             Project project(local);
             const Status loaded = project.load(dir.path(), "Alpha.csv");
-            EXPECT_EQ(project.getTime(), 80);
+            EXPECT_EQ(project.totalMinutes(), 80);
             EXPECT_EQ(loaded.reason().rfind("Line " + std::to_string(form.damagedLine) + " ", 0),
                       0u)
                 << loaded.reason();
@@ -348,7 +348,7 @@ TEST_F(RecordEditing, RefusesAnEditWhoseRunningTotalLeavesTheRange) {
     Project project(local);
     EXPECT_TRUE(project.load(dir.path(), "Alpha.csv").ok());
     EXPECT_TRUE(project.counted());
-    EXPECT_EQ(project.getTime(), 2147483000);
+    EXPECT_EQ(project.totalMinutes(), 2147483000);
 }
 
 TEST_F(RecordEditing, RefusesWhatTheFileCannotHoldAndChangesNothing) {
