@@ -51,6 +51,26 @@ QString noSuchProject(const QString& title) {
     return QStringLiteral("There is no project named \"%1\".").arg(title);
 }
 
+// The project that a command line's `title` names: the one of that title byte
+// for byte, else the one whose title reads as `title`, as a file name that is
+// not valid UTF-8 reads in the list and in every output (a replacement
+// character for each byte that is no text), when only one reads so.
+std::optional<ProjectId> projectNamed(const Catalogue& catalogue, const QString& title) {
+    if (const std::optional<ProjectId> exact = catalogue.findTitle(title.toStdString())) {
+        return exact;
+    }
+    std::optional<ProjectId> readsAlike;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        if (QString::fromStdString(catalogue.at(i).title()) == title) {
+            if (readsAlike) {
+                return std::nullopt;
+            }
+            readsAlike = catalogue.idAt(i);
+        }
+    }
+    return readsAlike;
+}
+
 // The projects a command reads: the running program's catalogue, or the
 // folder's files read as the program reads them at start, with what the
 // window would have warned of.
@@ -123,7 +143,7 @@ CommandReply timing(Tracker& tracker, const CommandRequest& request, const QStri
 
 CommandReply start(Tracker& tracker, const CommandRequest& request) {
     const QString& title = request.titles.front();
-    const std::optional<ProjectId> id = tracker.catalogue().findTitle(title.toStdString());
+    const std::optional<ProjectId> id = projectNamed(tracker.catalogue(), title);
     if (!id) {
         return refused(noSuchProject(title));
     }
@@ -211,7 +231,7 @@ CommandReply total(CommandContext& context, const CommandRequest& request) {
         }
     }
     for (const QString& title : request.titles) {
-        const std::optional<ProjectId> id = catalogue.findTitle(title.toStdString());
+        const std::optional<ProjectId> id = projectNamed(catalogue, title);
         if (!id) {
             return {ExitCode::Refused, {}, projects.problems + line(noSuchProject(title))};
         }

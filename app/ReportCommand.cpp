@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace hourglen {
 namespace {
 
 const QString prefix = QStringLiteral("hourglen report: ");
+
+// The most figures (rows times the projects' and the total's columns) that a
+// report prints; a hundred years by day for a dozen projects.
+constexpr std::int64_t mostFigures = 500000;
 
 const QString usageLine = QStringLiteral("Usage: hourglen report [--from DATE] [--to DATE] "
                                          "[--by day|week|month] [--format text|csv|json] "
@@ -279,6 +284,25 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     } else if (request.to) {
         range.first = span.empty() ? *request.to : span.first;
         range.last = *request.to;
+    }
+    // Each figure of the table takes a few hundred bytes on its way out, the
+    // more as JSON: a table of every day of the years 100 to 9999 would take
+    // gigabytes. One that large is refused before anything is made of it.
+    const std::int64_t rows = periodCount(range, request.grouping, firstDayOfWeek);
+    const auto columns = static_cast<std::int64_t>(totals.size()) + 1;
+    if (rows * columns > mostFigures) {
+        reply.exitCode = ExitCode::Usage;
+        reply.err += prefix + QStringLiteral("From %1 to %2 by %3 the table has %4 rows of %5 %6, "
+                                             "more than the %7 figures a report prints. Choose a "
+                                             "shorter range (--from, --to) or longer periods (--by "
+                                             "week or month).\n")
+                                  .arg(iso(range.first), iso(range.last),
+                                       groupings[static_cast<int>(request.grouping)])
+                                  .arg(rows)
+                                  .arg(columns)
+                                  .arg(QLatin1String(columns == 1 ? "figure" : "figures"))
+                                  .arg(mostFigures);
+        return reply;
     }
     const Report report(totals, range, request.grouping, firstDayOfWeek);
 
