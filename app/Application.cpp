@@ -7,6 +7,7 @@
 #include "app/RecordsDialog.h"
 #include "app/Regional.h"
 
+#include "core/FileReplace.h"
 #include "platform/IdleInputFactory.h"
 #include "report/ReportWindow.h"
 #include "settings/SettingsDialog.h"
@@ -24,6 +25,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -158,6 +160,15 @@ void Application::load() {
     window_.setDateSeparator(QString::fromStdString(regionalSeparators().date));
     window_.setSinceDate(today(clock_));
     paintBeforeLoading();
+    if (!store_.problem().isEmpty()) {
+        window_.warn(store_.problem());
+    }
+    // What saves that did not finish (a crash, a loss of power) left beside
+    // the project files.
+    removeStaleTemporaries(fileSystem_, projectsDir_.toStdString(),
+                           std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count());
     tracker_.loadProjects();
     tracker_.updateTotal();
     tray_.addTrayIcon();

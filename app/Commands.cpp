@@ -63,6 +63,26 @@ Moment momentOf(const TimedPeriod& period) {
     return Moment::fromDayAndSecond(period.dayNumber, period.secondOfDay);
 }
 
+// The project that a command line's `title` names: the one of that title byte
+// for byte, else the one whose title reads as `title`, as a file name that is
+// not valid UTF-8 reads in the list and in every output (a replacement
+// character for each byte that is no text), when only one reads so.
+std::optional<ProjectId> projectNamed(const Catalogue& catalogue, const QString& title) {
+    if (const std::optional<ProjectId> exact = catalogue.findTitle(title.toStdString())) {
+        return exact;
+    }
+    std::optional<ProjectId> readsAlike;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        if (QString::fromStdString(catalogue.at(i).title()) == title) {
+            if (readsAlike) {
+                return std::nullopt;
+            }
+            readsAlike = catalogue.idAt(i);
+        }
+    }
+    return readsAlike;
+}
+
 // The projects a command reads: the running program's catalogue, or the
 // folder's files read as the program reads them at start, with what the
 // window would have warned of.
@@ -151,7 +171,7 @@ CommandReply timing(Tracker& tracker, const CommandRequest& request, const QStri
 
 CommandReply start(Tracker& tracker, const CommandRequest& request) {
     const QString& title = request.titles.front();
-    const std::optional<ProjectId> id = tracker.catalogue().findTitle(title.toStdString());
+    const std::optional<ProjectId> id = projectNamed(tracker.catalogue(), title);
     if (!id) {
         return refused(noSuchProject(title));
     }
@@ -281,7 +301,7 @@ CommandReply total(CommandContext& context, const CommandRequest& request) {
         }
     }
     for (const QString& title : request.titles) {
-        const std::optional<ProjectId> id = catalogue.findTitle(title.toStdString());
+        const std::optional<ProjectId> id = projectNamed(catalogue, title);
         if (!id) {
             return {ExitCode::Refused, {}, projects.problems + line(noSuchProject(title))};
         }
@@ -359,33 +379,44 @@ struct TitledFile {
 
 std::optional<TitledFile> fileOf(CommandContext& context, const QString& title,
                                  std::vector<OverlapSource>* everyFile = nullptr) {
-    const std::string wanted = title.toStdString();
-    std::optional<TitledFile> found;
     if (context.tracker != nullptr) {
         const Catalogue& catalogue = context.tracker->catalogue();
-        for (std::size_t i = 0; i < catalogue.size(); ++i) {
-            const Project& project = catalogue.at(i);
-            if (!found && project.title() == wanted) {
-                found = TitledFile{catalogue.idAt(i), project.fileName()};
-            }
-            if (everyFile != nullptr) {
+        if (everyFile != nullptr) {
+            for (const Project& project : catalogue.projects()) {
                 everyFile->push_back({project.title(), project.fileName()});
             }
         }
-        return found;
+        const std::optional<ProjectId> id = projectNamed(catalogue, title);
+        if (!id) {
+            return std::nullopt;
+        }
+        return TitledFile{id, catalogue.find(*id)->fileName()};
     }
+    // The folder's listing, found by the same rule as in the catalogue.
     const Catalogue::Listing listing =
         Catalogue::listFolder(*context.fileSystem, context.projectsDir);
-    for (const std::string& name : listing.names) {
-        const std::string listed = projectTitleOf(name);
-        if (!found && listed == wanted) {
-            found = TitledFile{std::nullopt, context.projectsDir + name};
+    std::optional<std::size_t> exact;
+    std::optional<std::size_t> readsAlike;
+    bool readsAlikeTwice = false;
+    for (std::size_t i = 0; i < listing.names.size(); ++i) {
+        const std::string listed = projectTitleOf(listing.names[i]);
+        if (!exact && listed == title.toStdString()) {
+            exact = i;
+        } else if (QString::fromStdString(listed) == title) {
+            readsAlikeTwice = readsAlikeTwice || readsAlike.has_value();
+            readsAlike = i;
         }
         if (everyFile != nullptr) {
-            everyFile->push_back({listed, context.projectsDir + name});
+            everyFile->push_back({listed, context.projectsDir + listing.names[i]});
         }
     }
-    return found;
+    const std::optional<std::size_t> found = exact             ? exact
+                                             : readsAlikeTwice ? std::nullopt
+                                                               : readsAlike;
+    if (!found) {
+        return std::nullopt;
+    }
+    return TitledFile{std::nullopt, context.projectsDir + listing.names[*found]};
 }
 
 QString couldNotRead(const QString& title, const Status& status) {
@@ -425,7 +456,8 @@ CommandReply addRecord(CommandContext& context, const CommandRequest& request) {
     for (const Overlap& overlap : overlaps) {
         reply.err += line(text(overlapWarning(overlap)));
     }
-    const std::size_t written = editor.lastWritten().value_or(0) + 1;
+    const std::size_t written =
+        editor.lastWritten() ? editor.line(*editor.lastWritten()).number : 0;
     if (request.json) {
         QJsonArray shared;
         for (const Overlap& overlap : overlaps) {
@@ -489,7 +521,7 @@ CommandReply records(CommandContext& context, const CommandRequest& request) {
             unitsBetween(Unit::Minute, *request.since, held.record.moment()) <= 0) {
             continue;
         }
-        shown.push_back({i + 1, &held,
+        shown.push_back({held.number, &held,
                          held.damaged
                              ? QString::fromUtf8(editor.text(i).data(),
                                                  static_cast<qsizetype>(editor.text(i).size()))

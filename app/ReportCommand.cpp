@@ -13,12 +13,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace hourglen {
 
 namespace {
+
+// The most figures (rows times the projects' and the total's columns) that a
+// report prints; a hundred years by day for a dozen projects.
+constexpr std::int64_t mostFigures = 500000;
 
 QString iso(std::int32_t day) {
     return QString::fromStdString(isoDate(day));
@@ -245,6 +250,25 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     } else if (request.to) {
         range.first = span.empty() ? *request.to : span.first;
         range.last = *request.to;
+    }
+    // Each figure of the table takes a few hundred bytes on its way out, the
+    // more as JSON: a table of every day of the years 100 to 9999 would take
+    // gigabytes. One that large is refused before anything is made of it.
+    const std::int64_t rows = periodCount(range, request.grouping, firstDayOfWeek);
+    const auto columns = static_cast<std::int64_t>(totals.size()) + 1;
+    if (rows * columns > mostFigures) {
+        reply.exitCode = ExitCode::Usage;
+        reply.err += QStringLiteral("From %1 to %2 by %3 the table has %4 rows of %5 %6, "
+                                    "more than the %7 figures a report prints. Choose a "
+                                    "shorter range (--from, --to) or longer periods (--by "
+                                    "week or month).\n")
+                         .arg(iso(range.first), iso(range.last),
+                              groupings[static_cast<int>(request.grouping)])
+                         .arg(rows)
+                         .arg(columns)
+                         .arg(QLatin1String(columns == 1 ? "figure" : "figures"))
+                         .arg(mostFigures);
+        return reply;
     }
     const Report report(totals, range, request.grouping, firstDayOfWeek);
 

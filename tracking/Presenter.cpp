@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Presenter.h"
 
-
 #include <utility>
 
 namespace hourglen {

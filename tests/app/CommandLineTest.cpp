@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <set>
@@ -114,6 +115,53 @@ TEST(CommandLine, BadUsageIsToldInWords) {
     }
     const CommandLine since = CommandLine::parse({"hourglen", "total", "--since", "0100-01-01"});
     EXPECT_TRUE(since.error.isEmpty()) << since.error.toStdString();
+}
+
+// A file name that is not valid UTF-8 shows with a replacement character for
+// each byte that is no text; the commands find the project by that name, as
+// by its bytes, and the running program and the files alone agree.
+TEST(Commands, AProjectWhoseFileNameIsNoUtf8IsFoundByTheNameItShows) {
+    TempDir temp;
+    const std::string dir = temp.path();
+    LocalFileSystem disk;
+    for (const char* name : {"caf\xe9.csv", "na\xefve.csv", "na\xeeve.csv"}) {
+        ASSERT_TRUE(disk.writeFile(dir + name, "#2026-03-01 09:00:00#,90\r\n",
+                                   FileSystem::WriteMode::Truncate)
+                        .ok());
+    }
+    const std::vector<std::string> listed = disk.listOrdinaryFiles(dir);
+    if (std::find(listed.begin(), listed.end(), "caf\xe9.csv") == listed.end()) {
+        GTEST_SKIP() << "this file system keeps no names that are not text";
+    }
+    FakeView view;
+    FakeTicker ticker;
+    FakeClock clock;
+    FakeIdleInput idle;
+    TimingSettings settings;
+    clock.set({2026, 3, 2, 10, 0, 0});
+    Tracker tracker(view, view, ticker, disk, clock, idle, settings, dir);
+    tracker.loadProjects();
+    const QString shown = QStringLiteral("caf\uFFFD");
+    for (Tracker* running : {static_cast<Tracker*>(nullptr), &tracker}) {
+        SCOPED_TRACE(running != nullptr ? "in the program" : "on the files");
+        CommandContext context{running, &disk, dir, Separators{}};
+        const auto run = [&](const QStringList& words) {
+            return runCommand(CommandLine::parse(QStringList{"hourglen"} + words), context);
+        };
+        for (const QString& name : {shown, QString::fromStdString("caf\xe9")}) {
+            const CommandReply total = run({"total", name});
+            EXPECT_EQ(total.exitCode, ExitCode::Done) << total.err.toStdString();
+            EXPECT_EQ(total.out, "1 hrs 30 mins\n");
+        }
+        // Two names that read alike are told apart only by their bytes.
+        const CommandReply alike = run({"total", QStringLiteral("na\uFFFDve")});
+        EXPECT_EQ(alike.exitCode, ExitCode::Refused);
+    }
+    CommandContext program{&tracker, &disk, dir, Separators{}};
+    const CommandReply started =
+        runCommand(CommandLine::parse({"hourglen", "start", shown}), program);
+    EXPECT_EQ(started.exitCode, ExitCode::Done) << started.err.toStdString();
+    EXPECT_EQ(started.out, "Project " + shown + " currently active\n");
 }
 
 // A Stop whose record could not be written waits on the user's question; a

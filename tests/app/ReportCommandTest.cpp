@@ -4,6 +4,7 @@
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -71,6 +72,30 @@ TEST_F(ReportCommandTest, PrintsTheTableAsText) {
                                "2026-11   1 hrs 0 mins   1 hrs 0 mins\n"
                                "2026-12  0 hrs 45 mins  0 hrs 45 mins\n"))
         << out.toStdString();
+}
+
+// Every day of the years that files hold is millions of rows: such a table
+// is refused in words before any of it is made; one within the bound prints.
+TEST_F(ReportCommandTest, ATableBeyondTheBoundIsRefusedInWords) {
+    ASSERT_EQ(run({"--from", "0100-01-01", "--to", "9999-12-31", "--by", "day"}), 2);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_EQ(err, "From 0100-01-01 to 9999-12-31 by day the table has 3615900 "
+                   "rows of 3 figures, more than the 500000 figures a report prints. Choose a "
+                   "shorter range (--from, --to) or longer periods (--by week or month).\n");
+    ASSERT_EQ(
+        run({"--from", "0100-01-01", "--to", "9999-12-31", "--by", "month", "--format", "csv"}), 0)
+        << err.toStdString();
+    EXPECT_EQ(out.count(QLatin1Char('\n')), 118800 + 2);
+    // At the bound, and one row past it (two projects and the total).
+    const QDate first(2000, 1, 1);
+    const auto upTo = [&](int days) { return first.addDays(days - 1).toString(Qt::ISODate); };
+    EXPECT_EQ(run({"--from", "2000-01-01", "--to", upTo(166666), "--by", "day", "--format", "csv"}),
+              0);
+    EXPECT_EQ(run({"--from", "2000-01-01", "--to", upTo(166667), "--by", "day", "--format", "csv"}),
+              2);
+    EXPECT_EQ(run({"--from", "2000-01-01", "--to", upTo(166667), "--by", "day", "--format", "csv",
+                   "Alpha"}),
+              0);
 }
 
 TEST_F(ReportCommandTest, PrintsCsvWithTheWeeksOfTheLocale) {
