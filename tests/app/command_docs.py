@@ -73,13 +73,15 @@ class Terminal:
 
     def complete(self, typed, expected):
         """Types `typed` (Tabs included) and waits until the line or the list
-        of choices shows `expected`; then clears the line."""
+        of choices shows `expected`; then clears the line with Ctrl+U, which
+        both shells read as input in turn: a Ctrl+C instead is a signal, which
+        can reach the shell while it still redraws the line and leave it
+        without a prompt."""
         os.write(self.fd, typed.encode())
         try:
             return self.read_until(lambda out: expected in out, repr(expected))
         finally:
-            os.write(self.fd, b"\x03")
-            self.wait_prompt()
+            os.write(self.fd, b"\x15")
 
     def close(self):
         os.kill(self.pid, 9)
