@@ -2,62 +2,65 @@
 #pragma once
 
 #include "FileSystem.h"
-#include "Moment.h"
 #include "RecordReader.h"
-#include "Status.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hourglen {
 
-// The wall-clock time a record covers: from its start to its start plus its
-// minutes, in seconds counted from day 0.
-struct Stretch {
-    std::int64_t begin = 0;
-    std::int64_t end = 0;
+// A stretch of time on the local clock: from its start, for its minutes.
+struct TimedPeriod {
+    std::int32_t dayNumber = 0;
+    std::int32_t secondOfDay = 0;
+    std::int64_t minutes = 0;
 
-    static Stretch of(std::int32_t dayNumber, std::int32_t secondOfDay, std::int64_t minutes);
-    static Stretch of(const Record& record);
-    static Stretch of(Moment start, std::int64_t minutes);
-    // From `start` to `end`, as a running period covers them.
-    static Stretch between(Moment start, Moment end);
-
-    // Some second lies in both. Stretches that only touch share none, and one
-    // of no length (or less) shares none with anything: only time that every
-    // total would count twice is an overlap.
-    bool overlaps(const Stretch& other) const {
-        return begin < end && other.begin < other.end && begin < other.end && other.begin < end;
+    static TimedPeriod of(const Record& record) {
+        return {record.dayNumber, record.secondOfDay, record.minutes};
+    }
+    // Seconds since 1899-12-30 00:00:00 on the local clock.
+    std::int64_t startSecond() const {
+        return static_cast<std::int64_t>(dayNumber) * 86400 + secondOfDay;
     }
 };
 
-// Another record that shares time with the one looked at.
+// True when the two periods share a second. One that ends as the other
+// begins shares none, and a period of no minutes, or fewer, shares none.
+bool periodsOverlap(const TimedPeriod& a, const TimedPeriod& b);
+
+// Another record, or the period being timed, that a period shares time with.
 struct Overlap {
-    std::string project;
-    Moment start;
-    std::int64_t minutes = 0;
-    // The running period, which is in no file yet.
-    bool running = false;
+    std::string title;
+    TimedPeriod period;
+    // Its line in the project's file, counted from 1; 0 for the period being
+    // timed, which is in no file yet.
+    std::size_t line = 0;
+    bool running() const { return line == 0; }
 };
 
-// One project's file, to look through for overlaps.
-struct OverlapFile {
-    std::string project;
-    std::string path;
+// A project file to look through, and the line of it to pass over: the
+// record whose overlaps are wanted, as it stands there.
+struct OverlapSource {
+    std::string title;
+    std::string fileName;
+    std::optional<std::size_t> ownLine = std::nullopt;
 };
 
-// What the records of several projects hold that overlaps one stretch.
-struct OverlapsFound {
-    // In the order the files were given, each file's in its own order.
-    std::vector<Overlap> overlaps;
-    // The projects whose files could not be read, so were not looked at.
-    std::vector<std::string> unread;
-};
+// Every record of `content` that shares time with `period`, in file order.
+void overlapsIn(std::string_view content, const std::string& title, const TimedPeriod& period,
+                std::optional<std::size_t> ownLine, std::vector<Overlap>& found);
 
-// Reads every file, several at once, for the records that overlap
-// `looked`; lines that hold no record are passed over.
-OverlapsFound findOverlaps(FileSystem& fileSystem, const std::vector<OverlapFile>& files,
-                           Stretch looked);
+// Looks through the files, side by side, for the records that share time with
+// `period`, in the order of `sources` and then of each file. A file that
+// cannot be read is passed over: it cannot hold a record that counts.
+std::vector<Overlap> findOverlaps(FileSystem& fileSystem, const std::vector<OverlapSource>& sources,
+                                  const TimedPeriod& period);
+
+// What the user is told of one overlap, as a sentence.
+std::string overlapWarning(const Overlap& overlap);
 
 } // namespace hourglen

@@ -144,28 +144,18 @@ QString Presenter::renamePrompt() {
     return QStringLiteral("Enter the new name of the project:");
 }
 
-QString Presenter::overlapWarning(const OverlapsFound& found) const {
+QString Presenter::overlapWarning(const std::vector<Overlap>& overlaps) {
     // A handful named; the rest counted.
     constexpr std::size_t named = 5;
     QStringList lines;
-    if (!found.overlaps.empty()) {
-        lines << QStringLiteral("The record shares time with:");
-        for (std::size_t i = 0; i < found.overlaps.size() && i < named; ++i) {
-            const Overlap& other = found.overlaps[i];
-            lines << (other.running ? QStringLiteral("- the running period of %1, since %2")
-                                          .arg(text(other.project), date(other.start))
-                                    : QStringLiteral("- the record of %1 from %2, %3 minutes")
-                                          .arg(text(other.project), date(other.start),
-                                               QString::number(other.minutes)));
-        }
-        if (found.overlaps.size() > named) {
-            lines << QStringLiteral("- and %1 more").arg(found.overlaps.size() - named);
-        }
-        lines << QStringLiteral("Every total would count the shared time twice.");
+    for (std::size_t i = 0; i < overlaps.size() && i < named; ++i) {
+        lines << text(hourglen::overlapWarning(overlaps[i]));
     }
-    for (const std::string& title : found.unread) {
-        lines << QStringLiteral("The records of %1 could not be read to look for shared time.")
-                     .arg(text(title));
+    if (overlaps.size() > named) {
+        lines << QStringLiteral("It overlaps %1 more records.").arg(overlaps.size() - named);
+    }
+    if (!lines.isEmpty()) {
+        lines << QStringLiteral("Every total would count the shared time twice.");
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -47,10 +47,10 @@ public:
     static QString trashQuestion(const Project& project);
     static QString deletedWithoutCopy(const std::string& title);
     static QString renamePrompt();
-    // The records that share time with one added or changed, and the
-    // projects whose records could not be looked at; empty when there are
-    // none of either.
-    QString overlapWarning(const OverlapsFound& found) const;
+    // What the records dialog says of the records that share time with one
+    // added or changed, each as the command line tells it; empty when there
+    // are none.
+    static QString overlapWarning(const std::vector<Overlap>& overlaps);
     // The period a Stop records: when it began and how long it was.
     QString period(const Project& project, std::int32_t minutes) const;
     static QString recordRetryQuestion(const Project& project, const QString& reason,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Tracker.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace hourglen {
@@ -117,17 +118,23 @@ void Tracker::newProject() {
         return;
     }
     ProjectId id;
-    if (const Status made = catalogue_.create(name.toStdString(), id); !made.ok()) {
+    if (const Status made = createProject(name.toStdString(), id); !made.ok()) {
         view_.warn(text(made.reason()));
-        return;
     }
-    const Project& project = *catalogue_.find(id);
-    addToViews({presenter_.row(id, project)}, {{id, text(project.title())}});
-    view_.selectProject(id);
+}
+
+Status Tracker::createProject(const std::string& name, ProjectId& made) {
+    if (Status created = catalogue_.create(name, made); !created.ok()) {
+        return created;
+    }
+    const Project& project = *catalogue_.find(made);
+    addToViews({presenter_.row(made, project)}, {{made, text(project.title())}});
+    view_.selectProject(made);
     commands_.setActive = true;
     commands_.deleteProject = true;
     commands_.rename = true;
     showCommands();
+    return Status::success();
 }
 
 void Tracker::deleteProject() {
@@ -450,37 +457,32 @@ void Tracker::recordsEdited(ProjectId id, const RecordEditor& records) {
     updateTotal();
 }
 
-OverlapsFound Tracker::overlapsWith(ProjectId id, Moment start, std::int64_t minutes,
-                                    const RecordEditor& own, std::optional<std::size_t> changed) {
-    const Stretch looked = Stretch::of(start, minutes);
-    OverlapsFound found;
-    std::vector<OverlapFile> files;
+std::vector<Overlap> Tracker::overlapsWith(ProjectId id, Moment start, std::int64_t minutes,
+                                           const RecordEditor& own,
+                                           std::optional<std::size_t> changed) {
+    const TimedPeriod period{start.dayNumber(), start.secondOfDay(), minutes};
+    std::vector<Overlap> found;
+    std::vector<OverlapSource> others;
     for (std::size_t i = 0; i < catalogue_.size(); ++i) {
         const Project& project = catalogue_.at(i);
         if (catalogue_.idAt(i) != id) {
-            files.push_back({project.title(), project.fileName()});
+            others.push_back({project.title(), project.fileName()});
             continue;
         }
-        // This project's records as the dialog has them, before the others'.
+        // This project's records as the dialog holds them, before the others'.
         for (std::size_t line = 0; line < own.lineCount(); ++line) {
             const RecordEditor::Line& entry = own.line(line);
-            if (line != changed && !entry.damaged && Stretch::of(entry.record).overlaps(looked)) {
-                found.overlaps.push_back(
-                    {project.title(), entry.record.moment(), entry.record.minutes, false});
+            if (line != changed && !entry.damaged &&
+                periodsOverlap(period, TimedPeriod::of(entry.record))) {
+                found.push_back({project.title(), TimedPeriod::of(entry.record), entry.number});
             }
         }
     }
-    OverlapsFound others = findOverlaps(fileSystem_, files, looked);
-    found.overlaps.insert(found.overlaps.end(), others.overlaps.begin(), others.overlaps.end());
-    found.unread = std::move(others.unread);
-    if (const std::optional<ProjectId> timed = session_.project()) {
-        const Project* project = catalogue_.find(*timed);
-        const Moment wall = now(clock_);
-        if (project != nullptr && Stretch::between(project->lastActive(), wall).overlaps(looked)) {
-            found.overlaps.push_back({project->title(), project->lastActive(),
-                                      unitsBetween(Unit::Minute, project->lastActive(), wall),
-                                      true});
-        }
+    std::vector<Overlap> elsewhere = findOverlaps(fileSystem_, others, period);
+    found.insert(found.end(), elsewhere.begin(), elsewhere.end());
+    if (const std::optional<TimedPeriod> running = runningPeriod();
+        running && periodsOverlap(period, *running)) {
+        found.push_back({catalogue_.find(*session_.project())->title(), *running, 0});
     }
     return found;
 }
@@ -521,6 +523,21 @@ bool Tracker::resumeByHand() {
 
 std::int32_t Tracker::activeSeconds() {
     return session_.activeSeconds(now(clock_), idle_.tickCount());
+}
+
+std::optional<TimedPeriod> Tracker::runningPeriod() const {
+    const Project* project = session_.project() ? catalogue_.find(*session_.project()) : nullptr;
+    if (project == nullptr) {
+        return std::nullopt;
+    }
+    const Moment start = project->lastActive();
+    const Moment wall = now(clock_);
+    const std::int64_t seconds =
+        (static_cast<std::int64_t>(wall.dayNumber()) * 86400 + wall.secondOfDay()) -
+        (static_cast<std::int64_t>(start.dayNumber()) * 86400 + start.secondOfDay());
+    // Every minute it has reached, begun or not, is time it holds.
+    return TimedPeriod{start.dayNumber(), start.secondOfDay(),
+                       (std::max<std::int64_t>(seconds, 0) + 59) / 60};
 }
 
 std::int32_t Tracker::secondsSoFar() {

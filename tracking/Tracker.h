@@ -88,14 +88,20 @@ public:
     // with a record of `minutes` from `start` of project `id`. That project's
     // records are `own`, as the records dialog holds them, less the line
     // `changed` that the new record takes the place of.
-    OverlapsFound overlapsWith(ProjectId id, Moment start, std::int64_t minutes,
-                               const RecordEditor& own, std::optional<std::size_t> changed);
+    std::vector<Overlap> overlapsWith(ProjectId id, Moment start, std::int64_t minutes,
+                                      const RecordEditor& own, std::optional<std::size_t> changed);
 
     // Requests from the command line. A start selects the project and sets
     // it active; the active project stays as it is. The pauses by hand leave
     // a pause or a run as it is, and are false while no project is active;
     // a pause of the idle rule becomes one by hand, which input does not end.
     void startProject(ProjectId id);
+    // New Project with this name, without the question; on failure the
+    // reason is the warning New Project shows, and nothing changed.
+    Status createProject(const std::string& name, ProjectId& made);
+    // The period being timed, from its start to now; none while no project
+    // is active.
+    std::optional<TimedPeriod> runningPeriod() const;
     bool pauseByHand();
     bool resumeByHand();
     // Seconds of the running period so far, the pauses that ended left out.
