@@ -106,9 +106,12 @@ def main():
 
             # Count them: the idle time is the period's again, and the Stop
             # records all of it.
+            # The offer's words as shown: the label stays, only its text goes,
+            # and the accessible's own name then reads as empty.
+            offered = offer.name
             s.press("Count them")
             wait_for("the offer gone",
-                     lambda: offer.name not in [a.name for a in all_labels(s)])
+                     lambda: offered not in [a.name for a in all_labels(s)])
             stopping = now()
             s.press("Stop Timing")
             [record] = s.wait_records(TITLE, RECORD, 1)
