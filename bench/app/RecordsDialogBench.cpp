@@ -2,6 +2,8 @@
 // The records dialog on one project file of a million records: opening it
 // (reading, parsing, the table's first paint) against reading the file once,
 // and saving one change against writing the file once.
+// Time is the wall clock, CPU the processor time of every thread of the
+// process.
 
 #include "app/RecordsDialog.h"
 #include "core/Project.h"
@@ -134,12 +136,12 @@ void saveOneChange(benchmark::State& state) {
     state.counters["records"] = recordCount;
 }
 
-BENCHMARK(readFileOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadProject)->Unit(benchmark::kMillisecond);
-BENCHMARK(parseRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(openDialog)->Unit(benchmark::kMillisecond);
-BENCHMARK(writeFileOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(saveOneChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(readFileOnce)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(loadProject)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(parseRecords)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openDialog)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(writeFileOnce)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(saveOneChange)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // Start-up loading and the since-date total over three catalogues (1,000
 // projects of 1,000 records, 30,000 projects of one record, one project of
 // 10,000,000 records), each set against a plain read of the same files.
+// Time is the wall clock, CPU the processor time of every thread of the
+// process.
 
 #include "BenchDesktop.h"
 #include "CountingFileSystem.h"
@@ -57,7 +59,11 @@ void BM_PlainRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * files.bytes());
     label(state);
 }
-BENCHMARK(BM_PlainRead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadProjects(benchmark::State& state) {
     const GeneratedCatalogue& files = catalogue(shapeOf(state));
@@ -80,7 +86,11 @@ void BM_LoadProjects(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * files.bytes());
     label(state);
 }
-BENCHMARK(BM_LoadProjects)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProjects)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A catalogue loaded with every row selected (Ctrl+A) and the since option
 // chosen.
@@ -114,7 +124,11 @@ void BM_TotalSinceDateFirst(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * catalogue(shapeOf(state)).bytes());
     label(state);
 }
-BENCHMARK(BM_TotalSinceDateFirst)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalSinceDateFirst)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Ctrl+A again, or any figure after the first, over files that have not
 // changed: one look at each file and no read.
@@ -136,7 +150,11 @@ void BM_TotalSinceDateUnchanged(benchmark::State& state) {
     state.counters["stamps"] = static_cast<double>(scene.files.stamps - stamps) / runs;
     label(state);
 }
-BENCHMARK(BM_TotalSinceDateUnchanged)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalSinceDateUnchanged)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Clicking back and forth between the two options over unchanged files.
 void BM_OptionClicksUnchanged(benchmark::State& state) {
@@ -155,7 +173,11 @@ void BM_OptionClicksUnchanged(benchmark::State& state) {
         static_cast<double>(scene.files.reads - reads) / static_cast<double>(state.iterations());
     label(state);
 }
-BENCHMARK(BM_OptionClicksUnchanged)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptionClicksUnchanged)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace hourglen
