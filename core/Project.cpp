@@ -23,6 +23,10 @@ namespace {
 // spare: a tail shorter than this is the whole file.
 constexpr std::size_t probeBytes = 64;
 
+// Bytes of the shortest line that holds a record with its line end, such as
+// "#00:00:00#,0" and LF.
+constexpr std::uint64_t shortestRecordLine = 13;
+
 bool isCreationRecord(const Record& record) {
     return record.dayNumber == 0 && record.secondOfDay == 0 && record.minutes == 0;
 }
@@ -109,16 +113,43 @@ Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
 
 Status Project::indexRecords(SinceIndex& index, std::size_t& badLines) const {
     // The same records as getTimeSince reads: lines that hold none are passed
-    // over.
-    RecordScanner scanner([&](const Record& record) {
-        index.add(record);
-        return true;
+    // over. A long file is read in regions at once, as load reads it.
+    std::vector<SinceIndex::Part> parts;
+    std::size_t skipped = 0;
+    const Status read = fileSystem_->readOpen(fileName_, [&](const FileSystem::OpenFile& file) {
+        const std::size_t regions = loadRegionsOf(file.size());
+        parts.assign(regions, SinceIndex::Part());
+        std::vector<std::unique_ptr<RecordScanner>> scanners;
+        for (std::size_t k = 0; k < regions; ++k) {
+            // Room for as many records as the region's bytes can hold, which
+            // costs address space only: what is not filled is never touched.
+            parts[k].reserve(static_cast<std::size_t>(file.size() / regions / shortestRecordLine) +
+                             1);
+            scanners.push_back(std::make_unique<RecordScanner>(
+                [&part = parts[k]](const Record& record) {
+                    part.add(record);
+                    return true;
+                },
+                k == 0));
+        }
+        const Status regionsRead =
+            readInRegions(file, regions, [&](std::size_t k, std::string_view piece) {
+                return scanners[k]->feed(piece);
+            });
+        if (!regionsRead.ok()) {
+            return regionsRead;
+        }
+        for (const auto& scanner : scanners) {
+            scanner->finish();
+            skipped += scanner->badLines();
+        }
+        return Status::success();
     });
-    if (Status read = scanFile(*fileSystem_, fileName_, scanner); !read.ok()) {
+    if (!read.ok()) {
         return read;
     }
-    index.finish();
-    badLines = scanner.badLines();
+    index.build(parts);
+    badLines = skipped;
     return Status::success();
 }
 
@@ -227,11 +258,11 @@ struct LoadTally {
     std::size_t firstBadLine = 0;
 };
 
-// Reads the whole file in order. The total stops at the first record that
-// would take it out of range.
-Status tallyInOrder(const FileSystem::OpenFile& file, LoadTally& tally) {
-    tally = LoadTally();
-    RecordScanner scanner([&](const Record& record) {
+// Takes a file's records in order into `tally`, as a reading of the whole file
+// in order does. The total stops at the first record that would take it out
+// of range.
+RecordScanner::RecordSink inOrderSink(LoadTally& tally) {
+    return [&tally](const Record& record) {
         // A creation record that real records follow (the file of a folder
         // that took no new file) stands for no period.
         if (tally.records == 1 && isCreationRecord(tally.first)) {
@@ -248,7 +279,13 @@ Status tallyInOrder(const FileSystem::OpenFile& file, LoadTally& tally) {
         }
         tally.last = record;
         return true;
-    });
+    };
+}
+
+// Reads the whole file in order.
+Status tallyInOrder(const FileSystem::OpenFile& file, LoadTally& tally) {
+    tally = LoadTally();
+    RecordScanner scanner(inOrderSink(tally));
     const Status read =
         file.readFrom(0, [&](std::string_view chunk) { return scanner.feed(chunk); });
     if (read.ok()) {
@@ -292,8 +329,8 @@ struct RegionTally {
 };
 
 // Reads a long file in regions at once and makes of them what tallyInOrder
-// would. False where only a reading in order tells it all: a read failed, or
-// the total may leave its range on the way.
+// would. False where only a reading of the whole file in order tells it all:
+// a read failed.
 bool tallyInRegions(const FileSystem::OpenFile& file, std::size_t regions, LoadTally& tally) {
     std::vector<std::unique_ptr<RegionTally>> parts;
     for (std::size_t k = 0; k < regions; ++k) {
@@ -308,28 +345,53 @@ bool tallyInRegions(const FileSystem::OpenFile& file, std::size_t regions, LoadT
     tally = LoadTally();
     std::optional<Record> firstReal;
     std::size_t linesBefore = 0;
-    for (const auto& part : parts) {
-        part->scanner.finish();
-        if (part->scanner.stopped() || tally.total + part->lowest < INT32_MIN ||
-            tally.total + part->highest > INT32_MAX) {
-            return false;
-        }
-        tally.total += part->sum;
-        if (part->records > 0) {
-            if (tally.records == 0) {
-                tally.first = part->first;
+    for (std::size_t k = 0; k < regions; ++k) {
+        RegionTally& part = *parts[k];
+        part.scanner.finish();
+        if (part.scanner.stopped() || tally.total + part.lowest < INT32_MIN ||
+            tally.total + part.highest > INT32_MAX) {
+            // The total leaves its range within this region, so a reading in
+            // order stops in it: the regions before are as that reading left
+            // them, and this one is read again in order from there.
+            if (tally.records > 0) {
+                tally.first = firstReal ? *firstReal : tally.last;
+                // Only creation records so far: the reading in order keeps
+                // the last of them, which a real record would undo.
+                tally.records = firstReal ? tally.records : 1;
             }
-            tally.records += part->records;
-            tally.last = part->last;
+            LoadTally inOrder = tally;
+            RecordScanner again(inOrderSink(inOrder), k == 0);
+            if (!readOneRegion(file, regions, k, [&](std::string_view piece) {
+                     return again.feed(piece);
+                 }).ok()) {
+                return false;
+            }
+            if (!again.stopped()) {
+                again.finish();
+            }
+            if (again.badLines() > 0 && inOrder.badLines == 0) {
+                inOrder.firstBadLine = linesBefore + again.firstBadLine();
+            }
+            inOrder.badLines += again.badLines();
+            tally = inOrder;
+            return true;
+        }
+        tally.total += part.sum;
+        if (part.records > 0) {
+            if (tally.records == 0) {
+                tally.first = part.first;
+            }
+            tally.records += part.records;
+            tally.last = part.last;
         }
         if (!firstReal) {
-            firstReal = part->firstReal;
+            firstReal = part.firstReal;
         }
-        if (part->scanner.badLines() > 0 && tally.badLines == 0) {
-            tally.firstBadLine = linesBefore + part->scanner.firstBadLine();
+        if (part.scanner.badLines() > 0 && tally.badLines == 0) {
+            tally.firstBadLine = linesBefore + part.scanner.firstBadLine();
         }
-        tally.badLines += part->scanner.badLines();
-        linesBefore += part->scanner.lineEnds();
+        tally.badLines += part.scanner.badLines();
+        linesBefore += part.scanner.lineEnds();
     }
     // Creation records ahead of the first real one stand for no period; all
     // of them alone leave the last.
@@ -358,8 +420,7 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
     const Status read = fileSystem_->readOpen(fileName_, [&](const FileSystem::OpenFile& file) {
         // The regions follow from the file's length alone; the threads that
         // read them, from the machine's cores.
-        const auto regions = static_cast<std::size_t>(
-            std::min<std::uint64_t>(file.size() / loadRegionBytes, mostLoadRegions));
+        const std::size_t regions = loadRegionsOf(file.size());
         if (regions > 1 && tallyInRegions(file, regions, tally)) {
             return Status::success();
         }
