@@ -55,27 +55,37 @@ struct TrayIcon::State {
     QSystemTrayIcon* icon = nullptr;
     QMenu menu;
     QAction* dash = nullptr;
-    // The project entries. Their menu entries are made when the menu first
-    // opens: a menu takes each entry in a time that grows with the entries it
-    // already holds. Until then an entry is only its title and its check; the
-    // titles wait one after another in UTF-8, since a string each would take
-    // megabytes for a catalogue of many thousands of projects. Once made, the
-    // menu entries are all there is of them.
+    // The project entries: each one's title and check. The titles wait one
+    // after another in UTF-8, since a string each would take megabytes for a
+    // catalogue of many thousands of projects.
     QByteArray titles;
     // Where each entry's title ends in titles. A deque grows without copying
     // itself, which would leave the old copies behind as free memory.
     std::deque<qsizetype> titleEnds;
     std::vector<bool> checked;
+
+    // The menu's entries are made when it first opens: a menu takes each
+    // entry in a time that grows with the entries it already holds.
     bool built = false;
+    // Listed: one menu entry for each project, changed as the projects are.
     std::vector<QAction*> projects;
+    // Grouped: the active project's entry, then a submenu for each stretch
+    // of mostListedProjects projects, whose entries are made when it opens.
+    // A change makes them again, when the menu next opens.
+    bool grouped = false;
+    bool stale = false;
+    QAction* activeEntry = nullptr;
+    std::vector<QMenu*> groups;
     QString tip = QStringLiteral("No project active");
 
-    int entryCount() const { return static_cast<int>(built ? projects.size() : titleEnds.size()); }
+    int entryCount() const { return static_cast<int>(titleEnds.size()); }
     qsizetype titleStart(std::size_t entry) const { return entry == 0 ? 0 : titleEnds[entry - 1]; }
     QString title(std::size_t entry) const {
         const qsizetype start = titleStart(entry);
         return QString::fromUtf8(titles.constData() + start, titleEnds[entry] - start);
     }
+    // The position a grouped entry stands for, kept in the entry itself.
+    static int positionOf(const QAction* action) { return action->data().toInt(); }
 };
 
 TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
@@ -102,10 +112,19 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     connect(exit, &QAction::triggered, this, &TrayIcon::exitRequested);
 
     connect(&d_->menu, &QMenu::aboutToShow, this, &TrayIcon::buildProjectActions);
-    // One connection for every project entry, rather than one each.
+    // One connection for every project entry, rather than one each; the
+    // submenus' entries come here too.
     connect(&d_->menu, &QMenu::triggered, this, [this](QAction* action) {
-        const auto found = std::find(d_->projects.begin(), d_->projects.end(), action);
-        if (found == d_->projects.end()) {
+        int position = 0;
+        if (d_->grouped) {
+            position = action->data().isValid() ? State::positionOf(action) : 0;
+        } else {
+            const auto found = std::find(d_->projects.begin(), d_->projects.end(), action);
+            position = found == d_->projects.end()
+                           ? 0
+                           : static_cast<int>(found - d_->projects.begin()) + 1;
+        }
+        if (position == 0) {
             return;
         }
         // Check marks follow the active project only, through setMenuCheck:
@@ -113,7 +132,7 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
         if (action->isCheckable()) {
             action->setChecked(true);
         }
-        emit projectPicked(static_cast<int>(found - d_->projects.begin()) + 1);
+        emit projectPicked(position);
     });
     d_->icon->setContextMenu(&d_->menu);
     connect(d_->icon, &QSystemTrayIcon::activated, this,
@@ -140,18 +159,96 @@ bool TrayIcon::trayAvailable() {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+void TrayIcon::clearProjectActions() {
+    // Out of the menu now, deleted later: the entry just picked may be one
+    // of them, its signal still under way.
+    const auto drop = [this](QAction* action) {
+        d_->menu.removeAction(action);
+        action->deleteLater();
+    };
+    for (QAction* action : d_->projects) {
+        drop(action);
+    }
+    d_->projects.clear();
+    if (d_->activeEntry != nullptr) {
+        drop(d_->activeEntry);
+        d_->activeEntry = nullptr;
+    }
+    for (QMenu* group : d_->groups) {
+        d_->menu.removeAction(group->menuAction());
+        group->deleteLater();
+    }
+    d_->groups.clear();
+}
+
 void TrayIcon::buildProjectActions() {
-    if (d_->built) {
+    if (d_->built && !d_->stale) {
         return;
     }
+    clearProjectActions();
     d_->built = true;
-    d_->projects.reserve(d_->titleEnds.size());
-    for (std::size_t entry = 0; entry < d_->titleEnds.size(); ++entry) {
-        addProjectAction(d_->title(entry), d_->checked[entry]);
+    d_->stale = false;
+    const auto count = static_cast<std::size_t>(d_->entryCount());
+    d_->grouped = count > static_cast<std::size_t>(mostListedProjects);
+    if (!d_->grouped) {
+        d_->projects.reserve(count);
+        for (std::size_t entry = 0; entry < count; ++entry) {
+            addProjectAction(d_->title(entry), d_->checked[entry]);
+        }
+        return;
     }
-    d_->titles = QByteArray();
-    d_->titleEnds = {};
-    d_->checked = {};
+    // The active project first, where the user looks for it.
+    const auto active = std::find(d_->checked.begin(), d_->checked.end(), true);
+    if (active != d_->checked.end()) {
+        const auto entry = static_cast<std::size_t>(active - d_->checked.begin());
+        d_->activeEntry = new QAction(menuText(d_->title(entry), d_->statusNotifier), &d_->menu);
+        d_->activeEntry->setCheckable(true);
+        d_->activeEntry->setChecked(true);
+        d_->activeEntry->setData(static_cast<int>(entry) + 1);
+        d_->menu.insertAction(d_->dash, d_->activeEntry);
+    }
+    // Stretches of mostListedProjects, each named by its first and last
+    // project; longer ones where there would be too many to show.
+    const std::size_t size = std::max<std::size_t>(
+        mostListedProjects, (count + mostProjectGroups - 1) / mostProjectGroups);
+    for (std::size_t first = 0; first < count; first += size) {
+        const std::size_t end = std::min(count, first + size);
+        auto* group =
+            new QMenu(menuText(d_->title(first) + QStringLiteral(" – ") + d_->title(end - 1),
+                               d_->statusNotifier),
+                      &d_->menu);
+        d_->menu.insertMenu(d_->dash, group);
+        d_->groups.push_back(group);
+        if (d_->statusNotifier) {
+            fillGroup(group, first, end);
+        } else {
+            connect(group, &QMenu::aboutToShow, this, [this, group, first, end] {
+                if (group->isEmpty()) {
+                    fillGroup(group, first, end);
+                }
+            });
+        }
+    }
+}
+
+void TrayIcon::fillGroup(QMenu* group, std::size_t first, std::size_t end) {
+    for (std::size_t entry = first; entry < end; ++entry) {
+        QAction* action = group->addAction(menuText(d_->title(entry), d_->statusNotifier));
+        action->setData(static_cast<int>(entry) + 1);
+        if (d_->checked[entry]) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+    }
+}
+
+void TrayIcon::projectsChanged() {
+    d_->stale = true;
+    // A StatusNotifierItem host reads the menu whenever it likes, and an open
+    // menu shows what it holds.
+    if (d_->statusNotifier || d_->menu.isVisible()) {
+        buildProjectActions();
+    }
 }
 
 void TrayIcon::addTrayIcon() {
@@ -171,13 +268,17 @@ void TrayIcon::removeTrayIcon() {
 }
 
 void TrayIcon::appendMenuEntry(const QString& caption) {
-    if (d_->built) {
-        addProjectAction(caption, false);
-        return;
-    }
     d_->titles += caption.toUtf8();
     d_->titleEnds.push_back(d_->titles.size());
     d_->checked.push_back(false);
+    if (!d_->built) {
+        return;
+    }
+    if (!d_->grouped && d_->entryCount() <= mostListedProjects) {
+        addProjectAction(caption, false);
+    } else {
+        projectsChanged();
+    }
 }
 
 void TrayIcon::addProjectAction(const QString& caption, bool checked) {
@@ -194,13 +295,6 @@ void TrayIcon::removeMenuEntry(int position) {
     if (position < 1 || position > d_->entryCount()) {
         return;
     }
-    if (d_->built) {
-        QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
-        d_->projects.erase(d_->projects.begin() + (position - 1));
-        d_->menu.removeAction(action);
-        action->deleteLater();
-        return;
-    }
     const auto entry = static_cast<std::size_t>(position - 1);
     const qsizetype start = d_->titleStart(entry);
     const qsizetype length = d_->titleEnds[entry] - start;
@@ -210,17 +304,33 @@ void TrayIcon::removeMenuEntry(int position) {
         *end -= length;
     }
     d_->checked.erase(d_->checked.begin() + (position - 1));
+    if (!d_->built) {
+        return;
+    }
+    if (d_->grouped) {
+        projectsChanged();
+        return;
+    }
+    QAction* action = d_->projects[entry];
+    d_->projects.erase(d_->projects.begin() + (position - 1));
+    d_->menu.removeAction(action);
+    action->deleteLater();
 }
 
 void TrayIcon::setMenuCheck(int position, bool checked) {
     if (position < 1 || position > d_->entryCount()) {
         return;
     }
+    const auto entry = static_cast<std::size_t>(position - 1);
+    d_->checked[entry] = checked;
     if (!d_->built) {
-        d_->checked[static_cast<std::size_t>(position - 1)] = checked;
         return;
     }
-    QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
+    if (d_->grouped) {
+        projectsChanged();
+        return;
+    }
+    QAction* action = d_->projects[entry];
     // Only the checked entry is checkable: styles draw an empty box beside
     // every other checkable entry, which the menu does not show.
     action->setCheckable(checked);

@@ -6,8 +6,11 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <optional>
+
+class QMenu;
 
 namespace hourglen {
 
@@ -23,6 +26,11 @@ public:
     void removeTrayIcon();
     // False where the desktop offers no notification area at all.
     static bool trayAvailable();
+    // Up to this many projects the menu lists each of them; beyond, it shows
+    // the active project and then submenus of this many projects each, or
+    // more, so that there are never more than mostProjectGroups submenus.
+    static constexpr int mostListedProjects = 300;
+    static constexpr int mostProjectGroups = 30;
 
     void appendMenuEntry(const QString& caption) override;
     void removeMenuEntry(int position) override;
@@ -39,8 +47,13 @@ signals:
 
 private:
     void addProjectAction(const QString& caption, bool checked);
-    // The project entries, made once: when the menu first opens.
+    // The project entries as the entries now are: made when the menu opens
+    // and again after a change that the menu shown cannot take by itself.
     void buildProjectActions();
+    void clearProjectActions();
+    // The menu from now on, or when it next opens.
+    void projectsChanged();
+    void fillGroup(QMenu* group, std::size_t first, std::size_t end);
 
     struct State;
     std::unique_ptr<State> d_;

@@ -25,6 +25,8 @@ std::unique_ptr<TrayIcon> filledTray(const ImageList& images, int entries) {
         tray->appendMenuEntry(QStringLiteral("Project %1").arg(i));
     }
     tray->setMenuDashVisible(entries > 0);
+    // A project is active, as it is while the user works.
+    tray->setMenuCheck(entries / 2, true);
     tray->addTrayIcon();
     return tray;
 }
@@ -52,7 +54,9 @@ BENCHMARK(BM_FillMenu)
     ->Unit(benchmark::kMillisecond);
 
 // The heap the tray holds once its menu has opened, above what it held
-// before it was made: the entries, their layout and the menu's picture.
+// before it was made: the entries, their layout and the menu's picture. Up
+// to TrayIcon::mostListedProjects the menu lists every project; beyond, the
+// active one and submenus, which make their entries when they open.
 void BM_FirstOpening(benchmark::State& state) {
     const ImageList images;
     double held = 0;
@@ -74,6 +78,7 @@ void BM_FirstOpening(benchmark::State& state) {
         benchmark::Counter(held, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 BENCHMARK(BM_FirstOpening)
+    ->Arg(TrayIcon::mostListedProjects)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(30000)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -142,21 +143,118 @@ TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
     }
 }
 
+// The projects' part of the menu: each entry, "[x]" before a checked one, and
+// each submenu as "title: " and its entries, made as the user opens it.
+QStringList projectPart(QMenu* menu) {
+    QStringList entries;
+    const QList<QAction*> actions = menu->actions();
+    // Between the separator after Settings and the one before Exit.
+    for (qsizetype i = 3; i + 2 < actions.size(); ++i) {
+        QAction* action = actions[i];
+        const QString checkMark = action->isChecked() ? QStringLiteral("[x] ") : QString();
+        if (QMenu* group = action->menu()) {
+            emit group->aboutToShow();
+            QStringList inside;
+            for (QAction* entry : group->actions()) {
+                inside << (entry->isChecked() ? QStringLiteral("[x] ") : QString()) + entry->text();
+            }
+            entries << action->text() + ": " + inside.join(", ");
+        } else {
+            entries << checkMark + action->text();
+        }
+    }
+    return entries;
+}
+
+// Up to mostListedProjects the menu lists every project as it is; beyond, it
+// shows the active project, checked, and then the projects in order in
+// submenus of mostListedProjects each, named by their first and last, and
+// never more than mostProjectGroups of them.
 TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
-    QStringList titles;
-    for (int i = 0; i < 3000; ++i) {
-        titles << QStringLiteral("Project %1").arg((i * 7919) % 3000);
-        tray.appendMenuEntry(titles.back());
+    constexpr int most = TrayIcon::mostListedProjects;
+    constexpr int groups = TrayIcon::mostProjectGroups;
+    const struct {
+        int count;
+        int active; // 0 for none
+        int groupSize;
+    } cases[] = {{most, most / 2, 0},        {most + 1, 0, most},
+                 {most + 1, most + 1, most}, {2 * most + 5, 7, most},
+                 {groups * most, 1, most},   {groups * most + 1, 9000, most + 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        TrayIcon fresh(images);
+        fresh.addTrayIcon();
+        QMenu* freshMenu = fresh.findChild<QSystemTrayIcon*>()->contextMenu();
+        QStringList titles;
+        for (int i = 0; i < c.count; ++i) {
+            titles << QStringLiteral("Project %1").arg((i * 7919) % c.count);
+            fresh.appendMenuEntry(titles.back());
+        }
+        fresh.setMenuDashVisible(true);
+        fresh.setMenuCheck(c.active, true);
+        QStringList marked = titles;
+        if (c.active > 0) {
+            marked[c.active - 1] = "[x] " + marked[c.active - 1];
+        }
+        emit freshMenu->aboutToShow();
+        QStringList expected;
+        if (c.count <= most) {
+            expected = marked;
+        } else {
+            if (c.active > 0) {
+                expected << marked[c.active - 1];
+            }
+            for (int first = 0; first < c.count; first += c.groupSize) {
+                const int end = std::min(c.count, first + c.groupSize);
+                expected << titles[first] + " – " + titles[end - 1] + ": " +
+                                marked.mid(first, end - first).join(", ");
+            }
+        }
+        EXPECT_EQ(projectPart(freshMenu), expected);
+        EXPECT_LE(freshMenu->actions().size(), 6 + std::max(most, groups));
+        EXPECT_EQ(freshMenu->actions().last()->text(), "Exit");
     }
-    tray.setMenuDashVisible(true);
-    tray.setMenuCheck(1500, true);
-    const QStringList entries = shown();
-    ASSERT_EQ(entries.size(), 3000 + 5);
-    EXPECT_EQ(entries.mid(0, 3), (QStringList{"Open Hourglen", "Settings", "-"}));
-    EXPECT_EQ(entries.mid(3 + 3000), (QStringList{"-", "Exit"}));
-    for (int i = 0; i < 3000; ++i) {
-        EXPECT_EQ(entries[3 + i], (i == 1499 ? QStringLiteral("[x] ") : QString()) + titles[i]);
+}
+
+TEST_F(TrayIconTest, BeyondTheListedProjectsEveryEntryPicksItsProject) {
+    constexpr int most = TrayIcon::mostListedProjects;
+    for (int i = 1; i <= most + 2; ++i) {
+        tray.appendMenuEntry(QStringLiteral("P%1").arg(i));
     }
+    tray.setMenuCheck(most + 1, true);
+    QSignalSpy picked(&tray, &TrayIcon::projectPicked);
+    QMenu* shownMenu = menu();
+    QAction* active = shownMenu->actions()[3];
+    EXPECT_EQ(active->text(), QStringLiteral("P%1").arg(most + 1));
+    active->trigger();
+    EXPECT_TRUE(active->isChecked());
+    QMenu* second = shownMenu->actions()[5]->menu();
+    ASSERT_NE(second, nullptr);
+    emit second->aboutToShow();
+    second->actions()[1]->trigger();
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_EQ(picked.at(0).at(0).toInt(), most + 1);
+    EXPECT_EQ(picked.at(1).at(0).toInt(), most + 2);
+
+    // A change shows at the next opening: the check moves, and back within
+    // the listed count every project is listed again.
+    tray.setMenuCheck(most + 1, false);
+    tray.setMenuCheck(2, true);
+    EXPECT_EQ(menu()->actions()[3]->text(), "P2");
+    EXPECT_TRUE(menu()->actions()[3]->isChecked());
+    tray.removeMenuEntry(1);
+    tray.removeMenuEntry(1);
+    QStringList listed;
+    for (int i = 3; i <= most + 2; ++i) {
+        listed << QStringLiteral("P%1").arg(i);
+    }
+    EXPECT_EQ(projectPart(menu()), listed);
+    entry("P4")->trigger();
+    ASSERT_EQ(picked.size(), 3);
+    EXPECT_EQ(picked.at(2).at(0).toInt(), 2);
+    // And one more groups them again.
+    tray.appendMenuEntry("Last");
+    EXPECT_NE(menu()->actions()[3]->menu(), nullptr);
 }
 
 TEST_F(TrayIconTest, PickReportsTheCurrentPositionAndLeavesTheCheckAlone) {
