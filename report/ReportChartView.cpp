@@ -3,6 +3,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
 #include <QStackedBarSeries>
@@ -129,12 +130,26 @@ void ReportChartView::rebuild() {
     }
     c->addSeries(series);
 
-    auto* periods = new QBarCategoryAxis;
-    periods->append(categories_);
-    periods->setLabelsColor(palette().color(QPalette::Text));
-    if (categories_.size() > 12) {
-        periods->setLabelsAngle(-90);
+    QAbstractAxis* periods = nullptr;
+    if (categories_.size() <= labelledPeriods) {
+        auto* everyPeriod = new QBarCategoryAxis;
+        everyPeriod->append(categories_);
+        periods = everyPeriod;
+    } else {
+        // A name under every bar would not fit: each would be cut to an
+        // ellipsis, after the chart had laid it out as rich text several
+        // times over. Every so many bars take one, at the bar.
+        const qsizetype step = (categories_.size() + sparseLabels - 1) / sparseLabels;
+        auto* someBars = new QCategoryAxis;
+        someBars->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        someBars->setStartValue(-0.5);
+        for (qsizetype bar = 0; bar < categories_.size(); bar += step) {
+            someBars->append(categories_[bar], static_cast<double>(bar));
+        }
+        someBars->setRange(-0.5, static_cast<double>(categories_.size()) - 0.5);
+        periods = someBars;
     }
+    periods->setLabelsColor(palette().color(QPalette::Text));
     c->addAxis(periods, Qt::AlignBottom);
     series->attachAxis(periods);
 

@@ -21,6 +21,10 @@ public:
     static constexpr int namedProjects = 7;
     // More bars than this would be slivers; the chart then asks for fewer.
     static constexpr std::size_t maxPeriods = 400;
+    // Up to this many periods each bar is named beneath it; beyond, every so
+    // many bars are, so that sparseLabels names show.
+    static constexpr qsizetype labelledPeriods = 12;
+    static constexpr qsizetype sparseLabels = 6;
 
     explicit ReportChartView(QWidget* parent = nullptr);
 

@@ -9,6 +9,8 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QFile>
@@ -320,6 +322,39 @@ TEST_F(ReportWindowTest, ChartFollowsTheFiguresAndThePalette) {
     EXPECT_FALSE(child<QPushButton>("cmdExportPng")->isEnabled());
     window->setGrouping(Grouping::Month);
     EXPECT_EQ(static_cast<QStackedWidget*>(note->parentWidget())->currentWidget(), chart);
+}
+
+// Up to labelledPeriods bars each is named; beyond, every so many are, at
+// their own bars, sparseLabels names in all.
+TEST_F(ReportWindowTest, ChartNamesEveryBarOrEverySoMany) {
+    write("A.csv", "#2026-12-01 10:00:00#,10\r\n#2026-12-30 10:00:00#,20\r\n");
+    open({{QStringLiteral("A"), dir.path() + "A.csv", true}});
+    window->setGrouping(Grouping::Day);
+    QChart* chart = window->chartView()->chart();
+    const auto bottomAxis = [&] { return chart->axes(Qt::Horizontal).value(0); };
+    // The names of the days of two stretches of twelve, each bar named.
+    QStringList names;
+    for (const int first : {1, 16}) {
+        window->setRange(QDate(2026, 12, first), QDate(2026, 12, first + 11));
+        auto* every = qobject_cast<QBarCategoryAxis*>(bottomAxis());
+        ASSERT_NE(every, nullptr);
+        ASSERT_EQ(every->categories().size(), ReportChartView::labelledPeriods);
+        names += every->categories();
+    }
+    const auto nameOf = [&](int day) { return names[day <= 12 ? day - 1 : day - 16 + 12]; };
+
+    window->setRange(QDate(2026, 12, 1), QDate(2026, 12, 30));
+    auto* some = qobject_cast<QCategoryAxis*>(bottomAxis());
+    ASSERT_NE(some, nullptr);
+    const QStringList labels = some->categoriesLabels();
+    ASSERT_EQ(labels.size(), ReportChartView::sparseLabels);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const int bar = static_cast<int>(i) * 5;
+        EXPECT_EQ(labels[i], nameOf(1 + bar));
+        EXPECT_EQ(some->endValue(labels[i]), bar);
+    }
+    EXPECT_EQ(some->min(), -0.5);
+    EXPECT_EQ(some->max(), 29.5);
 }
 
 } // namespace
