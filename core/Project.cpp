@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hourglen {
@@ -23,13 +24,17 @@ namespace {
 // spare: a tail shorter than this is the whole file.
 constexpr std::size_t probeBytes = 64;
 
-// Bytes of the shortest line that holds a record with its line end, such as
-// "#00:00:00#,0" and LF.
-constexpr std::uint64_t shortestRecordLine = 13;
-
 bool isCreationRecord(const Record& record) {
     return record.dayNumber == 0 && record.secondOfDay == 0 && record.minutes == 0;
 }
+
+// A region's scanner, on cache lines of its own: the regions' threads each
+// change theirs at every line.
+struct alignas(64) RegionScanner {
+    RegionScanner(RecordScanner::RecordSink sink, bool atFileStart)
+        : scanner(std::move(sink), atFileStart) {}
+    RecordScanner scanner;
+};
 
 // Feeds the whole file to `scanner`, piece by piece.
 Status scanFile(FileSystem& fileSystem, const std::string& path, RecordScanner& scanner) {
@@ -118,14 +123,14 @@ Status Project::indexRecords(SinceIndex& index, std::size_t& badLines) const {
     std::size_t skipped = 0;
     const Status read = fileSystem_->readOpen(fileName_, [&](const FileSystem::OpenFile& file) {
         const std::size_t regions = loadRegionsOf(file.size());
+        const std::uint64_t regionBytes = file.size() / regions + 1;
         parts.assign(regions, SinceIndex::Part());
-        std::vector<std::unique_ptr<RecordScanner>> scanners;
+        // Whether a region's room has been set aside yet; a byte each, as
+        // each is written by its own thread.
+        std::vector<unsigned char> reserved(regions, 0);
+        std::vector<std::unique_ptr<RegionScanner>> scanners;
         for (std::size_t k = 0; k < regions; ++k) {
-            // Room for as many records as the region's bytes can hold, which
-            // costs address space only: what is not filled is never touched.
-            parts[k].reserve(static_cast<std::size_t>(file.size() / regions / shortestRecordLine) +
-                             1);
-            scanners.push_back(std::make_unique<RecordScanner>(
+            scanners.push_back(std::make_unique<RegionScanner>(
                 [&part = parts[k]](const Record& record) {
                     part.add(record);
                     return true;
@@ -134,14 +139,25 @@ Status Project::indexRecords(SinceIndex& index, std::size_t& badLines) const {
         }
         const Status regionsRead =
             readInRegions(file, regions, [&](std::size_t k, std::string_view piece) {
-                return scanners[k]->feed(piece);
+                if (reserved[k] == 0) {
+                    // Room for the records that the region holds if the rest
+                    // of it is like its first piece, and some over.
+                    reserved[k] = 1;
+                    const auto lines =
+                        static_cast<std::uint64_t>(std::count(piece.begin(), piece.end(), '\n'));
+                    parts[k].reserve(
+                        static_cast<std::size_t>(regionBytes * lines /
+                                                 std::max<std::size_t>(piece.size(), 1) * 11 / 10) +
+                        64);
+                }
+                return scanners[k]->scanner.feed(piece);
             });
         if (!regionsRead.ok()) {
             return regionsRead;
         }
-        for (const auto& scanner : scanners) {
-            scanner->finish();
-            skipped += scanner->badLines();
+        for (const auto& region : scanners) {
+            region->scanner.finish();
+            skipped += region->scanner.badLines();
         }
         return Status::success();
     });
@@ -296,8 +312,9 @@ Status tallyInOrder(const FileSystem::OpenFile& file, LoadTally& tally) {
     return read;
 }
 
-// One region's records, read on its own.
-struct RegionTally {
+// One region's records, read on its own thread. Each on its own cache lines,
+// so that no thread's counting makes another's wait.
+struct alignas(64) RegionTally {
     explicit RegionTally(bool atFileStart)
         : scanner(
               [this](const Record& record) {

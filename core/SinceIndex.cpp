@@ -5,46 +5,73 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace hourglen {
 
+void SinceIndex::Part::reserve(std::size_t records) {
+    keys_.reserve(records);
+    minutes_.reserve(records);
+}
+
 void SinceIndex::Part::add(const Record& record) {
     const std::int64_t key = minuteNumber(record.dayNumber, record.secondOfDay);
-    if (!entries_.empty() && key < entries_.back().key) {
+    if (!keys_.empty() && key < keys_.back()) {
         inOrder_ = false;
     }
-    entries_.push_back({key, record.minutes});
+    keys_.push_back(key);
+    minutes_.push_back(record.minutes);
     magnitude_ += record.minutes < 0 ? -static_cast<std::int64_t>(record.minutes)
                                      : static_cast<std::int64_t>(record.minutes);
 }
 
 namespace {
 
-// Sorts entries that are in order but for a few out of place, moving each
-// back to where it belongs, in time that grows with the moves; gives up,
-// leaving them in some order, once the moves pass a few for each entry.
-template <typename Entry> bool sortNearlyOrdered(std::vector<Entry>& entries) {
-    std::size_t budget = 8 * entries.size();
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-        const Entry moving = entries[i];
+using Entry = std::pair<std::int64_t, std::int32_t>;
+
+bool keyBefore(const Entry& a, const Entry& b) {
+    return a.first < b.first;
+}
+
+// Moves each key, with its minutes, back to where it belongs, in time that
+// grows with the moves; gives up, leaving them in some order, once the moves
+// pass a few for each key.
+bool sortNearlyOrdered(std::vector<std::int64_t>& keys, std::vector<std::int32_t>& minutes) {
+    std::size_t budget = 8 * keys.size();
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const std::int64_t key = keys[i];
+        const std::int32_t minute = minutes[i];
         std::size_t j = i;
-        for (; j > 0 && moving.key < entries[j - 1].key; --j) {
+        for (; j > 0 && key < keys[j - 1]; --j) {
             if (budget-- == 0) {
                 return false;
             }
-            entries[j] = entries[j - 1];
+            keys[j] = keys[j - 1];
+            minutes[j] = minutes[j - 1];
         }
-        entries[j] = moving;
+        keys[j] = key;
+        minutes[j] = minute;
     }
     return true;
+}
+
+void sortEntries(std::vector<std::int64_t>& keys, std::vector<std::int32_t>& minutes) {
+    std::vector<Entry> entries(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        entries[i] = {keys[i], minutes[i]};
+    }
+    std::sort(entries.begin(), entries.end(), keyBefore);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = entries[i].first;
+        minutes[i] = entries[i].second;
+    }
 }
 
 } // namespace
 
 void SinceIndex::build(std::vector<Part>& parts) {
-    keys_.reset();
-    minutes_.reset();
-    size_ = 0;
+    parts_.clear();
+    later_.clear();
     // While the magnitudes of all minutes together fit, no partial sum of any
     // of them can leave the range, whatever their order and signs.
     std::int64_t magnitude = 0;
@@ -57,133 +84,113 @@ void SinceIndex::build(std::vector<Part>& parts) {
         parts.clear();
         return;
     }
-    using Entries = std::vector<Part::Entry>;
-    const auto before = [](const Part::Entry& a, const Part::Entry& b) { return a.key < b.key; };
+    for (Part& part : parts) {
+        if (!part.keys_.empty()) {
+            parts_.push_back(std::move(part));
+        }
+    }
+    parts.clear();
+    if (parts_.empty()) {
+        return;
+    }
 
     // Files are written in time order; only a hand edit or a clock set back
     // leaves a part to sort, mostly a few records out of place. Records of
     // one minute are summed, so their order among themselves does not
     // matter.
-    forEachInParallel(parts.size(), [&](std::size_t k) {
-        if (!parts[k].inOrder_ && !sortNearlyOrdered(parts[k].entries_)) {
-            std::sort(parts[k].entries_.begin(), parts[k].entries_.end(), before);
+    forEachInParallel(parts_.size(), [&](std::size_t k) {
+        Part& part = parts_[k];
+        if (!part.inOrder_ && !sortNearlyOrdered(part.keys_, part.minutes_)) {
+            sortEntries(part.keys_, part.minutes_);
         }
     });
-    std::vector<Entries*> runs;
-    for (Part& part : parts) {
-        if (!part.entries_.empty()) {
-            runs.push_back(&part.entries_);
-        }
-    }
-    // Where two neighbouring parts overlap in time, the entries of the
+    // Where two neighbouring parts overlap in time, the records of the
     // overlap are merged and shared out between them again, the earlier ones
     // to the first. That puts every part after the one before it, unless the
     // overlaps reach across a whole part; then everything is sorted as one.
-    Entries window;
-    for (std::size_t r = 1; r < runs.size(); ++r) {
-        Entries& first = *runs[r - 1];
-        Entries& second = *runs[r];
-        if (first.back().key <= second.front().key) {
+    std::vector<Entry> window;
+    for (std::size_t k = 1; k < parts_.size(); ++k) {
+        Part& first = parts_[k - 1];
+        Part& second = parts_[k];
+        if (first.keys_.back() <= second.keys_.front()) {
             continue;
         }
-        const auto tail = std::upper_bound(first.begin(), first.end(), second.front(), before);
-        const auto head = std::lower_bound(second.begin(), second.end(), first.back(), before);
-        window.resize(static_cast<std::size_t>((first.end() - tail) + (head - second.begin())));
-        std::merge(tail, first.end(), second.begin(), head, window.begin(), before);
-        const auto split = window.begin() + (first.end() - tail);
-        std::copy(window.begin(), split, tail);
-        std::copy(split, window.end(), second.begin());
+        const auto tail = static_cast<std::size_t>(
+            std::upper_bound(first.keys_.begin(), first.keys_.end(), second.keys_.front()) -
+            first.keys_.begin());
+        const auto head = static_cast<std::size_t>(
+            std::lower_bound(second.keys_.begin(), second.keys_.end(), first.keys_.back()) -
+            second.keys_.begin());
+        window.clear();
+        for (std::size_t i = tail; i < first.keys_.size(); ++i) {
+            window.emplace_back(first.keys_[i], first.minutes_[i]);
+        }
+        for (std::size_t i = 0; i < head; ++i) {
+            window.emplace_back(second.keys_[i], second.minutes_[i]);
+        }
+        std::inplace_merge(window.begin(), window.begin() + (first.keys_.size() - tail),
+                           window.end(), keyBefore);
+        std::size_t w = 0;
+        for (std::size_t i = tail; i < first.keys_.size(); ++i, ++w) {
+            first.keys_[i] = window[w].first;
+            first.minutes_[i] = window[w].second;
+        }
+        for (std::size_t i = 0; i < head; ++i, ++w) {
+            second.keys_[i] = window[w].first;
+            second.minutes_[i] = window[w].second;
+        }
     }
     bool ordered = true;
-    for (std::size_t r = 1; r < runs.size(); ++r) {
-        ordered = ordered && runs[r - 1]->back().key <= runs[r]->front().key;
+    for (std::size_t k = 1; k < parts_.size(); ++k) {
+        ordered = ordered && parts_[k - 1].keys_.back() <= parts_[k].keys_.front();
     }
     if (!ordered) {
-        Entries all;
-        for (Entries* run : runs) {
-            all.insert(all.end(), run->begin(), run->end());
-            *run = {};
+        Part& all = parts_.front();
+        for (std::size_t k = 1; k < parts_.size(); ++k) {
+            all.keys_.insert(all.keys_.end(), parts_[k].keys_.begin(), parts_[k].keys_.end());
+            all.minutes_.insert(all.minutes_.end(), parts_[k].minutes_.begin(),
+                                parts_[k].minutes_.end());
         }
-        std::sort(all.begin(), all.end(), before);
-        runs.assign(1, &parts.front().entries_);
-        *runs.front() = std::move(all);
+        parts_.resize(1);
+        sortEntries(all.keys_, all.minutes_);
     }
 
-    const std::size_t count = runs.size();
-    if (count == 0) {
-        parts.clear();
-        return;
-    }
-    // Records of one minute become one entry. Each run's entries go to their
-    // own stretch of the index; a run that starts with the minute the runs
-    // before it ended with adds those records' minutes to that entry.
-    std::vector<std::size_t> distinct(count, 0);
-    forEachInParallel(count, [&](std::size_t r) {
-        const Entries& run = *runs[r];
-        std::size_t keys = 1;
-        for (std::size_t i = 1; i < run.size(); ++i) {
-            keys += run[i].key != run[i - 1].key ? 1 : 0;
-        }
-        distinct[r] = keys;
-    });
-    std::vector<std::size_t> offsets(count + 1, 0);
-    std::vector<bool> continues(count, false);
-    for (std::size_t r = 0; r < count; ++r) {
-        continues[r] = r > 0 && runs[r]->front().key == runs[r - 1]->back().key;
-        offsets[r + 1] = offsets[r] + distinct[r] - (continues[r] ? 1 : 0);
-    }
-    size_ = offsets[count];
-    keys_ = std::make_unique_for_overwrite<std::int64_t[]>(size_);
-    minutes_ = std::make_unique_for_overwrite<std::int32_t[]>(size_);
-    // The minutes of the minute a run continues, kept apart until the runs
-    // are all written, and the total of each run's own stretch.
-    std::vector<std::int64_t> carried(count, 0);
-    std::vector<std::int64_t> totals(count, 0);
-    forEachInParallel(count, [&](std::size_t r) {
-        const Entries& run = *runs[r];
-        std::size_t out = offsets[r];
-        std::size_t i = 0;
-        if (continues[r]) {
-            for (; i < run.size() && run[i].key == run.front().key; ++i) {
-                carried[r] += run[i].minutes;
+    // In each part, records of one minute become one entry, summed with
+    // every later entry of the part. The magnitudes fit, so no sum of these
+    // overflows.
+    std::vector<std::int32_t> totals(parts_.size(), 0);
+    forEachInParallel(parts_.size(), [&](std::size_t k) {
+        std::vector<std::int64_t>& keys = parts_[k].keys_;
+        std::vector<std::int32_t>& minutes = parts_[k].minutes_;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (kept > 0 && keys[kept - 1] == keys[i]) {
+                minutes[kept - 1] += minutes[i];
+            } else {
+                keys[kept] = keys[i];
+                minutes[kept] = minutes[i];
+                ++kept;
             }
         }
-        for (; i < run.size(); ++out) {
-            const std::int64_t key = run[i].key;
-            std::int64_t sum = 0;
-            for (; i < run.size() && run[i].key == key; ++i) {
-                sum += run[i].minutes;
-            }
-            keys_[out] = key;
-            minutes_[out] = static_cast<std::int32_t>(sum);
+        keys.resize(kept);
+        minutes.resize(kept);
+        // What a reading's estimate left over is given back, where it is
+        // much.
+        if (keys.capacity() > kept + kept / 2) {
+            keys.shrink_to_fit();
+            minutes.shrink_to_fit();
         }
-    });
-    for (std::size_t r = 0; r < count; ++r) {
-        if (continues[r]) {
-            minutes_[offsets[r] - 1] += static_cast<std::int32_t>(carried[r]);
-        }
-    }
-    // Each stretch summed from its end, then the stretches after it added.
-    // The magnitudes fit, so no sum of these overflows.
-    forEachInParallel(count, [&](std::size_t r) {
         std::int32_t after = 0;
-        for (std::size_t i = offsets[r + 1]; i-- > offsets[r];) {
-            after += minutes_[i];
-            minutes_[i] = after;
+        for (std::size_t i = kept; i-- > 0;) {
+            after += minutes[i];
+            minutes[i] = after;
         }
-        totals[r] = after;
+        totals[k] = after;
     });
-    std::vector<std::int32_t> later(count, 0);
-    for (std::size_t r = count - 1; r-- > 0;) {
-        later[r] = later[r + 1] + static_cast<std::int32_t>(totals[r + 1]);
+    later_.assign(parts_.size(), 0);
+    for (std::size_t k = parts_.size() - 1; k-- > 0;) {
+        later_[k] = later_[k + 1] + totals[k + 1];
     }
-    forEachInParallel(count, [&](std::size_t r) {
-        for (std::size_t i = offsets[r]; i < offsets[r + 1]; ++i) {
-            minutes_[i] += later[r];
-        }
-        *runs[r] = {};
-    });
-    parts.clear();
 }
 
 bool SinceIndex::since(Moment from, std::int32_t& sum) const {
@@ -191,11 +198,27 @@ bool SinceIndex::since(Moment from, std::int32_t& sum) const {
         return false;
     }
     const std::int64_t fromMinute = minuteNumber(from.dayNumber(), from.secondOfDay());
-    const std::int64_t* keys = keys_.get();
-    const auto index =
-        static_cast<std::size_t>(std::upper_bound(keys, keys + size_, fromMinute) - keys);
-    sum = index < size_ ? minutes_[index] : 0;
+    // The first part that holds a later minute; every part after it holds
+    // only later ones.
+    const auto part = std::upper_bound(
+        parts_.begin(), parts_.end(), fromMinute,
+        [](std::int64_t minute, const Part& p) { return minute < p.keys_.back(); });
+    if (part == parts_.end()) {
+        sum = 0;
+        return true;
+    }
+    const auto first = static_cast<std::size_t>(
+        std::upper_bound(part->keys_.begin(), part->keys_.end(), fromMinute) - part->keys_.begin());
+    sum = part->minutes_[first] + later_[static_cast<std::size_t>(part - parts_.begin())];
     return true;
+}
+
+std::size_t SinceIndex::size() const {
+    std::size_t entries = 0;
+    for (const Part& part : parts_) {
+        entries += part.keys_.size();
+    }
+    return entries;
 }
 
 } // namespace hourglen
