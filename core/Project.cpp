@@ -457,9 +457,10 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
         return fail(" The total time leaves the range that can be counted.");
     }
     if (tally.records == 0) {
-        return fail(tally.badLines == 0 ? std::string(" It holds no record.")
-                                        : " " + linesNamed(tally.firstBadLine, tally.badLines) +
-                                              " could not be read; it holds no record.");
+        return fail(tally.badLines == 0
+                        ? std::string(" It holds no record.")
+                        : std::string(" ") + linesNamed(tally.firstBadLine, tally.badLines) +
+                              " could not be read; it holds no record.");
     }
     if (tally.badLines > 0) {
         // The project is listed with what the file's records hold: the
