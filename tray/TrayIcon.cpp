@@ -69,9 +69,9 @@ struct TrayIcon::State {
     bool built = false;
     // Listed: one menu entry for each project, changed as the projects are.
     std::vector<QAction*> projects;
-    // Grouped: the active project's entry, then a submenu for each stretch
-    // of mostListedProjects projects, whose entries are made when it opens.
-    // A change makes them again, when the menu next opens.
+    // Grouped: the active project's entry, then submenus of stretches of
+    // the projects, each of which makes its entries, or its own submenus,
+    // when it opens. A change makes them again, when the menu next opens.
     bool grouped = false;
     bool stale = false;
     QAction* activeEntry = nullptr;
@@ -207,24 +207,30 @@ void TrayIcon::buildProjectActions() {
         d_->activeEntry->setData(static_cast<int>(entry) + 1);
         d_->menu.insertAction(d_->dash, d_->activeEntry);
     }
-    // Stretches of mostListedProjects, each named by its first and last
-    // project; longer ones where there would be too many to show.
+    addGroups(&d_->menu, d_->dash, 0, count);
+}
+
+void TrayIcon::addGroups(QMenu* menu, QAction* before, std::size_t first, std::size_t end) {
+    // Stretches of at least mostListedProjects projects, and no more than
+    // mostProjectGroups of them, each named by its first and last project.
     const std::size_t size = std::max<std::size_t>(
-        mostListedProjects, (count + mostProjectGroups - 1) / mostProjectGroups);
-    for (std::size_t first = 0; first < count; first += size) {
-        const std::size_t end = std::min(count, first + size);
+        mostListedProjects, (end - first + mostProjectGroups - 1) / mostProjectGroups);
+    for (std::size_t from = first; from < end; from += size) {
+        const std::size_t to = std::min(end, from + size);
         auto* group =
-            new QMenu(menuText(d_->title(first) + QStringLiteral(" – ") + d_->title(end - 1),
+            new QMenu(menuText(d_->title(from) + QStringLiteral(" – ") + d_->title(to - 1),
                                d_->statusNotifier),
-                      &d_->menu);
-        d_->menu.insertMenu(d_->dash, group);
-        d_->groups.push_back(group);
+                      menu);
+        menu->insertMenu(before, group);
+        if (menu == &d_->menu) {
+            d_->groups.push_back(group);
+        }
         if (d_->statusNotifier) {
-            fillGroup(group, first, end);
+            fillGroup(group, from, to);
         } else {
-            connect(group, &QMenu::aboutToShow, this, [this, group, first, end] {
+            connect(group, &QMenu::aboutToShow, this, [this, group, from, to] {
                 if (group->isEmpty()) {
-                    fillGroup(group, first, end);
+                    fillGroup(group, from, to);
                 }
             });
         }
@@ -232,6 +238,10 @@ void TrayIcon::buildProjectActions() {
 }
 
 void TrayIcon::fillGroup(QMenu* group, std::size_t first, std::size_t end) {
+    if (end - first > static_cast<std::size_t>(mostListedProjects)) {
+        addGroups(group, nullptr, first, end);
+        return;
+    }
     for (std::size_t entry = first; entry < end; ++entry) {
         QAction* action = group->addAction(menuText(d_->title(entry), d_->statusNotifier));
         action->setData(static_cast<int>(entry) + 1);

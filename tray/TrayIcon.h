@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QMenu;
 
 namespace hourglen {
@@ -26,11 +27,12 @@ public:
     void removeTrayIcon();
     // False where the desktop offers no notification area at all.
     static bool trayAvailable();
-    // Up to this many projects the menu lists each of them; beyond, it shows
-    // the active project and then submenus of this many projects each, or
-    // more, so that there are never more than mostProjectGroups submenus.
-    static constexpr int mostListedProjects = 300;
-    static constexpr int mostProjectGroups = 30;
+    // Up to this many projects a menu lists each of them; beyond, the tray
+    // menu shows the active project and then submenus of stretches of the
+    // projects, as many as it takes up to mostProjectGroups, each of which
+    // does the same with its own stretch.
+    static constexpr int mostListedProjects = 200;
+    static constexpr int mostProjectGroups = 16;
 
     void appendMenuEntry(const QString& caption) override;
     void removeMenuEntry(int position) override;
@@ -53,6 +55,9 @@ private:
     void clearProjectActions();
     // The menu from now on, or when it next opens.
     void projectsChanged();
+    // Submenus for the entries first to end - 1, put in `menu` before
+    // `before` (at its end for none).
+    void addGroups(QMenu* menu, QAction* before, std::size_t first, std::size_t end);
     void fillGroup(QMenu* group, std::size_t first, std::size_t end);
 
     struct State;

@@ -143,43 +143,40 @@ TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
     }
 }
 
-// The projects' part of the menu: each entry, "[x]" before a checked one, and
-// each submenu as "title: " and its entries, made as the user opens it.
-QStringList projectPart(QMenu* menu) {
-    QStringList entries;
+// The project entries of a menu and of the submenus it holds, in order, each
+// opened as the user would open it: "[x]" before a checked one. Each menu
+// holds at most `most` entries, and each submenu is named by the first and
+// last project it holds.
+void collectProjects(QMenu* menu, qsizetype from, qsizetype to, qsizetype most,
+                     QStringList& entries) {
     const QList<QAction*> actions = menu->actions();
-    // Between the separator after Settings and the one before Exit.
-    for (qsizetype i = 3; i + 2 < actions.size(); ++i) {
+    EXPECT_LE(to - from, most) << menu->title().toStdString();
+    for (qsizetype i = from; i < to; ++i) {
         QAction* action = actions[i];
-        const QString checkMark = action->isChecked() ? QStringLiteral("[x] ") : QString();
         if (QMenu* group = action->menu()) {
             emit group->aboutToShow();
-            QStringList inside;
-            for (QAction* entry : group->actions()) {
-                inside << (entry->isChecked() ? QStringLiteral("[x] ") : QString()) + entry->text();
-            }
-            entries << action->text() + ": " + inside.join(", ");
+            const qsizetype before = entries.size();
+            collectProjects(group, 0, group->actions().size(), most, entries);
+            ASSERT_GT(entries.size(), before);
+            const auto plain = [](QString entry) { return entry.remove(QStringLiteral("[x] ")); };
+            EXPECT_EQ(action->text(), plain(entries[before]) + " – " + plain(entries.back()));
         } else {
-            entries << checkMark + action->text();
+            entries << (action->isChecked() ? QStringLiteral("[x] ") : QString()) + action->text();
         }
     }
-    return entries;
 }
 
 // Up to mostListedProjects the menu lists every project as it is; beyond, it
-// shows the active project, checked, and then the projects in order in
-// submenus of mostListedProjects each, named by their first and last, and
-// never more than mostProjectGroups of them.
+// shows the active project, checked, and then submenus that hold the
+// projects in order, none of them more than a screen can show.
 TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
     constexpr int most = TrayIcon::mostListedProjects;
     constexpr int groups = TrayIcon::mostProjectGroups;
     const struct {
         int count;
         int active; // 0 for none
-        int groupSize;
-    } cases[] = {{most, most / 2, 0},        {most + 1, 0, most},
-                 {most + 1, most + 1, most}, {2 * most + 5, 7, most},
-                 {groups * most, 1, most},   {groups * most + 1, 9000, most + 1}};
+    } cases[] = {{most, most / 2},          {most + 1, 0}, {most + 1, most + 1}, {groups * most, 1},
+                 {groups * most + 1, 3000}, {30000, 29999}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         TrayIcon fresh(images);
@@ -192,27 +189,30 @@ TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
         }
         fresh.setMenuDashVisible(true);
         fresh.setMenuCheck(c.active, true);
-        QStringList marked = titles;
         if (c.active > 0) {
-            marked[c.active - 1] = "[x] " + marked[c.active - 1];
+            titles[c.active - 1] = "[x] " + titles[c.active - 1];
         }
         emit freshMenu->aboutToShow();
-        QStringList expected;
-        if (c.count <= most) {
-            expected = marked;
-        } else {
-            if (c.active > 0) {
-                expected << marked[c.active - 1];
-            }
-            for (int first = 0; first < c.count; first += c.groupSize) {
-                const int end = std::min(c.count, first + c.groupSize);
-                expected << titles[first] + " – " + titles[end - 1] + ": " +
-                                marked.mid(first, end - first).join(", ");
-            }
+        const QList<QAction*> actions = freshMenu->actions();
+        ASSERT_GE(actions.size(), 5);
+        EXPECT_EQ(actions[2]->isSeparator(), true);
+        EXPECT_EQ(actions.last()->text(), "Exit");
+        qsizetype first = 3;
+        if (c.count > most && c.active > 0) {
+            // The active project heads the submenus.
+            EXPECT_EQ(actions[3]->menu(), nullptr);
+            EXPECT_EQ("[x] " + actions[3]->text(), titles[c.active - 1]);
+            EXPECT_TRUE(actions[3]->isChecked());
+            first = 4;
         }
-        EXPECT_EQ(projectPart(freshMenu), expected);
-        EXPECT_LE(freshMenu->actions().size(), 6 + std::max(most, groups));
-        EXPECT_EQ(freshMenu->actions().last()->text(), "Exit");
+        QStringList entries;
+        collectProjects(freshMenu, first, actions.size() - 2, std::max(most, groups), entries);
+        EXPECT_EQ(entries, titles);
+        if (c.count <= most) {
+            EXPECT_EQ(actions.size(), c.count + 5);
+        } else {
+            EXPECT_LE(actions.size() - 5, groups + 1);
+        }
     }
 }
 
@@ -248,7 +248,10 @@ TEST_F(TrayIconTest, BeyondTheListedProjectsEveryEntryPicksItsProject) {
     for (int i = 3; i <= most + 2; ++i) {
         listed << QStringLiteral("P%1").arg(i);
     }
-    EXPECT_EQ(projectPart(menu()), listed);
+    QStringList entries;
+    collectProjects(menu(), 3, menu()->actions().size() - 2, most, entries);
+    EXPECT_EQ(entries, listed);
+    EXPECT_EQ(menu()->actions().size(), most + 5);
     entry("P4")->trigger();
     ASSERT_EQ(picked.size(), 3);
     EXPECT_EQ(picked.at(2).at(0).toInt(), 2);
