@@ -1,299 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
-#include "app/Regional.h"
-#include "app/ReportCommand.h"
-#include "core/Rounding.h"
-#include "platform/LocalFileSystem.h"
-#include "tracking/ProjectQueries.h"
-#include "tracking/Tracker.h"
-
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDate>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLocale>
-#include <QProcess>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QTextStream>
-#include <algorithm>
-#include <cstdio>
 
 namespace hourglen {
 
 namespace {
-
-const QString noProjectActive = QStringLiteral("No project active");
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-QString line(const QString& s) {
-    return s + QLatin1Char('\n');
-}
-
-QString json(const QJsonValue& value) {
-    const QJsonDocument document =
-        value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    return QString::fromUtf8(document.toJson(QJsonDocument::Indented));
-}
-
-QJsonValue jsonMoment(Moment m) {
-    if (isUnset(m)) {
-        return QJsonValue::Null;
-    }
-    const CivilTime c = m.toCivil();
-    return QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second))
-        .toString(Qt::ISODate);
-}
-
-CommandReply refused(const QString& why) {
-    return {exitRefused, {}, line(why)};
-}
-
-CommandReply noSuchProject(const QString& title) {
-    return refused(QStringLiteral("There is no project named \"%1\".").arg(title));
-}
-
-// The projects a command reads: the running program's catalogue, or the files.
-struct Catalogue {
-    std::vector<Project> read;
-    std::vector<const Project*> projects;
-    QString problems; // the window's warnings, one a line
-
-    const Project* find(const QString& title) const {
-        const std::string wanted = title.toStdString();
-        for (const Project* project : projects) {
-            if (project->title() == wanted) {
-                return project;
-            }
-        }
-        return nullptr;
-    }
-};
-
-Catalogue catalogueOf(CommandContext& context) {
-    Catalogue catalogue;
-    if (context.tracker != nullptr) {
-        for (const Project& project : context.tracker->projects()) {
-            catalogue.projects.push_back(&project);
-        }
-        return catalogue;
-    }
-    std::vector<std::string> problems;
-    catalogue.read = readProjects(*context.fileSystem, context.projectsDir, problems);
-    for (const Project& project : catalogue.read) {
-        catalogue.projects.push_back(&project);
-    }
-    for (const std::string& problem : problems) {
-        catalogue.problems += line(text(problem));
-    }
-    return catalogue;
-}
-
-QString activeTitle(const Tracker& tracker) {
-    return text(tracker.projects()[static_cast<std::size_t>(tracker.activeIndex() - 1)].title());
-}
-
-CommandReply status(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    if (tracker.activeIndex() == 0) {
-        return {exitDone,
-                request.json ? json(QJsonObject{{"active", QJsonValue::Null}})
-                             : line(noProjectActive),
-                {}};
-    }
-    const QString title = activeTitle(tracker);
-    const std::int32_t seconds = tracker.secondsSoFar();
-    if (request.json) {
-        return {exitDone,
-                json(QJsonObject{
-                    {"active", title}, {"seconds", seconds}, {"paused", tracker.paused()}}),
-                {}};
-    }
-    QString out = QStringLiteral("Project %1 currently active, %2 so far")
-                      .arg(title, text(formatClock(seconds, context.separators)));
-    if (tracker.paused()) {
-        out += QStringLiteral(", paused");
-    }
-    return {exitDone, line(out), {}};
-}
-
-// The active project's state after a command: the window's words, or JSON.
-CommandReply timing(Tracker& tracker, const CommandRequest& request, const QString& words) {
-    const QString title = activeTitle(tracker);
-    if (request.json) {
-        return {exitDone, json(QJsonObject{{"active", title}, {"paused", tracker.paused()}}), {}};
-    }
-    return {exitDone, line(words.arg(title)), {}};
-}
-
-CommandReply start(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    const QString& title = request.arguments.front();
-    const int k = tracker.positionOf(title);
-    if (k == 0) {
-        return noSuchProject(title);
-    }
-    tracker.startProject(k);
-    if (tracker.activeIndex() != k) {
-        return refused(QStringLiteral("Project %1 could not be made active.").arg(title));
-    }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
-}
-
-CommandReply stop(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    if (tracker.activeIndex() == 0) {
-        return refused(noProjectActive);
-    }
-    const QString title = activeTitle(tracker);
-    tracker.stopTiming();
-    // A Stop already waits on the question about its record.
-    if (tracker.activeIndex() != 0) {
-        return refused(QStringLiteral("Project %1 could not be stopped now.").arg(title));
-    }
-    if (request.json) {
-        return {exitDone, json(QJsonObject{{"stopped", title}}), {}};
-    }
-    return {exitDone, line(QStringLiteral("Project %1 stopped").arg(title)), {}};
-}
-
-CommandReply pause(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    if (!tracker.pauseByHand()) {
-        return refused(noProjectActive);
-    }
-    if (!tracker.paused()) {
-        return refused(
-            QStringLiteral("Project %1 could not be paused now.").arg(activeTitle(tracker)));
-    }
-    return timing(tracker, request, QStringLiteral("Project %1 paused"));
-}
-
-CommandReply resume(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    if (!tracker.resumeByHand()) {
-        return refused(noProjectActive);
-    }
-    if (tracker.paused()) {
-        return refused(
-            QStringLiteral("Project %1 could not be resumed now.").arg(activeTitle(tracker)));
-    }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
-}
-
-CommandReply list(CommandContext& context, const CommandRequest& request) {
-    const Catalogue catalogue = catalogueOf(context);
-    const auto dateText = [&](Moment m) { return text(formatDate(m, context.separators)); };
-    if (request.json) {
-        QJsonArray rows;
-        for (const Project* project : catalogue.projects) {
-            rows.append(QJsonObject{{"title", text(project->title())},
-                                    {"minutes", project->getTime()},
-                                    {"dateStarted", jsonMoment(project->dateStarted())},
-                                    {"lastActive", jsonMoment(project->lastActive())}});
-        }
-        return {exitDone, json(rows), catalogue.problems};
-    }
-    // The list's four columns, each as wide as its widest text.
-    std::vector<QStringList> rows{{QStringLiteral("Project"), QStringLiteral("Time Spent"),
-                                   QStringLiteral("Date Started"), QStringLiteral("Last Active")}};
-    for (const Project* project : catalogue.projects) {
-        rows.push_back({text(project->title()), text(formatMinutes(project->getTime())),
-                        dateText(project->dateStarted()), dateText(project->lastActive())});
-    }
-    std::vector<qsizetype> widths(4, 0);
-    for (const QStringList& row : rows) {
-        for (qsizetype c = 0; c < 4; ++c) {
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], row[c].size());
-        }
-    }
-    QString out;
-    for (const QStringList& row : rows) {
-        QString printed;
-        for (qsizetype c = 0; c < 4; ++c) {
-            printed +=
-                c < 3 ? row[c].leftJustified(widths[static_cast<std::size_t>(c)] + 2) : row[c];
-        }
-        out += line(printed);
-    }
-    return {exitDone, out, catalogue.problems};
-}
-
-CommandReply total(CommandContext& context, const CommandRequest& request) {
-    const Catalogue catalogue = catalogueOf(context);
-    std::vector<const Project*> chosen;
-    if (request.arguments.isEmpty()) {
-        chosen = catalogue.projects;
-    }
-    for (const QString& title : request.arguments) {
-        const Project* project = catalogue.find(title);
-        if (project == nullptr) {
-            return {exitRefused, {}, catalogue.problems + noSuchProject(title).err};
-        }
-        chosen.push_back(project);
-    }
-    std::vector<QString> unreadable;
-    const std::int64_t minutes = totalMinutes(chosen, request.since, unreadable);
-    CommandReply reply{unreadable.empty() ? exitDone : exitRefused, {}, catalogue.problems};
-    for (const QString& title : unreadable) {
-        reply.err += line(QStringLiteral("%1 could not be read").arg(title));
-    }
-    if (request.json) {
-        QJsonArray titles;
-        for (const Project* project : chosen) {
-            titles.append(text(project->title()));
-        }
-        QJsonArray left;
-        for (const QString& title : unreadable) {
-            left.append(title);
-        }
-        reply.out = json(
-            QJsonObject{{"minutes", static_cast<qint64>(minutes)},
-                        {"since", request.since ? jsonMoment(*request.since).toString().left(10)
-                                                : QJsonValue(QJsonValue::Null)},
-                        {"projects", titles},
-                        {"unreadable", left}});
-    } else {
-        reply.out = line(text(formatMinutes(clampToInt32(minutes))));
-    }
-    return reply;
-}
-
-CommandReply report(CommandContext& context, const CommandRequest& request) {
-    // --json, before the command's name or among its words, is the report's
-    // --format json; put first, so that a --format of the user's own wins.
-    QStringList arguments;
-    bool json = request.json;
-    bool titlesOnly = false;
-    for (const QString& word : request.arguments) {
-        titlesOnly = titlesOnly || word == QLatin1String("--");
-        if (!titlesOnly && word == QLatin1String("--json")) {
-            json = true;
-        } else {
-            arguments << word;
-        }
-    }
-    if (json) {
-        arguments.prepend(QStringLiteral("json"));
-        arguments.prepend(QStringLiteral("--format"));
-    }
-    CommandReply reply;
-    QTextStream out(&reply.out);
-    QTextStream err(&reply.err);
-    reply.exitCode = runReportCommand(arguments, *context.fileSystem, context.projectsDir,
-                                      QLocale().firstDayOfWeek(), out, err);
-    return reply;
-}
 
 QString helpDescription() {
     QString description = QStringLiteral(
@@ -301,8 +14,8 @@ QString helpDescription() {
         "brings the running program's window to the front.\n\nCommands:\n");
     for (const Command& command : commands()) {
         const QString usage = command.syntax.isEmpty()
-                                  ? command.name
-                                  : command.name + QLatin1Char(' ') + command.syntax;
+                                  ? command.word
+                                  : command.word + QLatin1Char(' ') + command.syntax;
         // A usage too long for the column puts its description on a line of its own.
         const QString gap = usage.size() < 38
                                 ? QString(38 - usage.size(), QLatin1Char(' '))
@@ -317,94 +30,84 @@ QString helpDescription() {
     return description;
 }
 
-} // namespace
-
-QString desktopExecArgument(const QString& text) {
-    // A desktop entry's value loses one level of backslashes before its Exec
-    // line is split, so each backslash that quotes is written twice.
-    QString quoted;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\')) {
-            quoted += QStringLiteral("\\\\\\\\");
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')) {
-            quoted += QStringLiteral("\\\\") + c;
-        } else if (c == QLatin1Char('%')) {
-            quoted += QStringLiteral("%%");
-        } else {
-            quoted += c;
-        }
+// The command's own words: --json for each, --since and titles for total, one
+// title for start. False with `error` set for bad usage.
+bool parseCommandWords(const Command& command, const QStringList& words, CommandRequest& request,
+                       QString& error) {
+    QCommandLineParser parser;
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("The command's output as JSON."));
+    const QCommandLineOption since(QStringLiteral("since"),
+                                   QStringLiteral("Only records that began after this date."),
+                                   QStringLiteral("YYYY-MM-DD"));
+    const bool takesSince = command.name == Command::Name::Total;
+    parser.addOption(json);
+    if (takesSince) {
+        parser.addOption(since);
     }
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    const QString usage = QStringLiteral("Usage: hourglen %1 %2").arg(command.word, command.syntax);
+    if (!parser.parse(QStringList{QStringLiteral("hourglen ") + command.word} + words)) {
+        error = parser.errorText();
+        return false;
+    }
+    request.titles = parser.positionalArguments();
+    const qsizetype titles = request.titles.size();
+    const bool takesOne = command.name == Command::Name::Start;
+    const bool takesAny = command.name == Command::Name::Total;
+    if ((takesOne && titles != 1) || (!takesOne && !takesAny && titles != 0)) {
+        error = usage.trimmed();
+        return false;
+    }
+    request.json = request.json || parser.isSet(json);
+    if (takesSince && parser.isSet(since)) {
+        const QDate date = QDate::fromString(parser.value(since), Qt::ISODate);
+        // Only the years that project files hold.
+        if (!date.isValid() || date.year() < 100 || date.year() > 9999) {
+            error = QStringLiteral("\"%1\" is no date of the form YYYY-MM-DD.")
+                        .arg(parser.value(since));
+            return false;
+        }
+        request.since = Moment::fromCivil({date.year(), date.month(), date.day(), 0, 0, 0});
+    }
+    return true;
 }
 
+} // namespace
+
 const std::vector<Command>& commands() {
+    using Name = Command::Name;
     static const std::vector<Command> table{
-        {QStringLiteral("status"),
-         {},
-         QStringLiteral("the active project, its time so far, paused or not"),
-         0,
-         0,
-         {},
-         Runs::InProgram,
-         &status},
-        {QStringLiteral("start"),
-         QStringLiteral("TITLE"),
-         QStringLiteral("Set Active on that project"),
-         1,
-         1,
-         {},
-         Runs::InProgram,
-         &start},
-        {QStringLiteral("stop"),
-         {},
-         QStringLiteral("Stop Timing"),
-         0,
-         0,
-         {},
-         Runs::InProgram,
-         &stop},
-        {QStringLiteral("pause"),
-         {},
-         QStringLiteral("pause the active project by hand"),
-         0,
-         0,
-         {},
-         Runs::InProgram,
-         &pause},
-        {QStringLiteral("resume"),
-         {},
-         QStringLiteral("end the pause"),
-         0,
-         0,
-         {},
-         Runs::InProgram,
-         &resume},
-        {QStringLiteral("list"),
-         {},
-         QStringLiteral("titles with their totals and dates"),
-         0,
-         0,
-         {},
-         Runs::InProgramOrOnFiles,
-         &list},
-        {QStringLiteral("total"),
-         QStringLiteral("[--since YYYY-MM-DD] [TITLE...]"),
-         QStringLiteral("the total of the named projects, or of all"),
-         0,
-         -1,
-         {QStringLiteral("since")},
-         Runs::InProgramOrOnFiles,
-         &total},
-        {QStringLiteral("report"),
-         QStringLiteral("[--from DATE] [--to DATE] [--by day|week|month] "
-                        "[--format text|csv|json] [TITLE...]"),
-         QStringLiteral("recorded time by day, week or month"),
-         0,
-         -1,
-         {},
-         Runs::OnFiles,
-         &report,
-         true},
+        {.name = Name::Status,
+         .word = QStringLiteral("status"),
+         .description = QStringLiteral("the active project, its time so far, paused or not")},
+        {.name = Name::Start,
+         .word = QStringLiteral("start"),
+         .syntax = QStringLiteral("TITLE"),
+         .description = QStringLiteral("Set Active on that project")},
+        {.name = Name::Stop,
+         .word = QStringLiteral("stop"),
+         .description = QStringLiteral("Stop Timing")},
+        {.name = Name::Pause,
+         .word = QStringLiteral("pause"),
+         .description = QStringLiteral("pause the active project by hand")},
+        {.name = Name::Resume,
+         .word = QStringLiteral("resume"),
+         .description = QStringLiteral("end the pause")},
+        {.name = Name::List,
+         .word = QStringLiteral("list"),
+         .description = QStringLiteral("titles with their totals and dates"),
+         .runs = Runs::InProgramOrOnFiles},
+        {.name = Name::Total,
+         .word = QStringLiteral("total"),
+         .syntax = QStringLiteral("[--since YYYY-MM-DD] [TITLE...]"),
+         .description = QStringLiteral("the total of the named projects, or of all"),
+         .runs = Runs::InProgramOrOnFiles},
+        {.name = Name::Report,
+         .word = QStringLiteral("report"),
+         .syntax = QStringLiteral("[--from DATE] [--to DATE] [--by day|week|month] "
+                                  "[--format text|csv|json] [TITLE...]"),
+         .description = QStringLiteral("recorded time by day, week or month"),
+         .runs = Runs::OnFiles},
     };
     return table;
 }
@@ -422,40 +125,24 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     CommandLine result;
     QCommandLineParser parser;
     parser.setApplicationDescription(helpDescription());
+    // The first word that is no option names the command; the words after it
+    // are the command's own, options included.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and the projects folder."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("A command's output as JSON."));
-    const QCommandLineOption since(QStringLiteral("since"),
-                                   QStringLiteral("Only records that began after this date."),
-                                   QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption hidden(QStringLiteral("hidden"),
                                     QStringLiteral("Starts in the tray, without the window."));
     const QCommandLineOption autostart(QStringLiteral("autostart"),
                                        QStringLiteral("Starts the program at login, or no more."),
                                        QStringLiteral("on|off"));
-    parser.addOptions({help, version, json, since, hidden, autostart});
+    parser.addOptions({help, version, json, hidden, autostart});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("See Commands above."),
                                  QStringLiteral("[command [arguments]]"));
-    // A command that reads its own options takes every word after its name;
-    // the words before it are the program's.
-    QStringList programWords = arguments;
-    QStringList ownWords;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i].startsWith(QLatin1Char('-'))) {
-            continue;
-        }
-        for (const Command& command : commands()) {
-            if (command.ownOptions && command.name == arguments[i]) {
-                programWords = arguments.mid(0, i + 1);
-                ownWords = arguments.mid(i + 1);
-            }
-        }
-        break;
-    }
-    if (!parser.parse(programWords)) {
+    if (!parser.parse(arguments)) {
         result.error = parser.errorText();
         return result;
     }
@@ -472,151 +159,31 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         }
         result.autostart = value == QLatin1String("on");
     }
-    QStringList positional = parser.positionalArguments();
-    if (!positional.isEmpty()) {
-        const QString name = positional.takeFirst();
-        for (const Command& command : commands()) {
-            if (command.name == name) {
-                result.command = &command;
-            }
+    QStringList words = parser.positionalArguments();
+    if (words.isEmpty()) {
+        if (result.request.json) {
+            result.error = QStringLiteral("--json goes with a command.");
         }
-        if (result.command == nullptr) {
-            result.error = QStringLiteral("Unknown command \"%1\".").arg(name);
-            return result;
-        }
-        const Command& command = *result.command;
-        if (command.ownOptions) {
-            positional = ownWords;
-        } else if (positional.size() < command.minArguments ||
-                   (command.maxArguments >= 0 && positional.size() > command.maxArguments)) {
-            result.error =
-                QStringLiteral("Usage: hourglen %1 %2").arg(command.name, command.syntax);
-            return result;
-        }
-        result.request.arguments = positional;
+        return result;
     }
-    if (parser.isSet(since)) {
-        if (result.command == nullptr ||
-            !result.command->options.contains(QStringLiteral("since"))) {
-            result.error = QStringLiteral("--since goes with the total command.");
-            return result;
+    const QString word = words.takeFirst();
+    for (const Command& command : commands()) {
+        if (command.word == word) {
+            result.command = &command;
         }
-        const QDate date = QDate::fromString(parser.value(since), Qt::ISODate);
-        // Only the years that project files hold.
-        if (!date.isValid() || date.year() < 100 || date.year() > 9999) {
-            result.error = QStringLiteral("\"%1\" is no date of the form YYYY-MM-DD.")
-                               .arg(parser.value(since));
-            return result;
-        }
-        result.request.since = Moment::fromCivil({date.year(), date.month(), date.day(), 0, 0, 0});
     }
-    if (result.request.json && result.command == nullptr) {
-        result.error = QStringLiteral("--json goes with a command.");
+    if (result.command == nullptr) {
+        result.error = QStringLiteral("Unknown command \"%1\".").arg(word);
+        return result;
+    }
+    result.request.arguments = words;
+    if (result.command->name == Command::Name::Report) {
+        // The report reads its own options, its usage told in its own words.
+        result.request.report = parseReport(words, result.request.json);
+    } else if (!parseCommandWords(*result.command, words, result.request, result.error)) {
+        result.command = nullptr;
     }
     return result;
-}
-
-CommandReply runCommand(const CommandLine& line, CommandContext& context) {
-    return line.command->run(context, line.request);
-}
-
-void printReply(const CommandReply& reply) {
-    std::fputs(reply.out.toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
-    std::fputs(reply.err.toLocal8Bit().constData(), stderr);
-}
-
-CommandReply setAutostart(bool on) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           QStringLiteral("/autostart");
-    const QString path = folder + QStringLiteral("/" HOURGLEN_APP_ID ".desktop");
-    if (!on) {
-        if (QFile::exists(path) && !QFile::remove(path)) {
-            return refused(QStringLiteral("%1 could not be removed.").arg(path));
-        }
-        return {exitDone, line(QStringLiteral("Hourglen no longer starts at login.")), {}};
-    }
-    QSaveFile file(path);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) {
-        return refused(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
-    }
-    const QString entry =
-        QStringLiteral("[Desktop Entry]\nType=Application\nName=Hourglen\n"
-                       "Comment=Starts Hourglen in the tray at login\nExec=%1 --hidden\n"
-                       "Icon=" HOURGLEN_APP_ID "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
-            .arg(desktopExecArgument(QCoreApplication::applicationFilePath()));
-    file.write(entry.toUtf8());
-    if (!file.commit()) {
-        return refused(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
-    }
-    return {
-        exitDone, line(QStringLiteral("Hourglen starts at login, in the tray: %1").arg(path)), {}};
-}
-
-namespace {
-
-int onFiles(const CommandLine& parsed, const QString& projectsDir) {
-    LocalFileSystem fileSystem;
-    CommandContext context{nullptr, &fileSystem, projectsDir.toStdString(), regionalSeparators()};
-    const CommandReply reply = runCommand(parsed, context);
-    printReply(reply);
-    return reply.exitCode;
-}
-
-} // namespace
-
-int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
-    const CommandLine parsed = CommandLine::parse(arguments);
-    if (!parsed.error.isEmpty()) {
-        printReply({exitUsage,
-                    {},
-                    line(QStringLiteral("hourglen: ") + parsed.error) +
-                        line(QStringLiteral("Try \"hourglen --help\" for more."))});
-        return exitUsage;
-    }
-    if (parsed.help) {
-        printReply({exitDone, parsed.helpText, {}});
-        return exitDone;
-    }
-    if (parsed.version) {
-        printReply({exitDone,
-                    line(QStringLiteral("Hourglen " HOURGLEN_VERSION)) +
-                        line(QStringLiteral("Projects folder: ") + projectsDir),
-                    {}});
-        return exitDone;
-    }
-    if (parsed.autostart) {
-        const CommandReply reply = setAutostart(*parsed.autostart);
-        printReply(reply);
-        return reply.exitCode;
-    }
-    if (parsed.command->runs == Runs::OnFiles) {
-        return onFiles(parsed, projectsDir);
-    }
-    SingleInstance instance(projectsDir);
-    if (const std::optional<CommandReply> reply = instance.handOver(arguments)) {
-        printReply(*reply);
-        return reply->exitCode;
-    }
-    if (parsed.command->runs == Runs::InProgramOrOnFiles) {
-        // No program runs; none needs to wait while the files are read.
-        instance.unlock();
-        return onFiles(parsed, projectsDir);
-    }
-    // No program runs: start one, free of this terminal, and hand it the
-    // command once it answers.
-    instance.unlock();
-    QProcess program;
-    program.setProgram(QCoreApplication::applicationFilePath());
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(QProcess::nullDevice());
-    if (!program.startDetached()) {
-        printReply(refused(QStringLiteral("Hourglen could not be started.")));
-        return exitRefused;
-    }
-    const CommandReply reply = *instance.handOver(arguments, false);
-    printReply(reply);
-    return reply.exitCode;
 }
 
 } // namespace hourglen

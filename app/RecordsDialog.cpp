@@ -2,6 +2,7 @@
 #include "app/RecordsDialog.h"
 
 #include "core/Rounding.h"
+#include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
 
 #include <QBrush>
@@ -225,7 +226,7 @@ RecordsDialog::RecordsDialog(RecordEditor& editor, const QString& title, Separat
                              QWidget* parent)
     : QDialog(parent), editor_(editor), separators_(separators),
       model_(new RecordsModel(editor, separators, this)) {
-    setObjectName(QStringLiteral("frmRecords"));
+    setObjectName(objectNames::recordsDialog);
     setWindowTitle(QStringLiteral("Records of %1").arg(title));
 
     table_ = new QTableView(this);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/ReportCommand.h"
 
-#include "core/Project.h"
+#include "app/TextTable.h"
+#include "core/Catalogue.h"
+#include "core/ProjectName.h"
 #include "core/Report.h"
 #include "core/ReportCsv.h"
 
@@ -17,14 +19,11 @@ namespace hourglen {
 
 namespace {
 
-constexpr int exitDone = 0;
-constexpr int exitRefused = 1;
-constexpr int exitUsage = 2;
+const QString prefix = QStringLiteral("hourglen report: ");
 
-struct Chosen {
-    QString title;
-    DayTotals totals;
-};
+const QString usageLine = QStringLiteral("Usage: hourglen report [--from DATE] [--to DATE] "
+                                         "[--by day|week|month] [--format text|csv|json] "
+                                         "[TITLE...]");
 
 QString iso(std::int32_t day) {
     return QString::fromStdString(isoDate(day));
@@ -46,57 +45,39 @@ QString periodText(const Report& report, std::size_t index) {
 }
 
 QString minutesText(std::int64_t minutes) {
-    return QString::fromStdString(formatReportMinutes(minutes));
+    return QString::fromStdString(formatMinutes(minutes));
 }
 
-void printText(const Report& report, const QStringList& titles, QTextStream& out) {
-    std::vector<QStringList> rows;
-    QStringList header{QStringLiteral("Period")};
-    header << titles << QStringLiteral("Total");
-    rows.push_back(header);
+QString reportText(const Report& report, const QStringList& titles) {
+    // Names to the left, figures to the right, as in the window.
+    QList<TextTable::Align> columns{TextTable::Align::Left};
+    for (qsizetype c = 0; c <= titles.size(); ++c) {
+        columns << TextTable::Align::Right;
+    }
+    TextTable table(columns);
+    table.addRow(QStringList{QStringLiteral("Period")} + titles +
+                 QStringList{QStringLiteral("Total")});
     for (std::size_t i = 0; i < report.periodCount(); ++i) {
         QStringList row{periodText(report, i)};
         for (std::size_t p = 0; p < report.projectCount(); ++p) {
             row << minutesText(report.minutes(i, p));
         }
         row << minutesText(report.periodTotal(i));
-        rows.push_back(row);
+        table.addRow(row);
     }
     QStringList totals{QStringLiteral("Total")};
     for (std::size_t p = 0; p < report.projectCount(); ++p) {
         totals << minutesText(report.projectTotal(p));
     }
     totals << minutesText(report.total());
-    rows.push_back(totals);
-
-    std::vector<qsizetype> widths(static_cast<std::size_t>(header.size()), 0);
-    for (const QStringList& row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], row[c].size());
-        }
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        QString line;
-        for (qsizetype c = 0; c < rows[r].size(); ++c) {
-            const auto width = static_cast<int>(widths[static_cast<std::size_t>(c)]);
-            // Names to the left, figures to the right, as in the window.
-            line += c == 0 ? rows[r][c].leftJustified(width)
-                           : QStringLiteral("  ") + (r == 0 ? rows[r][c].leftJustified(width)
-                                                            : rows[r][c].rightJustified(width));
-        }
-        while (line.endsWith(QLatin1Char(' '))) {
-            line.chop(1);
-        }
-        out << line << '\n';
-    }
-    out << '\n'
-        << "Each period counts in the day it began; one that runs past midnight is not split.\n"
-        << "A period being timed now is not in the files yet and is not counted.\n";
+    table.addRow(totals);
+    return table.text() +
+           QStringLiteral("\nEach period counts in the day it began; one that runs past midnight "
+                          "is not split.\nA period being timed now is not in the files yet and is "
+                          "not counted.\n");
 }
 
-void printJson(const Report& report, const QStringList& titles, const QString& by,
-               QTextStream& out) {
+QString reportJson(const Report& report, const QStringList& titles, const QString& by) {
     QJsonObject root;
     const DayRange range = report.range();
     root[QStringLiteral("from")] = range.empty() ? QJsonValue() : QJsonValue(iso(range.first));
@@ -122,20 +103,22 @@ void printJson(const Report& report, const QStringList& titles, const QString& b
     }
     root[QStringLiteral("totals")] = totals;
     root[QStringLiteral("total")] = static_cast<qint64>(report.total());
-    out << QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
+const QStringList groupings{QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month")};
+const QStringList formats{QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
+
 std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const QString& name,
-                                       QTextStream& err, bool& bad) {
+                                       QString& usage) {
     if (!parser.isSet(name)) {
         return std::nullopt;
     }
     std::int32_t day = 0;
     const QString text = parser.value(name);
     if (!parseIsoDate(text.toStdString(), day)) {
-        err << "hourglen report: --" << name << " " << text
-            << " is no date; write it as YYYY-MM-DD.\n";
-        bad = true;
+        usage += prefix +
+                 QStringLiteral("--%1 %2 is no date; write it as YYYY-MM-DD.\n").arg(name, text);
         return std::nullopt;
     }
     return day;
@@ -143,9 +126,8 @@ std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const Q
 
 } // namespace
 
-int runReportCommand(const QStringList& arguments, FileSystem& fileSystem,
-                     const std::string& projectsDir, int firstDayOfWeek, QTextStream& out,
-                     QTextStream& err) {
+ReportRequest parseReport(const QStringList& words, bool json) {
+    ReportRequest request;
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Prints the recorded time of the named projects, or of all of them, by "
@@ -166,103 +148,122 @@ int runReportCommand(const QStringList& arguments, FileSystem& fileSystem,
     const QCommandLineOption format(QStringLiteral("format"),
                                     QStringLiteral("Output: text (default), csv or json."),
                                     QStringLiteral("text|csv|json"), QStringLiteral("text"));
-    parser.addOptions({help, from, to, by, format});
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QStringLiteral("The same as --format json."));
+    parser.addOptions({help, from, to, by, format, jsonOption});
     parser.addPositionalArgument(QStringLiteral("TITLE"),
                                  QStringLiteral("Projects to report (default: all)."),
                                  QStringLiteral("[TITLE...]"));
 
-    QStringList all{QStringLiteral("hourglen report")};
-    all << arguments;
-    if (!parser.parse(all)) {
-        err << "hourglen report: " << parser.errorText() << '\n';
-        return exitUsage;
+    if (!parser.parse(QStringList{QStringLiteral("hourglen report")} + words)) {
+        request.usage = prefix + parser.errorText() + QLatin1Char('\n');
+        return request;
     }
     if (parser.isSet(help)) {
         // Qt's usage line names the executable alone; this one names the command.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: hourglen report [--from DATE] [--to DATE] "
-                                    "[--by day|week|month] [--format text|csv|json] [TITLE...]"));
-        out << text;
-        return exitDone;
+        text.replace(0, text.indexOf(QLatin1Char('\n')), usageLine);
+        request.help = true;
+        request.usage = text;
+        return request;
     }
-
-    bool bad = false;
     const QString byText = parser.value(by);
-    const QStringList groupings{QStringLiteral("day"), QStringLiteral("week"),
-                                QStringLiteral("month")};
     if (!groupings.contains(byText)) {
-        err << "hourglen report: --by " << byText << " is not one of day, week, month.\n";
-        bad = true;
+        request.usage +=
+            prefix + QStringLiteral("--by %1 is not one of day, week, month.\n").arg(byText);
+    } else {
+        request.grouping = static_cast<Grouping>(groupings.indexOf(byText));
     }
-    const QString formatText = parser.value(format);
-    if (!QStringList{QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")}
-             .contains(formatText)) {
-        err << "hourglen report: --format " << formatText << " is not one of text, csv, json.\n";
-        bad = true;
+    // --json asks for JSON where --format does not say otherwise.
+    const QString formatText = parser.isSet(format) || !(json || parser.isSet(jsonOption))
+                                   ? parser.value(format)
+                                   : QStringLiteral("json");
+    if (!formats.contains(formatText)) {
+        request.usage +=
+            prefix + QStringLiteral("--format %1 is not one of text, csv, json.\n").arg(formatText);
+    } else {
+        request.format = static_cast<ReportRequest::Format>(formats.indexOf(formatText));
     }
-    const std::optional<std::int32_t> first = dateOption(parser, QStringLiteral("from"), err, bad);
-    const std::optional<std::int32_t> last = dateOption(parser, QStringLiteral("to"), err, bad);
-    if (first && last && *last < *first) {
-        err << "hourglen report: --from " << parser.value(from) << " lies after --to "
-            << parser.value(to) << ".\n";
-        bad = true;
+    request.from = dateOption(parser, QStringLiteral("from"), request.usage);
+    request.to = dateOption(parser, QStringLiteral("to"), request.usage);
+    if (request.from && request.to && *request.to < *request.from) {
+        request.usage += prefix + QStringLiteral("--from %1 lies after --to %2.\n")
+                                      .arg(parser.value(from), parser.value(to));
     }
-    if (bad) {
-        return exitUsage;
+    request.titles = parser.positionalArguments();
+    return request;
+}
+
+CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
+                       const std::string& projectsDir, int firstDayOfWeek) {
+    CommandReply reply;
+    if (request.help) {
+        reply.out = request.usage;
+        return reply;
+    }
+    if (!request.usage.isEmpty()) {
+        return {ExitCode::Usage, {}, request.usage};
     }
 
     // The projects as the catalogue finds them, in its order.
-    std::vector<std::pair<QString, std::string>> files;
-    for (const std::string& name : fileSystem.listOrdinaryFiles(projectsDir)) {
-        if (isProjectFileName(name)) {
-            files.emplace_back(QString::fromStdString(name.substr(0, name.size() - 4)),
-                               projectsDir + name);
+    const Catalogue::Listing listing = Catalogue::listFolder(fileSystem, projectsDir);
+    QStringList listed;
+    for (const std::string& name : listing.names) {
+        listed << QString::fromStdString(projectTitleOf(name));
+    }
+    std::vector<std::size_t> wanted;
+    if (request.titles.isEmpty()) {
+        for (std::size_t i = 0; i < listing.names.size(); ++i) {
+            wanted.push_back(i);
         }
     }
-    std::vector<std::pair<QString, std::string>> wanted;
-    int code = exitDone;
-    if (parser.positionalArguments().isEmpty()) {
-        wanted = files;
-    }
-    for (const QString& title : parser.positionalArguments()) {
-        const auto found = std::find_if(files.begin(), files.end(),
-                                        [&](const auto& file) { return file.first == title; });
-        if (found == files.end()) {
-            err << "hourglen report: There is no project named \"" << title << "\".\n";
-            code = exitRefused;
-        } else if (std::none_of(wanted.begin(), wanted.end(),
-                                [&](const auto& file) { return file.first == title; })) {
-            wanted.push_back(*found);
+    for (const QString& title : request.titles) {
+        const qsizetype found = listed.indexOf(title);
+        if (found < 0) {
+            reply.err += prefix + QStringLiteral("There is no project named \"%1\".\n").arg(title);
+            reply.exitCode = ExitCode::Refused;
+        } else if (std::find(wanted.begin(), wanted.end(), static_cast<std::size_t>(found)) ==
+                   wanted.end()) {
+            wanted.push_back(static_cast<std::size_t>(found));
         }
     }
-    if (code != exitDone) {
-        return code;
+    if (reply.exitCode != ExitCode::Done) {
+        return reply;
+    }
+    if (listing.leftOut > 0) {
+        reply.err +=
+            prefix +
+            QString::fromStdString(Catalogue::leftOutWarning(listing.leftOut, projectsDir)) +
+            QLatin1Char('\n');
+        if (request.titles.isEmpty()) {
+            reply.exitCode = ExitCode::Refused;
+        }
     }
 
-    std::vector<Chosen> chosen;
-    for (const auto& [title, fileName] : wanted) {
-        Chosen project{title, {}};
-        if (Status read = readDayTotals(fileSystem, fileName, project.totals); !read.ok()) {
-            err << "hourglen report: Not counted: " << QString::fromStdString(read.reason())
-                << '\n';
-            code = exitRefused;
-            continue;
-        }
-        if (project.totals.badLines() > 0) {
-            err << "hourglen report: "
-                << QString::fromStdString(project.totals.badLinesNote(fileName)) << '\n';
-        }
-        chosen.push_back(std::move(project));
+    // Each file on a thread of its own, as the window reads them.
+    std::vector<std::string> fileNames;
+    for (const std::size_t i : wanted) {
+        fileNames.push_back(projectsDir + listing.names[i]);
     }
-
-    DayRange span;
+    std::vector<DayTotals> read;
+    const std::vector<Status> statuses = readAllDayTotals(fileSystem, fileNames, read);
     std::vector<const DayTotals*> totals;
     QStringList titles;
-    for (const Chosen& project : chosen) {
-        totals.push_back(&project.totals);
-        titles << project.title;
-        const DayRange days = project.totals.span();
+    DayRange span;
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        if (!statuses[k].ok()) {
+            reply.err += prefix + QStringLiteral("Not counted: ") +
+                         QString::fromStdString(statuses[k].reason()) + QLatin1Char('\n');
+            reply.exitCode = ExitCode::Refused;
+            continue;
+        }
+        if (read[k].badLines() > 0) {
+            reply.err += prefix + QString::fromStdString(read[k].badLinesNote(fileNames[k])) +
+                         QLatin1Char('\n');
+        }
+        totals.push_back(&read[k]);
+        titles << listed[static_cast<qsizetype>(wanted[k])];
+        const DayRange days = read[k].span();
         if (!days.empty()) {
             span = span.empty()
                        ? days
@@ -272,30 +273,32 @@ int runReportCommand(const QStringList& arguments, FileSystem& fileSystem,
     // A missing end comes from the records, or from the other end when there
     // are none; with neither, the range holds no day.
     DayRange range = span;
-    if (first) {
-        range.first = *first;
-        range.last = last ? *last : span.empty() ? *first : span.last;
-    } else if (last) {
-        range.first = span.empty() ? *last : span.first;
-        range.last = *last;
+    if (request.from) {
+        range.first = *request.from;
+        range.last = request.to ? *request.to : span.empty() ? *request.from : span.last;
+    } else if (request.to) {
+        range.first = span.empty() ? *request.to : span.first;
+        range.last = *request.to;
     }
-    const auto grouping = static_cast<Grouping>(groupings.indexOf(byText));
-    const Report report(totals, range, grouping, firstDayOfWeek);
+    const Report report(totals, range, request.grouping, firstDayOfWeek);
 
-    if (formatText == QLatin1String("csv")) {
+    switch (request.format) {
+    case ReportRequest::Format::Csv: {
         std::vector<std::string> names;
         for (const QString& title : titles) {
             names.push_back(title.toStdString());
         }
-        out << QString::fromStdString(reportCsv(report, names, FigureUnit::Minutes));
-    } else if (formatText == QLatin1String("json")) {
-        printJson(report, titles, byText, out);
-    } else {
-        printText(report, titles, out);
+        reply.out = QString::fromStdString(reportCsv(report, names, FigureUnit::Minutes));
+        break;
     }
-    out.flush();
-    err.flush();
-    return code;
+    case ReportRequest::Format::Json:
+        reply.out = reportJson(report, titles, groupings[static_cast<int>(request.grouping)]);
+        break;
+    case ReportRequest::Format::Text:
+        reply.out = reportText(report, titles);
+        break;
+    }
+    return reply;
 }
 
 } // namespace hourglen

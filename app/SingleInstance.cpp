@@ -61,11 +61,12 @@ std::optional<CommandReply> SingleInstance::handOver(const QStringList& argument
         }
         if (!mayTakeLock && lockTaken.hasExpired() && lock_.tryLock(0)) {
             lock_.unlock();
-            return CommandReply{1, {}, QStringLiteral("Hourglen did not start.\n")};
+            return CommandReply{ExitCode::Refused, {}, QStringLiteral("Hourglen did not start.\n")};
         }
         if (deadline.hasExpired()) {
-            return CommandReply{
-                1, {}, QStringLiteral("Hourglen is running but does not answer.\n")};
+            return CommandReply{ExitCode::Refused,
+                                {},
+                                QStringLiteral("Hourglen is running but does not answer.\n")};
         }
         QThread::msleep(50);
     }
@@ -90,8 +91,10 @@ std::optional<CommandReply> SingleInstance::ask(const QStringList& arguments) {
     CommandReply reply;
     for (;;) {
         in.startTransaction();
-        in >> reply.exitCode >> reply.out >> reply.err;
+        int exitCode = 0;
+        in >> exitCode >> reply.out >> reply.err;
         if (in.commitTransaction()) {
+            reply.exitCode = static_cast<ExitCode>(exitCode);
             return reply;
         }
         // The program may wait on the user, for instance to retry a failed
@@ -139,7 +142,7 @@ void SingleInstance::answer() {
                 return;
             }
             QDataStream out(socket.data());
-            out << reply.exitCode << reply.out << reply.err;
+            out << static_cast<int>(reply.exitCode) << reply.out << reply.err;
             socket->disconnectFromServer();
         });
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/CommandReply.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -11,13 +13,6 @@
 class QLocalServer;
 
 namespace hourglen {
-
-// What the running program answers to a start's command line.
-struct CommandReply {
-    int exitCode = 0;
-    QString out;
-    QString err;
-};
 
 // One running program per user and projects folder. The lock file settles
 // which start runs the program; a later start hands its command line to it

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/Launcher.h"
 #include "app/SingleInstance.h"
-#include "tracking/ProjectQueries.h"
+#include "tracking/ProjectsFolder.h"
 
 #include <QApplication>
 
@@ -51,7 +52,7 @@ int main(int argc, char* argv[]) {
     // Another start runs already: it shows its window instead.
     if (const auto reply = instance.handOver(arguments)) {
         hourglen::printReply(*reply);
-        return reply->exitCode;
+        return static_cast<int>(reply->exitCode);
     }
     hourglen::Application program(programDir);
     program.setStartHidden(hourglen::CommandLine::parse(arguments).hidden);

@@ -30,7 +30,7 @@ Status replaceFileContent(FileSystem& fileSystem, const std::string& fileName,
     }
     if (!status.ok()) {
         // Tidying up only; the failure that matters is the one returned.
-        fileSystem.removeFile(temporary);
+        ignoreFailure(fileSystem.removeFile(temporary));
     }
     return status;
 }

@@ -2,6 +2,7 @@
 #include "Project.h"
 
 #include "FileReplace.h"
+#include "ProjectName.h"
 #include "RecordScanner.h"
 #include "RecordWriter.h"
 #include "RegionRead.h"
@@ -91,8 +92,8 @@ std::string linesNamed(std::size_t first, std::size_t count) {
 
 Project::Project(FileSystem& fileSystem) : fileSystem_(&fileSystem) {}
 
-Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
-    // unitsBetween("n", from, moment) > 0, worked out once for `from` and in
+Status Project::minutesSince(Moment from, std::int32_t& sum) const {
+    // unitsBetween(Unit::Minute, from, moment) > 0, worked out once for `from` and in
     // 64 bits, so that a record thousands of years away keeps its sign.
     const std::int64_t fromMinute = minuteNumber(from.dayNumber(), from.secondOfDay());
     std::int64_t total = 0;
@@ -117,7 +118,7 @@ Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
 }
 
 Status Project::indexRecords(SinceIndex& index, std::size_t& badLines) const {
-    // The same records as getTimeSince reads: lines that hold none are passed
+    // The same records as minutesSince reads: lines that hold none are passed
     // over. A long file is read in regions at once, as load reads it.
     std::vector<SinceIndex::Part> parts;
     std::size_t skipped = 0;
@@ -238,7 +239,7 @@ Status Project::addTime(std::int32_t mins) {
     return Status::success();
 }
 
-void Project::active(const Clock& clock) {
+void Project::markActive(const Clock& clock) {
     lastActive_ = now(clock);
     if (isUnset(dateStarted_)) {
         dateStarted_ = lastActive_;
@@ -246,7 +247,7 @@ void Project::active(const Clock& clock) {
 }
 
 Status Project::create(const std::string& projectsDir, const std::string& title) {
-    fileName_ = projectsDir + title + ".csv";
+    fileName_ = projectsDir + projectFileNameFor(title);
     // Beyond the ordinary files that fileExists sees, a hidden or system file
     // of that name is there too, and the new file must not take its place.
     std::string nothing;
@@ -426,10 +427,10 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
         return Status::failure("Could not open project " + fileName_ + ". Project format invalid." +
                                detail);
     };
-    if (projFile.size() < 4) {
+    if (projFile.size() < projectFileEnding.size()) {
         return fail("");
     }
-    title_ = projFile.substr(0, projFile.size() - 4);
+    title_ = projectTitleOf(projFile);
 
     // Every readable record counts, also after a line that holds none, so that
     // no record on disk is hidden. A record takes effect whole or not at all.
@@ -485,7 +486,8 @@ Project::Afresh Project::writeAfresh(std::string_view content, Placement placeme
     const std::string temporary = temporaryNameBeside(fileName_, fileSystem_->separator());
     status = fileSystem_->writeFile(temporary, content, FileSystem::WriteMode::CreateNew);
     if (!status.ok()) {
-        fileSystem_->removeFile(temporary);
+        // A temporary file that was never made whole holds nothing to keep.
+        ignoreFailure(fileSystem_->removeFile(temporary));
         return Afresh::TemporaryRefused;
     }
     bool changed = false;
@@ -505,11 +507,13 @@ Project::Afresh Project::writeAfresh(std::string_view content, Placement placeme
         return Afresh::Written;
     }
     if (changed) {
-        fileSystem_->removeFile(temporary);
+        // The file changed under the rewrite, which is given up; its
+        // temporary copy holds nothing the file needs.
+        ignoreFailure(fileSystem_->removeFile(temporary));
         return Afresh::Changed;
     }
     // Tidying up only; the failure that matters is the one returned.
-    fileSystem_->removeFile(temporary);
+    ignoreFailure(fileSystem_->removeFile(temporary));
     // The move may have gone through and failed only to make itself durable:
     // then the file holds the content, and saying otherwise would be false.
     std::string now;
@@ -518,17 +522,6 @@ Project::Afresh Project::writeAfresh(std::string_view content, Placement placeme
         return Afresh::Written;
     }
     return Afresh::Failed;
-}
-
-bool isProjectFileName(const std::string& name) {
-    if (name.size() < 4) {
-        return false;
-    }
-    std::string ending = name.substr(name.size() - 4);
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return ending == ".csv";
 }
 
 bool fileExists(FileSystem& fileSystem, const std::string& path) {

@@ -307,12 +307,6 @@ bool parseIsoDate(std::string_view text, std::int32_t& day) {
     return true;
 }
 
-std::string formatReportMinutes(std::int64_t minutes) {
-    const std::int64_t hours = minutes / 60;
-    const std::int64_t rest = minutes - 60 * hours;
-    return std::to_string(hours) + " hrs " + std::to_string(rest) + " mins";
-}
-
 std::string formatDecimalHours(std::int64_t minutes) {
     // Hundredths of an hour are minutes times 5/3: the remainder is a third
     // or two thirds, never a half, so rounding to the nearest needs no rule

@@ -74,7 +74,7 @@ std::vector<SinceTotals::Minutes> SinceTotals::since(const std::vector<const Pro
             results[i].read = found[i]->read;
         } else if (!found[i]->index.since(from, results[i].sum)) {
             // Sums near the 32-bit limit take the reading in file order.
-            results[i].read = projects[i]->getTimeSince(from, results[i].sum);
+            results[i].read = projects[i]->minutesSince(from, results[i].sum);
         }
     }
     return results;

@@ -30,7 +30,7 @@ public:
         // Lines of the file that hold no record and are left out of `sum`.
         std::size_t badLines = 0;
     };
-    // For each project, what project.getTimeSince(from, sum) gives: from the
+    // For each project, what project.minutesSince(from, sum) gives: from the
     // kept minutes where the file has not changed; the files that did are
     // read side by side.
     std::vector<Minutes> since(const std::vector<const Project*>& projects, Moment from);

@@ -22,11 +22,11 @@ constexpr qsizetype tipLength = 63;
 
 int pictureOf(TrayState state) {
     switch (state) {
-    case TrayState::trayIdle:
+    case TrayState::Idle:
         return ImageList::greyClock;
-    case TrayState::trayActive:
+    case TrayState::Active:
         return ImageList::greenClock;
-    case TrayState::trayPaused:
+    case TrayState::Paused:
         return ImageList::yellowClock;
     }
     return ImageList::greyClock;
@@ -55,14 +55,17 @@ struct TrayIcon::State {
     QSystemTrayIcon* icon = nullptr;
     QMenu menu;
     QAction* dash = nullptr;
-    // The project entries: each one's title and check. The titles wait one
-    // after another in UTF-8, since a string each would take megabytes for a
-    // catalogue of many thousands of projects.
+    // The project entries, in the catalogue's order, and each one's project;
+    // identities grow in that order. The titles wait one after another in
+    // UTF-8, since a string each would take megabytes for a catalogue of many
+    // thousands of projects.
+    std::deque<ProjectId> ids;
     QByteArray titles;
     // Where each entry's title ends in titles. A deque grows without copying
     // itself, which would leave the old copies behind as free memory.
     std::deque<qsizetype> titleEnds;
-    std::vector<bool> checked;
+    // The entry of the project being timed carries the check mark.
+    std::optional<ProjectId> checked;
 
     // The menu's entries are made when it first opens: a menu takes each
     // entry in a time that grows with the entries it already holds.
@@ -78,14 +81,22 @@ struct TrayIcon::State {
     std::vector<QMenu*> groups;
     QString tip = QStringLiteral("No project active");
 
-    int entryCount() const { return static_cast<int>(titleEnds.size()); }
+    std::size_t entryCount() const { return ids.size(); }
     qsizetype titleStart(std::size_t entry) const { return entry == 0 ? 0 : titleEnds[entry - 1]; }
     QString title(std::size_t entry) const {
         const qsizetype start = titleStart(entry);
         return QString::fromUtf8(titles.constData() + start, titleEnds[entry] - start);
     }
-    // The position a grouped entry stands for, kept in the entry itself.
-    static int positionOf(const QAction* action) { return action->data().toInt(); }
+    // A grouped entry keeps the identity of its project in itself.
+    QAction* groupedAction(QMenu* in, std::size_t entry) const {
+        auto* action = new QAction(menuText(title(entry), statusNotifier), in);
+        action->setData(QVariant::fromValue(ids[entry].value));
+        if (ids[entry] == checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        return action;
+    }
 };
 
 TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
@@ -115,24 +126,26 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     // One connection for every project entry, rather than one each; the
     // submenus' entries come here too.
     connect(&d_->menu, &QMenu::triggered, this, [this](QAction* action) {
-        int position = 0;
+        std::optional<ProjectId> picked;
         if (d_->grouped) {
-            position = action->data().isValid() ? State::positionOf(action) : 0;
+            if (action->data().isValid()) {
+                picked = ProjectId{action->data().value<std::uint32_t>()};
+            }
         } else {
             const auto found = std::find(d_->projects.begin(), d_->projects.end(), action);
-            position = found == d_->projects.end()
-                           ? 0
-                           : static_cast<int>(found - d_->projects.begin()) + 1;
+            if (found != d_->projects.end()) {
+                picked = d_->ids[static_cast<std::size_t>(found - d_->projects.begin())];
+            }
         }
-        if (position == 0) {
+        if (!picked) {
             return;
         }
-        // Check marks follow the active project only, through setMenuCheck:
-        // undo the toggle that picking the checked entry made.
+        // Check marks follow the active project only, through showTray: undo
+        // the toggle that picking the checked entry made.
         if (action->isCheckable()) {
             action->setChecked(true);
         }
-        emit projectPicked(position);
+        emit projectPicked(*picked);
     });
     d_->icon->setContextMenu(&d_->menu);
     connect(d_->icon, &QSystemTrayIcon::activated, this,
@@ -188,23 +201,19 @@ void TrayIcon::buildProjectActions() {
     clearProjectActions();
     d_->built = true;
     d_->stale = false;
-    const auto count = static_cast<std::size_t>(d_->entryCount());
+    const std::size_t count = d_->entryCount();
     d_->grouped = count > static_cast<std::size_t>(mostListedProjects);
     if (!d_->grouped) {
         d_->projects.reserve(count);
         for (std::size_t entry = 0; entry < count; ++entry) {
-            addProjectAction(d_->title(entry), d_->checked[entry]);
+            addProjectAction(d_->title(entry), d_->ids[entry] == d_->checked);
         }
         return;
     }
     // The active project first, where the user looks for it.
-    const auto active = std::find(d_->checked.begin(), d_->checked.end(), true);
-    if (active != d_->checked.end()) {
-        const auto entry = static_cast<std::size_t>(active - d_->checked.begin());
-        d_->activeEntry = new QAction(menuText(d_->title(entry), d_->statusNotifier), &d_->menu);
-        d_->activeEntry->setCheckable(true);
-        d_->activeEntry->setChecked(true);
-        d_->activeEntry->setData(static_cast<int>(entry) + 1);
+    if (const std::optional<std::size_t> active =
+            d_->checked ? entryOf(*d_->checked) : std::nullopt) {
+        d_->activeEntry = d_->groupedAction(&d_->menu, *active);
         d_->menu.insertAction(d_->dash, d_->activeEntry);
     }
     addGroups(&d_->menu, d_->dash, 0, count);
@@ -243,12 +252,7 @@ void TrayIcon::fillGroup(QMenu* group, std::size_t first, std::size_t end) {
         return;
     }
     for (std::size_t entry = first; entry < end; ++entry) {
-        QAction* action = group->addAction(menuText(d_->title(entry), d_->statusNotifier));
-        action->setData(static_cast<int>(entry) + 1);
-        if (d_->checked[entry]) {
-            action->setCheckable(true);
-            action->setChecked(true);
-        }
+        group->addAction(d_->groupedAction(group, entry));
     }
 }
 
@@ -268,7 +272,7 @@ void TrayIcon::addTrayIcon() {
         buildProjectActions();
     }
     d_->tip = QStringLiteral("No project active");
-    d_->icon->setIcon(d_->images.picture(pictureOf(TrayState::trayIdle)));
+    d_->icon->setIcon(d_->images.picture(pictureOf(TrayState::Idle)));
     d_->icon->setToolTip(d_->tip);
     d_->icon->show();
 }
@@ -277,22 +281,30 @@ void TrayIcon::removeTrayIcon() {
     d_->icon->hide();
 }
 
-void TrayIcon::appendMenuEntry(const QString& caption) {
-    d_->titles += caption.toUtf8();
-    d_->titleEnds.push_back(d_->titles.size());
-    d_->checked.push_back(false);
-    if (!d_->built) {
-        return;
+void TrayIcon::addEntries(const std::vector<TrayEntry>& entries) {
+    bool regroup = false;
+    for (const TrayEntry& entry : entries) {
+        d_->ids.push_back(entry.id);
+        d_->titles += entry.title.toUtf8();
+        d_->titleEnds.push_back(d_->titles.size());
+        if (!d_->built) {
+            continue;
+        }
+        if (!d_->grouped && d_->entryCount() <= static_cast<std::size_t>(mostListedProjects)) {
+            addProjectAction(entry.title, entry.id == d_->checked);
+        } else {
+            regroup = true;
+        }
     }
-    if (!d_->grouped && d_->entryCount() <= mostListedProjects) {
-        addProjectAction(caption, false);
-    } else {
+    if (regroup) {
         projectsChanged();
     }
+    // The separator after the project entries shows while there are some.
+    d_->dash->setVisible(!d_->ids.empty());
 }
 
-void TrayIcon::addProjectAction(const QString& caption, bool checked) {
-    auto* action = new QAction(menuText(caption, d_->statusNotifier), &d_->menu);
+void TrayIcon::addProjectAction(const QString& title, bool checked) {
+    auto* action = new QAction(menuText(title, d_->statusNotifier), &d_->menu);
     if (checked) {
         action->setCheckable(true);
         action->setChecked(true);
@@ -301,19 +313,30 @@ void TrayIcon::addProjectAction(const QString& caption, bool checked) {
     d_->projects.push_back(action);
 }
 
-void TrayIcon::removeMenuEntry(int position) {
-    if (position < 1 || position > d_->entryCount()) {
+std::optional<std::size_t> TrayIcon::entryOf(ProjectId id) const {
+    const auto found = std::lower_bound(d_->ids.begin(), d_->ids.end(), id);
+    if (found == d_->ids.end() || *found != id) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - d_->ids.begin());
+}
+
+void TrayIcon::removeEntry(ProjectId id) {
+    const std::optional<std::size_t> found = entryOf(id);
+    if (!found) {
         return;
     }
-    const auto entry = static_cast<std::size_t>(position - 1);
+    const std::size_t entry = *found;
+    const auto offset = static_cast<std::ptrdiff_t>(entry);
+    d_->ids.erase(d_->ids.begin() + offset);
     const qsizetype start = d_->titleStart(entry);
     const qsizetype length = d_->titleEnds[entry] - start;
     d_->titles.remove(start, length);
-    d_->titleEnds.erase(d_->titleEnds.begin() + (position - 1));
-    for (auto end = d_->titleEnds.begin() + (position - 1); end != d_->titleEnds.end(); ++end) {
+    d_->titleEnds.erase(d_->titleEnds.begin() + offset);
+    for (auto end = d_->titleEnds.begin() + offset; end != d_->titleEnds.end(); ++end) {
         *end -= length;
     }
-    d_->checked.erase(d_->checked.begin() + (position - 1));
+    d_->dash->setVisible(!d_->ids.empty());
     if (!d_->built) {
         return;
     }
@@ -322,40 +345,36 @@ void TrayIcon::removeMenuEntry(int position) {
         return;
     }
     QAction* action = d_->projects[entry];
-    d_->projects.erase(d_->projects.begin() + (position - 1));
+    d_->projects.erase(d_->projects.begin() + offset);
     d_->menu.removeAction(action);
     action->deleteLater();
 }
 
-void TrayIcon::setMenuCheck(int position, bool checked) {
-    if (position < 1 || position > d_->entryCount()) {
-        return;
-    }
-    const auto entry = static_cast<std::size_t>(position - 1);
-    d_->checked[entry] = checked;
-    if (!d_->built) {
+void TrayIcon::setChecked(std::optional<ProjectId> id, bool checked) {
+    if (!id || !d_->built) {
         return;
     }
     if (d_->grouped) {
         projectsChanged();
         return;
     }
-    QAction* action = d_->projects[entry];
-    // Only the checked entry is checkable: styles draw an empty box beside
-    // every other checkable entry, which the menu does not show.
-    action->setCheckable(checked);
-    action->setChecked(checked);
-}
-
-void TrayIcon::setMenuDashVisible(bool visible) {
-    d_->dash->setVisible(visible);
-}
-
-void TrayIcon::updateTrayIcon(TrayState state, const std::optional<QString>& tip) {
-    if (tip) {
-        d_->tip = tip->left(tipLength);
+    if (const std::optional<std::size_t> entry = entryOf(*id)) {
+        QAction* action = d_->projects[*entry];
+        // Only the checked entry is checkable: styles draw an empty box beside
+        // every other checkable entry, which the menu does not show.
+        action->setCheckable(checked);
+        action->setChecked(checked);
     }
-    d_->icon->setIcon(d_->images.picture(pictureOf(state)));
+}
+
+void TrayIcon::showTray(const TrayShown& shown) {
+    if (shown.checked != d_->checked) {
+        setChecked(d_->checked, false);
+        d_->checked = shown.checked;
+        setChecked(d_->checked, true);
+    }
+    d_->tip = shown.tip.left(tipLength);
+    d_->icon->setIcon(d_->images.picture(pictureOf(shown.state)));
     d_->icon->setToolTip(d_->tip);
 }
 

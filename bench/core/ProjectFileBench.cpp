@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Reads one project file of a million records: a plain read of its bytes (the
-// floor any reader stands on), a project's load, getTimeSince, and the index
+// floor any reader stands on), a project's load, minutesSince, and the index
 // that a since-date total keeps of an unchanged file.
 // Time is the wall clock, CPU the processor time of every thread of the
 // process.
@@ -77,13 +77,13 @@ void load(benchmark::State& state) {
     for (auto _ : state) {
         Project project(files);
         benchmark::DoNotOptimize(project.load(projectsDir, fileName));
-        total = project.getTime();
+        total = project.totalMinutes();
         benchmark::DoNotOptimize(total);
     }
     state.counters["records"] = recordCount;
 }
 
-void getTimeSince(benchmark::State& state) {
+void minutesSince(benchmark::State& state) {
     LocalFileSystem files;
     Project project(files);
     benchmark::DoNotOptimize(project.load(projectsDir, fileName));
@@ -91,8 +91,8 @@ void getTimeSince(benchmark::State& state) {
     const Moment from(36526.0 + recordCount / 8.0);
     for (auto _ : state) {
         std::int32_t sum = 0;
-        if (!project.getTimeSince(from, sum).ok()) {
-            state.SkipWithError("getTimeSince failed");
+        if (!project.minutesSince(from, sum).ok()) {
+            state.SkipWithError("minutesSince failed");
             break;
         }
         benchmark::DoNotOptimize(sum);
@@ -102,7 +102,7 @@ void getTimeSince(benchmark::State& state) {
 
 BENCHMARK(plainRead)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(load)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(getTimeSince)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(minutesSince)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What a since-date total keeps of an unchanged file: built once per change
 // of the file, asked at every figure.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
+#include "app/Autostart.h"
+#include "app/Commands.h"
 
 #include "platform/LocalFileSystem.h"
 #include "support/FakeClock.h"
@@ -9,6 +11,10 @@
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 #include "tracking/Tracker.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +73,7 @@ TEST(CommandLine, TheReportTakesEveryWordAfterItsName) {
         const CommandLine line = CommandLine::parse(QStringList{"hourglen"} + c.words);
         ASSERT_TRUE(line.error.isEmpty()) << line.error.toStdString();
         ASSERT_NE(line.command, nullptr);
-        EXPECT_EQ(line.command->name, c.command);
+        EXPECT_EQ(line.command->word, c.command);
         EXPECT_EQ(line.request.arguments, c.arguments);
         EXPECT_EQ(line.request.json, c.json);
     }
@@ -103,21 +109,21 @@ TEST(Commands, WhileAStopWaitsOnItsQuestionNoneClaimsToHaveActed) {
                     .ok());
     FaultyFileSystem files{disk};
     FakeView view;
+    FakeTicker ticker;
     FakeClock clock;
     FakeIdleInput idle;
     TimingSettings settings;
     settings.enableTimeout = false;
     clock.set({2026, 3, 2, 10, 0, 0});
     idle.start(100000);
-    Tracker tracker(view, view, files, clock, idle, settings);
-    tracker.setProjectsDir(dir);
+    Tracker tracker(view, view, ticker, files, clock, idle, settings, dir);
     tracker.loadProjects();
     CommandContext context{&tracker, &files, dir, Separators{}};
     const auto run = [&](const QStringList& words) {
         return runCommand(CommandLine::parse(QStringList{"hourglen"} + words), context);
     };
 
-    ASSERT_EQ(run({"start", "Alpha"}).exitCode, exitDone);
+    ASSERT_EQ(run({"start", "Alpha"}).exitCode, ExitCode::Done);
     clock.advance(600);
     idle.advance(600000);
     files.failCall(FaultyFileSystem::Primitive::WriteFile, 1, "The disk is full.");
@@ -126,13 +132,70 @@ TEST(Commands, WhileAStopWaitsOnItsQuestionNoneClaimsToHaveActed) {
     view.whileAskingRetry = [&] { meanwhile = {run({"stop"}), run({"pause"})}; };
 
     const CommandReply stopped = run({"stop"});
-    EXPECT_EQ(stopped.exitCode, exitDone);
+    EXPECT_EQ(stopped.exitCode, ExitCode::Done);
     EXPECT_EQ(stopped.out, "Project Alpha stopped\n");
     ASSERT_EQ(meanwhile.size(), 2u);
-    EXPECT_EQ(meanwhile[0].exitCode, exitRefused);
+    EXPECT_EQ(meanwhile[0].exitCode, ExitCode::Refused);
     EXPECT_EQ(meanwhile[0].err, "Project Alpha could not be stopped now.\n");
-    EXPECT_EQ(meanwhile[1].exitCode, exitRefused);
+    EXPECT_EQ(meanwhile[1].exitCode, ExitCode::Refused);
     EXPECT_EQ(meanwhile[1].err, "Project Alpha could not be paused now.\n");
+}
+
+// On the files alone: a project named twice counts once, as in the report,
+// and the sums are whole in 64 bits, as text and as JSON.
+TEST(Commands, TotalCountsEachProjectOnceAndItsSumWhole) {
+    TempDir temp;
+    const std::string dir = temp.path();
+    LocalFileSystem disk;
+    for (const char* name : {"Big1.csv", "Big2.csv"}) {
+        ASSERT_TRUE(disk.writeFile(dir + name, "#2026-03-01 09:00:00#,2000000000\r\n",
+                                   FileSystem::WriteMode::Truncate)
+                        .ok());
+    }
+    ASSERT_TRUE(disk.writeFile(dir + "Small.csv", "#2026-03-01 09:00:00#,75\r\n",
+                               FileSystem::WriteMode::Truncate)
+                    .ok());
+    CommandContext context{nullptr, &disk, dir, Separators{}};
+    const auto run = [&](const QStringList& words) {
+        const CommandLine line = CommandLine::parse(QStringList{"hourglen"} + words);
+        EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+        return runCommand(line, context);
+    };
+    const auto jsonMinutes = [](const CommandReply& reply) {
+        return QJsonDocument::fromJson(reply.out.toUtf8()).object()["minutes"].toInteger();
+    };
+
+    const struct {
+        QStringList words;
+        const char* text;
+        qint64 minutes;
+        QStringList projects;
+    } cases[] = {
+        {{"total", "Small", "Small"}, "1 hrs 15 mins\n", 75, {"Small"}},
+        {{"total", "Big1", "Big2"}, "66666666 hrs 40 mins\n", 4000000000, {"Big1", "Big2"}},
+        {{"total", "Big1", "Big2", "Big1"}, "66666666 hrs 40 mins\n", 4000000000, {"Big1", "Big2"}},
+        {{"total", "--since", "2026-01-01", "Big2", "Big2"},
+         "33333333 hrs 20 mins\n",
+         2000000000,
+         {"Big2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.join(' ').toStdString());
+        const CommandReply text = run(c.words);
+        EXPECT_EQ(text.exitCode, ExitCode::Done);
+        EXPECT_EQ(text.out, c.text);
+        const CommandReply json = run(QStringList{"--json"} + c.words);
+        EXPECT_EQ(jsonMinutes(json), c.minutes);
+        QStringList projects;
+        for (const QJsonValue& title :
+             QJsonDocument::fromJson(json.out.toUtf8()).object()["projects"].toArray()) {
+            projects << title.toString();
+        }
+        EXPECT_EQ(projects, c.projects);
+    }
+    // Every project: the whole sum of the three.
+    EXPECT_EQ(run({"total"}).out, "66666667 hrs 55 mins\n");
+    EXPECT_EQ(jsonMinutes(run({"total", "--json"})), 4000000075);
 }
 
 } // namespace

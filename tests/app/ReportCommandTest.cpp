@@ -33,11 +33,11 @@ protected:
     }
 
     int run(const QStringList& arguments, int firstDayOfWeek = monday) {
-        out.clear();
-        err.clear();
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        return runReportCommand(arguments, files, dir.path(), firstDayOfWeek, outStream, errStream);
+        const CommandReply reply =
+            runReport(parseReport(arguments, false), files, dir.path(), firstDayOfWeek);
+        out = reply.out;
+        err = reply.err;
+        return static_cast<int>(reply.exitCode);
     }
 
     TempDir dir;

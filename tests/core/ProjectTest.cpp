@@ -68,7 +68,7 @@ protected:
     // Set Active at `start` and Stop with `mins`.
     Status period(Project& project, CivilTime start, std::int32_t mins) {
         clock.set(start);
-        project.active(clock);
+        project.markActive(clock);
         return project.addTime(mins);
     }
 
@@ -104,12 +104,12 @@ TEST_F(ProjectFile, ANewProjectHoldsTheCreationRecordAlone) {
 
     const Project again = loaded("Alpha.csv");
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(again.getTime(), 0);
+    EXPECT_EQ(again.totalMinutes(), 0);
     EXPECT_EQ(again.dateStarted(), Moment());
     EXPECT_EQ(again.lastActive(), Moment());
     for (const Moment from : {Moment(), at(2008, 8, 13), at(100, 1, 1), Moment(-5.5)}) {
         std::int32_t sum = -1;
-        ASSERT_TRUE(again.getTimeSince(from, sum).ok());
+        ASSERT_TRUE(again.minutesSince(from, sum).ok());
         EXPECT_EQ(sum, 0);
     }
 }
@@ -150,7 +150,7 @@ TEST_F(ProjectFile, PeriodsReplaceTheCreationRecordThenAppend) {
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13 10:15:00#,25\r\n");
     EXPECT_EQ(project.dateStarted(), at(2008, 8, 13, 10, 15, 0));
     EXPECT_EQ(project.lastActive(), at(2008, 8, 13, 10, 15, 0));
-    EXPECT_EQ(project.getTime(), 25);
+    EXPECT_EQ(project.totalMinutes(), 25);
 
     ASSERT_TRUE(period(project, {2008, 8, 14, 0, 0, 0}, 90).ok());
     ASSERT_TRUE(period(project, {2008, 8, 14, 9, 0, 0}, 0).ok());
@@ -159,7 +159,7 @@ TEST_F(ProjectFile, PeriodsReplaceTheCreationRecordThenAppend) {
                                     "#2008-08-14#,90\r\n"
                                     "#2008-08-14 09:00:00#,0\r\n"
                                     "#2008-08-14 09:30:00#,-1\r\n");
-    EXPECT_EQ(project.getTime(), 114);
+    EXPECT_EQ(project.totalMinutes(), 114);
     EXPECT_EQ(project.dateStarted(), at(2008, 8, 13, 10, 15, 0));
 
     const Project again = loaded("Alpha.csv");
@@ -167,7 +167,7 @@ TEST_F(ProjectFile, PeriodsReplaceTheCreationRecordThenAppend) {
     EXPECT_EQ(again.title(), "Alpha");
     EXPECT_EQ(again.dateStarted(), at(2008, 8, 13, 10, 15, 0));
     EXPECT_EQ(again.lastActive(), at(2008, 8, 14, 9, 30, 0));
-    EXPECT_EQ(again.getTime(), 114);
+    EXPECT_EQ(again.totalMinutes(), 114);
 }
 
 TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
@@ -234,7 +234,7 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         EXPECT_EQ(project.title(), std::string(c.name).substr(0, std::string(c.name).size() - 4));
         EXPECT_EQ(project.dateStarted(), c.dateStarted);
         EXPECT_EQ(project.lastActive(), c.lastActive);
-        EXPECT_EQ(project.getTime(), c.total);
+        EXPECT_EQ(project.totalMinutes(), c.total);
         if (c.badLine != 0) {
             EXPECT_EQ(messages.texts,
                       std::vector<std::string>{leftOut(path(c.name), c.badLine, c.moreBadLines)});
@@ -390,12 +390,12 @@ TEST_F(ProjectFile, ALongFileLoadsInRegionsAsItReadsInOrder) {
         EXPECT_EQ(project.lastActive(), c.lastActive);
         std::string warning;
         if (c.warning != nullptr) {
-            EXPECT_EQ(project.getTime(),
+            EXPECT_EQ(project.totalMinutes(),
                       c.extraMinutes + static_cast<std::int64_t>(fillersBefore) * c.fillerMinutes);
             EXPECT_FALSE(project.counted());
             warning = invalid(path(c.name)) + c.warning;
         } else {
-            EXPECT_EQ(project.getTime(),
+            EXPECT_EQ(project.totalMinutes(),
                       c.extraMinutes + static_cast<std::int64_t>(fillers) * c.fillerMinutes);
             if (!c.badLines.empty()) {
                 const std::size_t starts[] = {0, middleLine, tailLine};
@@ -417,7 +417,7 @@ TEST_F(ProjectFile, ALongFileLoadsInRegionsAsItReadsInOrder) {
                                   at(2009, 1, 1), at(2010, 1, 1), at(2010, 5, 5)}) {
             std::int32_t fromFile = -1;
             std::int32_t fromIndex = -2;
-            const bool counted = project.getTimeSince(from, fromFile).ok();
+            const bool counted = project.minutesSince(from, fromFile).ok();
             if (index.since(from, fromIndex)) {
                 EXPECT_TRUE(counted);
                 EXPECT_EQ(fromIndex, fromFile) << from.days();
@@ -434,21 +434,21 @@ TEST_F(ProjectFile, LoadWarnsForAShortNameAndAFileThatCannotBeRead) {
     writeRaw("csv", "#2008-08-13#,5\r\n");
     Project shortName = loaded("csv");
     EXPECT_EQ(shortName.title(), "");
-    EXPECT_EQ(shortName.getTime(), 0);
+    EXPECT_EQ(shortName.totalMinutes(), 0);
 
     Project missing = loaded("Missing.csv");
     EXPECT_EQ(missing.title(), "Missing");
-    EXPECT_EQ(missing.getTime(), 0);
+    EXPECT_EQ(missing.totalMinutes(), 0);
     EXPECT_EQ(missing.dateStarted(), Moment());
 
     faulty.failCall(Primitive::ReadChunks, 1, "Permission denied");
     writeRaw("Locked.csv", "#2008-08-13#,5\r\n");
     Project locked = loaded("Locked.csv");
-    EXPECT_EQ(locked.getTime(), 0);
+    EXPECT_EQ(locked.totalMinutes(), 0);
 
     // The failure of one file does not touch the next.
     Project good = loaded("Locked.csv");
-    EXPECT_EQ(good.getTime(), 5);
+    EXPECT_EQ(good.totalMinutes(), 5);
 
     // The missing file's cause is in the system's own words.
     ASSERT_EQ(messages.texts.size(), 3u);
@@ -465,7 +465,7 @@ TEST_F(ProjectFile, ANameOfOnlyTheEndingIsAProjectWithAnEmptyTitle) {
     Project project = loaded(".csv");
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(project.title(), "");
-    EXPECT_EQ(project.getTime(), 5);
+    EXPECT_EQ(project.totalMinutes(), 5);
 }
 
 TEST_F(ProjectFile, AddTimeWritesToTheFileAsItWasFoundWhateverItsLetterCase) {
@@ -473,7 +473,7 @@ TEST_F(ProjectFile, AddTimeWritesToTheFileAsItWasFoundWhateverItsLetterCase) {
     Project project = loaded("Notes.CSV");
     ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
     EXPECT_EQ(readRaw("Notes.CSV"), "#2008-08-13#,5\r\n#2008-08-14 10:00:00#,3\r\n");
-    EXPECT_EQ(project.getTime(), 8);
+    EXPECT_EQ(project.totalMinutes(), 8);
 }
 
 TEST_F(ProjectFile, GetTimeSinceCountsRecordsOfALaterClockMinute) {
@@ -499,7 +499,7 @@ TEST_F(ProjectFile, GetTimeSinceCountsRecordsOfALaterClockMinute) {
     };
     for (const Case& c : cases) {
         std::int32_t sum = -1;
-        ASSERT_TRUE(project.getTimeSince(c.from, sum).ok());
+        ASSERT_TRUE(project.minutesSince(c.from, sum).ok());
         EXPECT_EQ(sum, c.sum) << c.from.days();
     }
 }
@@ -509,13 +509,13 @@ TEST_F(ProjectFile, GetTimeSinceReadsTheFileAsItNowIs) {
     const Project project = loaded("Alpha.csv");
     writeRaw("Alpha.csv", "#2008-08-13#,2\r\n#2008-08-14#,3\r\n");
     std::int32_t sum = 0;
-    ASSERT_TRUE(project.getTimeSince(Moment(), sum).ok());
+    ASSERT_TRUE(project.minutesSince(Moment(), sum).ok());
     EXPECT_EQ(sum, 5);
-    EXPECT_EQ(project.getTime(), 2);
+    EXPECT_EQ(project.totalMinutes(), 2);
 
     // A record whose moment lies thousands of years after `from` still counts.
     writeRaw("Alpha.csv", "#9999-12-31 23:59:59#,3\r\n");
-    ASSERT_TRUE(project.getTimeSince(at(100, 1, 1), sum).ok());
+    ASSERT_TRUE(project.minutesSince(at(100, 1, 1), sum).ok());
     EXPECT_EQ(sum, 3);
 }
 
@@ -538,7 +538,7 @@ TEST_F(ProjectFile, GetTimeSinceCountsEveryReadableRecordOrFailsAsAWhole) {
         writeRaw("Alpha.csv", c.content);
         Project project = loaded("Alpha.csv");
         std::int32_t sum = 7;
-        const Status status = project.getTimeSince(at(2001, 1, 1), sum);
+        const Status status = project.minutesSince(at(2001, 1, 1), sum);
         EXPECT_EQ(status.ok(), c.ok) << c.content;
         EXPECT_EQ(sum, c.sum) << c.content;
         if (!c.ok) {
@@ -549,13 +549,13 @@ TEST_F(ProjectFile, GetTimeSinceCountsEveryReadableRecordOrFailsAsAWhole) {
     Project gone = loaded("Alpha.csv");
     ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
     std::int32_t sum = 7;
-    const Status status = gone.getTimeSince(Moment(), sum);
+    const Status status = gone.minutesSince(Moment(), sum);
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.reason().rfind("Could not read " + path("Alpha.csv") + ": ", 0), 0u);
     EXPECT_EQ(sum, 7);
 }
 
-// The index stands in for getTimeSince over a file that has not changed, so
+// The index stands in for minutesSince over a file that has not changed, so
 // it must give the same answer for every moment, on records out of order,
 // records that share a minute, midnight and negative minutes.
 TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
@@ -586,7 +586,7 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
                             at(2008, 7, 31, 23, 59, 59)};
     for (const Moment from : froms) {
         std::int32_t fromFile = -1;
-        ASSERT_TRUE(project.getTimeSince(from, fromFile).ok());
+        ASSERT_TRUE(project.minutesSince(from, fromFile).ok());
         std::int32_t fromIndex = -2;
         ASSERT_TRUE(index.since(from, fromIndex));
         EXPECT_EQ(fromIndex, fromFile) << from.days();
@@ -609,7 +609,7 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
     std::int32_t fromIndex = -1;
     std::int32_t fromFile = -2;
     ASSERT_TRUE(torn.since(Moment(), fromIndex));
-    ASSERT_TRUE(project.getTimeSince(Moment(), fromFile).ok());
+    ASSERT_TRUE(project.minutesSince(Moment(), fromFile).ok());
     EXPECT_EQ(fromIndex, 5);
     EXPECT_EQ(fromFile, 5);
 
@@ -625,16 +625,16 @@ TEST_F(ProjectFile, AddTimeBeyond32BitsChangesNeitherTotalNorFile) {
     writeRaw("Alpha.csv", "#2008-08-13#,2147483000\r\n");
     Project project = loaded("Alpha.csv");
     clock.set({2008, 8, 14, 10, 0, 0});
-    project.active(clock);
+    project.markActive(clock);
     const Status status = project.addTime(648);
     EXPECT_FALSE(status.ok());
     EXPECT_FALSE(status.reason().empty());
-    EXPECT_EQ(project.getTime(), 2147483000);
+    EXPECT_EQ(project.totalMinutes(), 2147483000);
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,2147483000\r\n");
     EXPECT_EQ(faulty.calls(Primitive::ReadTail), 0);
     EXPECT_EQ(faulty.calls(Primitive::WriteFile), 0);
     EXPECT_TRUE(project.addTime(647).ok());
-    EXPECT_EQ(project.getTime(), 2147483647);
+    EXPECT_EQ(project.totalMinutes(), 2147483647);
 }
 
 // Mend: the file is started afresh only while it holds nothing but the
@@ -648,7 +648,7 @@ TEST_F(ProjectFile, EqualMomentsDoNotDiscardRealRecords) {
         ASSERT_TRUE(period(project, {1999, 6, 1, 11, 0, 0}, 7).ok());
         EXPECT_EQ(readRaw("OldClock.csv"), "#1999-06-01 10:00:00#,5\r\n"
                                            "#1999-06-01 11:00:00#,7\r\n");
-        EXPECT_EQ(project.getTime(), 12);
+        EXPECT_EQ(project.totalMinutes(), 12);
     }
     // A foreign file whose only record lies before 2000.
     {
@@ -656,7 +656,7 @@ TEST_F(ProjectFile, EqualMomentsDoNotDiscardRealRecords) {
         Project project = loaded("Foreign.csv");
         ASSERT_TRUE(period(project, {2008, 8, 13, 10, 0, 0}, 5).ok());
         EXPECT_EQ(readRaw("Foreign.csv"), "#1998-01-01#,30\r\n#2008-08-13 10:00:00#,5\r\n");
-        EXPECT_EQ(project.getTime(), 35);
+        EXPECT_EQ(project.totalMinutes(), 35);
     }
     // The clock set back to the very second of the last record (the repeated
     // hour at the end of daylight-saving time).
@@ -684,7 +684,7 @@ TEST_F(ProjectFile, TheFirstPeriodReplacesEveryFormOfTheCreationRecord) {
         Project project = loaded("Alpha.csv");
         ASSERT_TRUE(period(project, {2008, 8, 13, 10, 0, 0}, 5).ok());
         EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13 10:00:00#,5\r\n") << creation;
-        EXPECT_EQ(project.getTime(), 5);
+        EXPECT_EQ(project.totalMinutes(), 5);
     }
 }
 
@@ -721,7 +721,7 @@ TEST_F(ProjectFile, AnAppendFirstEndsALastLineThatLacksItsLineEnd) {
         EXPECT_EQ(readRaw("Alpha.csv"), c.after);
         messages.texts.clear();
         const Project again = loaded("Alpha.csv");
-        EXPECT_EQ(again.getTime(), c.total) << c.before;
+        EXPECT_EQ(again.totalMinutes(), c.total) << c.before;
         EXPECT_EQ(messages.texts.empty(), c.loads) << c.before;
     }
 }
@@ -736,13 +736,13 @@ TEST_F(ProjectFile, AFailedAppendLeavesTheTotalAndReportsTheReason) {
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.reason(),
               "Could not write " + path("Alpha.csv") + ": No space left on device");
-    EXPECT_EQ(project.getTime(), 5);
+    EXPECT_EQ(project.totalMinutes(), 5);
     // The disk took part of the record before it filled up.
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,5\r\n#2008-08-1");
 
     // Space again: the next record stands on a line of its own.
     ASSERT_TRUE(period(project, {2008, 8, 15, 10, 0, 0}, 4).ok());
-    EXPECT_EQ(project.getTime(), 9);
+    EXPECT_EQ(project.totalMinutes(), 9);
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,5\r\n#2008-08-1\r\n#2008-08-15 10:00:00#,4\r\n");
 }
 
@@ -774,7 +774,7 @@ TEST_F(ProjectFile, AFailedStartAfreshKeepsTheOldFile) {
         const Status status = period(viaFaulty, {2008, 8, 13, 10, 0, 0}, 5);
         EXPECT_FALSE(status.ok());
         EXPECT_EQ(status.reason(), "No space left on device");
-        EXPECT_EQ(viaFaulty.getTime(), 0);
+        EXPECT_EQ(viaFaulty.totalMinutes(), 0);
         EXPECT_EQ(readRaw("Alpha.csv"), RecordWriter::creationRecord);
         EXPECT_EQ(strayFiles(local, dir.path()), std::vector<std::string>{});
         ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
@@ -805,10 +805,10 @@ TEST_F(ProjectFile, AWriteThatFailsAfterItsEffectCountsAsWrittenOnce) {
             writeRaw("Alpha.csv", c.before);
             project = loaded("Alpha.csv");
         }
-        const std::int32_t total = project.getTime();
+        const std::int32_t total = project.totalMinutes();
         faulty.failCallAfterEffect(c.failing, 1, "Input/output error");
         EXPECT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
-        EXPECT_EQ(project.getTime(), total + 3);
+        EXPECT_EQ(project.totalMinutes(), total + 3);
         EXPECT_EQ(readRaw("Alpha.csv"), c.after);
         EXPECT_EQ(strayFiles(local, dir.path()), std::vector<std::string>{});
         ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
@@ -866,7 +866,7 @@ TEST_F(ProjectFile, AFolderThatTakesNoNewFileStillTakesTheFirstPeriod) {
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(again.dateStarted(), at(2008, 8, 14, 10));
     EXPECT_EQ(again.lastActive(), at(2008, 8, 14, 11));
-    EXPECT_EQ(again.getTime(), 7);
+    EXPECT_EQ(again.totalMinutes(), 7);
 }
 
 // Mend: a file deleted while its project is active comes back with the new
@@ -877,7 +877,7 @@ TEST_F(ProjectFile, AFileDeletedMeanwhileComesBackWithTheRecordAndTheTotalFollow
     ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
     ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-14 10:00:00#,3\r\n");
-    EXPECT_EQ(project.getTime(), 3);
+    EXPECT_EQ(project.totalMinutes(), 3);
     EXPECT_EQ(project.dateStarted(), at(2008, 8, 14, 10));
 }
 
@@ -888,7 +888,7 @@ TEST_F(ProjectFile, AnUnreadableFileFailsAddTimeWithoutWriting) {
     const Status status = period(project, {2008, 8, 14, 10, 0, 0}, 3);
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.reason(), "Permission denied");
-    EXPECT_EQ(project.getTime(), 5);
+    EXPECT_EQ(project.totalMinutes(), 5);
     EXPECT_EQ(faulty.calls(Primitive::WriteFile), 0);
 }
 
@@ -905,7 +905,7 @@ TEST_F(ProjectFile, ACrashWhileStartingAfreshLeavesOneWholeFile) {
         Project project(faulty);
         ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
         clock.set({2008, 8, 13, 10, 0, 0});
-        project.active(clock);
+        project.markActive(clock);
         faulty.crashAfterSteps(steps);
         const Status status = project.addTime(5);
         if (!faulty.crashed()) {
@@ -945,7 +945,7 @@ TEST_F(ProjectFile, ACrashWhileAppendingKeepsEveryEarlierRecord) {
         writeRaw("Alpha.csv", before);
         Project project = loaded("Alpha.csv");
         clock.set({2008, 8, 15, 10, 0, 0});
-        project.active(clock);
+        project.markActive(clock);
         faulty.crashAfterSteps(steps);
         const Status status = project.addTime(7);
         const std::string content = readRaw("Alpha.csv");
@@ -954,7 +954,7 @@ TEST_F(ProjectFile, ACrashWhileAppendingKeepsEveryEarlierRecord) {
             EXPECT_EQ(content, before + record);
             break;
         }
-        EXPECT_EQ(project.getTime(), 11);
+        EXPECT_EQ(project.totalMinutes(), 11);
         ASSERT_EQ(content.substr(0, before.size()), before);
         EXPECT_EQ(record.substr(0, content.size() - before.size()), content.substr(before.size()));
     }

@@ -265,7 +265,7 @@ TEST(ReportGrouping, FiguresPastThe32BitRangeStayExact) {
     EXPECT_EQ(report.minutes(0, 0), 2 * static_cast<std::int64_t>(max32));
     EXPECT_EQ(report.largestCell(0), 2 * static_cast<std::int64_t>(max32));
     EXPECT_EQ(report.total(), 3 * static_cast<std::int64_t>(max32));
-    EXPECT_EQ(formatReportMinutes(report.total()), "107374182 hrs 21 mins");
+    EXPECT_EQ(formatMinutes(report.total()), "107374182 hrs 21 mins");
     EXPECT_EQ(formatDecimalHours(report.total()), "107374182.35");
 }
 
@@ -392,13 +392,6 @@ TEST(ReportText, DatesAndFigures) {
                             "26-01-01", "0099-12-31", "2026/01/01", "2026-01-01 ", "", "today"}) {
         EXPECT_FALSE(parseIsoDate(bad, day)) << bad;
     }
-
-    // The window's text for every 32-bit figure, and the same rule beyond.
-    for (const std::int32_t m : {0, 59, 60, 125, -1, -61, max32, min32}) {
-        EXPECT_EQ(formatReportMinutes(m), formatMinutes(m)) << m;
-    }
-    EXPECT_EQ(formatReportMinutes(static_cast<std::int64_t>(max32) + 1), "35791394 hrs 8 mins");
-    EXPECT_EQ(formatReportMinutes(static_cast<std::int64_t>(min32) - 1), "-35791394 hrs -9 mins");
 
     struct Case {
         std::int64_t minutes;

@@ -40,7 +40,7 @@ protected:
     void chooseSince(Moment date) {
         view_.date = date;
         view_.option = MainView::SinceOption::SinceDate;
-        tracker_->optionClick(1);
+        tracker_->sinceOptionChosen(MainView::SinceOption::SinceDate);
     }
 
     // Dates the file's last write an hour back, as for a file that has
@@ -67,8 +67,8 @@ TEST_F(TotalsTest, NothingSelectedOrNothingThereIsZero) {
     EXPECT_EQ(view_.total, "0 hrs 0 mins");
 
     FakeView empty;
-    Tracker none(empty, empty, disk_, clock_, idle_, settings_);
-    none.setProjectsDir(temp_.path() + "missing/");
+    FakeTicker ticker;
+    Tracker none(empty, empty, ticker, disk_, clock_, idle_, settings_, temp_.path() + "missing/");
     none.loadProjects();
     none.updateTotal();
     EXPECT_EQ(empty.total, "0 hrs 0 mins");
@@ -76,10 +76,10 @@ TEST_F(TotalsTest, NothingSelectedOrNothingThereIsZero) {
 
 TEST_F(TotalsTest, AllRecordsOfTheSelectedRows) {
     select({alpha_, gamma_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.total, "1 hrs 37 mins");
     select({alpha_, beta_, gamma_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.total, "2 hrs 22 mins");
 }
 
@@ -91,11 +91,11 @@ TEST_F(TotalsTest, SinceADateCountsRecordsFromTheNextMinuteOn) {
     EXPECT_EQ(view_.total, "0 hrs 35 mins");
 
     view_.date = midnightOf(2026, 3, 3);
-    tracker_->datePickerChange();
+    tracker_->sinceDateChosen();
     EXPECT_EQ(view_.total, "0 hrs 0 mins");
 
     view_.option = MainView::SinceOption::AllRecords;
-    tracker_->optionClick(0);
+    tracker_->sinceOptionChosen(MainView::SinceOption::AllRecords);
     EXPECT_FALSE(view_.dateEnabled);
     EXPECT_EQ(view_.total, "2 hrs 22 mins");
 }
@@ -124,27 +124,29 @@ TEST_F(TotalsTest, UnreadableFileIsNamedInTheFigure) {
 
     // The figure from memory needs no file.
     view_.option = MainView::SinceOption::AllRecords;
-    tracker_->optionClick(0);
+    tracker_->sinceOptionChosen(MainView::SinceOption::AllRecords);
     EXPECT_EQ(view_.total, "2 hrs 22 mins");
     EXPECT_TRUE(view_.warnings.isEmpty());
 }
 
-TEST_F(TotalsTest, SumBeyondTheRangeIsHeldAtItsEnd) {
+// Two projects can hold more minutes than one record's field: the figure
+// is shown whole.
+TEST_F(TotalsTest, SumBeyondTheRangeOfOneRecordIsShownWhole) {
     writeProjectFile("Huge1.csv", "#2026-03-01 09:00:00#,2147483647\r\n");
     writeProjectFile("Huge2.csv", "#2026-03-01 09:00:00#,2147483647\r\n");
     FakeView view;
-    Tracker tracker(view, view, disk_, clock_, idle_, settings_);
-    tracker.setProjectsDir(projectsDir_);
+    FakeTicker ticker;
+    Tracker tracker(view, view, ticker, disk_, clock_, idle_, settings_, projectsDir_);
     tracker.loadProjects();
     for (FakeView::Row& row : view.rows) {
         row.selected = row.texts.front().startsWith("Huge");
     }
     tracker.updateTotal();
-    EXPECT_EQ(view.total, "35791394 hrs 7 mins");
+    EXPECT_EQ(view.total, "71582788 hrs 14 mins");
     view.option = MainView::SinceOption::SinceDate;
     view.date = midnightOf(2026, 1, 1);
-    tracker.optionClick(1);
-    EXPECT_EQ(view.total, "35791394 hrs 7 mins");
+    tracker.sinceOptionChosen(MainView::SinceOption::SinceDate);
+    EXPECT_EQ(view.total, "71582788 hrs 14 mins");
 }
 
 TEST_F(TotalsTest, ClickSetsTheButtonsAndKeysLeaveThem) {
@@ -160,7 +162,7 @@ TEST_F(TotalsTest, ClickSetsTheButtonsAndKeysLeaveThem) {
 
     // The arrow keys move the selection: the figure follows, the buttons stay.
     select({gamma_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.total, "0 hrs 7 mins");
     EXPECT_FALSE(view_.activeEnabled);
     EXPECT_TRUE(view_.stopEnabled);
@@ -186,7 +188,7 @@ TEST_F(TotalsTest, PeriodBegunBeforeTheDateCountsNothingSinceIt) {
 
 TEST_F(TotalsTest, NewAndDeleteLeaveTheFigure) {
     select({alpha_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     ASSERT_EQ(view_.total, "1 hrs 30 mins");
     newProjectNamed("Delta");
     EXPECT_EQ(view_.total, "1 hrs 30 mins");
@@ -210,7 +212,7 @@ TEST_F(TotalsTest, SinceADateReadsAFileAgainOnlyOnceItChanged) {
     // reads none, whatever the date.
     const int stampsBefore = stamps();
     view_.date = midnightOf(2026, 3, 2);
-    tracker_->datePickerChange();
+    tracker_->sinceDateChosen();
     EXPECT_EQ(view_.total, "0 hrs 35 mins");
     tracker_->updateTotal();
     EXPECT_EQ(reads(), loadReads + 3);
@@ -278,13 +280,13 @@ protected:
     void fire() {
         const std::string event = GetParam();
         if (event == "key released") {
-            tracker_->listKeyUp();
+            tracker_->selectionMoved();
         } else if (event == "list click") {
-            tracker_->listClick();
+            tracker_->selectionClicked();
         } else if (event == "option click") {
-            tracker_->optionClick(1);
+            tracker_->sinceOptionChosen(MainView::SinceOption::SinceDate);
         } else {
-            tracker_->datePickerChange();
+            tracker_->sinceDateChosen();
         }
     }
 };
@@ -334,28 +336,28 @@ TEST_F(TotalsTest, InTheModeOverAllRecordsTheDatePlaysNoPart) {
     select({alpha_, beta_});
     chooseSince(midnightOf(2026, 1, 1));
     view_.option = MainView::SinceOption::AllRecords;
-    tracker_->optionClick(0);
+    tracker_->sinceOptionChosen(MainView::SinceOption::AllRecords);
     EXPECT_EQ(view_.total, "2 hrs 15 mins");
     view_.date = midnightOf(2026, 3, 2);
-    tracker_->datePickerChange();
+    tracker_->sinceDateChosen();
     EXPECT_EQ(view_.total, "2 hrs 15 mins");
 }
 
 TEST_F(TotalsTest, DeleteAndNewLetTheNextEventRecompute) {
     // After a delete the same positions stand for other projects.
     select({alpha_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     ASSERT_EQ(view_.total, "1 hrs 30 mins");
     newProjectNamed("Delta");
     select({alpha_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.total, "1 hrs 30 mins");
     const int captions = view_.totalCaptions;
     view_.clickRow(alpha_);
     view_.confirmAnswers.push_back(true);
     tracker_->deleteProject();
     select({alpha_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.totalCaptions, captions + 1);
     const std::map<QString, QString> totals = {
         {"Beta", "0 hrs 45 mins"}, {"Gamma", "0 hrs 7 mins"}, {"Delta", "0 hrs 0 mins"}};

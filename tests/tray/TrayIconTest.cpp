@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace hourglen {
 namespace {
@@ -59,6 +61,20 @@ protected:
         return nullptr;
     }
 
+    // Entries for the titles, the next identities each.
+    void add(const QStringList& titles) {
+        std::vector<TrayEntry> entries;
+        for (const QString& title : titles) {
+            entries.push_back({ProjectId{++lastId}, title});
+        }
+        tray.addEntries(entries);
+    }
+
+    // The project being timed.
+    void check(std::uint32_t id) {
+        tray.showTray({TrayState::Active, QStringLiteral("tip"), ProjectId{id}});
+    }
+
     bool shows(int picture) const {
         return icon->icon().cacheKey() == images.picture(picture).cacheKey();
     }
@@ -66,6 +82,7 @@ protected:
     ImageList images;
     TrayIcon tray;
     QSystemTrayIcon* icon = nullptr;
+    std::uint32_t lastId = 0;
 };
 
 TEST_F(TrayIconTest, MenuWithoutProjects) {
@@ -80,23 +97,19 @@ TEST_F(TrayIconTest, MenuWithoutProjects) {
 }
 
 TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
-    tray.appendMenuEntry("Alpha");
-    tray.appendMenuEntry("Beta");
-    tray.setMenuDashVisible(true);
-    tray.appendMenuEntry("Gamma");
-    tray.setMenuCheck(2, true);
+    add({"Alpha", "Beta"});
+    add({"Gamma"});
+    check(2);
     EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Alpha", "[x] Beta", "Gamma",
                                     "-", "Exit"}));
 
-    tray.setMenuCheck(2, false);
-    tray.setMenuCheck(3, true);
-    tray.removeMenuEntry(1);
+    check(3);
+    tray.removeEntry(ProjectId{1});
     EXPECT_EQ(shown(),
               (QStringList{"Open Hourglen", "Settings", "-", "Beta", "[x] Gamma", "-", "Exit"}));
 
-    tray.removeMenuEntry(2);
-    tray.removeMenuEntry(1);
-    tray.setMenuDashVisible(false);
+    tray.removeEntry(ProjectId{3});
+    tray.removeEntry(ProjectId{2});
     EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Exit"}));
 }
 
@@ -105,22 +118,26 @@ TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
 TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
     const QStringList expected{"Open Hourglen", "Settings", "-", "P1",  "P3 – Ünï",
                                "[x] P4",        "P5",       "-", "Exit"};
-    for (const int openAfter : {0, 2, 4, 5, 7}) {
+    for (const int openAfter : {0, 1, 2, 3, 4, 5}) {
         TrayIcon fresh(images);
         fresh.addTrayIcon();
         QMenu* freshMenu = fresh.findChild<QSystemTrayIcon*>()->contextMenu();
+        const auto checkIn = [&](std::uint32_t id) {
+            fresh.showTray({TrayState::Active, QStringLiteral("tip"), ProjectId{id}});
+        };
         const std::function<void()> steps[] = {
             [&] {
-                for (const char* title : {"P1", "Project 2", "P3 – Ünï", "P4"}) {
-                    fresh.appendMenuEntry(title);
-                }
+                fresh.addEntries({{ProjectId{1}, "P1"},
+                                  {ProjectId{2}, "Project 2"},
+                                  {ProjectId{3}, "P3 – Ünï"},
+                                  {ProjectId{4}, "P4"}});
             },
-            [&] { fresh.setMenuCheck(3, true); },
-            [&] { fresh.setMenuDashVisible(true); },
-            [&] { fresh.removeMenuEntry(2); },
-            [&] { fresh.appendMenuEntry("P5"); },
-            [&] { fresh.setMenuCheck(2, false); },
-            [&] { fresh.setMenuCheck(3, true); },
+            [&] { checkIn(3); },
+            [&] { fresh.removeEntry(ProjectId{2}); },
+            [&] {
+                fresh.addEntries({{ProjectId{5}, "P5"}});
+            },
+            [&] { checkIn(4); },
         };
         int done = 0;
         for (const auto& step : steps) {
@@ -183,13 +200,15 @@ TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
         fresh.addTrayIcon();
         QMenu* freshMenu = fresh.findChild<QSystemTrayIcon*>()->contextMenu();
         QStringList titles;
+        std::vector<TrayEntry> entries;
         for (int i = 0; i < c.count; ++i) {
             titles << QStringLiteral("Project %1").arg((i * 7919) % c.count);
-            fresh.appendMenuEntry(titles.back());
+            entries.push_back({ProjectId{static_cast<std::uint32_t>(i + 1)}, titles.back()});
         }
-        fresh.setMenuDashVisible(true);
-        fresh.setMenuCheck(c.active, true);
+        fresh.addEntries(entries);
         if (c.active > 0) {
+            fresh.showTray({TrayState::Active, QStringLiteral("tip"),
+                            ProjectId{static_cast<std::uint32_t>(c.active)}});
             titles[c.active - 1] = "[x] " + titles[c.active - 1];
         }
         emit freshMenu->aboutToShow();
@@ -205,9 +224,9 @@ TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
             EXPECT_TRUE(actions[3]->isChecked());
             first = 4;
         }
-        QStringList entries;
-        collectProjects(freshMenu, first, actions.size() - 2, std::max(most, groups), entries);
-        EXPECT_EQ(entries, titles);
+        QStringList listed;
+        collectProjects(freshMenu, first, actions.size() - 2, std::max(most, groups), listed);
+        EXPECT_EQ(listed, titles);
         if (c.count <= most) {
             EXPECT_EQ(actions.size(), c.count + 5);
         } else {
@@ -218,10 +237,12 @@ TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
 
 TEST_F(TrayIconTest, BeyondTheListedProjectsEveryEntryPicksItsProject) {
     constexpr int most = TrayIcon::mostListedProjects;
+    QStringList titles;
     for (int i = 1; i <= most + 2; ++i) {
-        tray.appendMenuEntry(QStringLiteral("P%1").arg(i));
+        titles << QStringLiteral("P%1").arg(i);
     }
-    tray.setMenuCheck(most + 1, true);
+    add(titles);
+    check(most + 1);
     QSignalSpy picked(&tray, &TrayIcon::projectPicked);
     QMenu* shownMenu = menu();
     QAction* active = shownMenu->actions()[3];
@@ -233,20 +254,22 @@ TEST_F(TrayIconTest, BeyondTheListedProjectsEveryEntryPicksItsProject) {
     emit second->aboutToShow();
     second->actions()[1]->trigger();
     ASSERT_EQ(picked.size(), 2);
-    EXPECT_EQ(picked.at(0).at(0).toInt(), most + 1);
-    EXPECT_EQ(picked.at(1).at(0).toInt(), most + 2);
+    EXPECT_EQ(picked.at(0).at(0).value<ProjectId>(), ProjectId{most + 1});
+    EXPECT_EQ(picked.at(1).at(0).value<ProjectId>(), ProjectId{most + 2});
 
     // A change shows at the next opening: the check moves, and back within
-    // the listed count every project is listed again.
-    tray.setMenuCheck(most + 1, false);
-    tray.setMenuCheck(2, true);
+    // the listed count every project is listed again, each entry still
+    // naming its own project.
+    check(2);
     EXPECT_EQ(menu()->actions()[3]->text(), "P2");
     EXPECT_TRUE(menu()->actions()[3]->isChecked());
-    tray.removeMenuEntry(1);
-    tray.removeMenuEntry(1);
+    tray.removeEntry(ProjectId{1});
+    tray.removeEntry(ProjectId{3});
     QStringList listed;
-    for (int i = 3; i <= most + 2; ++i) {
-        listed << QStringLiteral("P%1").arg(i);
+    for (int i = 2; i <= most + 2; ++i) {
+        if (i != 3) {
+            listed << (i == 2 ? QStringLiteral("[x] P2") : QStringLiteral("P%1").arg(i));
+        }
     }
     QStringList entries;
     collectProjects(menu(), 3, menu()->actions().size() - 2, most, entries);
@@ -254,38 +277,37 @@ TEST_F(TrayIconTest, BeyondTheListedProjectsEveryEntryPicksItsProject) {
     EXPECT_EQ(menu()->actions().size(), most + 5);
     entry("P4")->trigger();
     ASSERT_EQ(picked.size(), 3);
-    EXPECT_EQ(picked.at(2).at(0).toInt(), 2);
-    // And one more groups them again.
-    tray.appendMenuEntry("Last");
-    EXPECT_NE(menu()->actions()[3]->menu(), nullptr);
+    EXPECT_EQ(picked.at(2).at(0).value<ProjectId>(), ProjectId{4});
+    // And one more groups them again, the active project first.
+    add({"Last"});
+    EXPECT_EQ(menu()->actions()[3]->text(), "P2");
+    EXPECT_TRUE(menu()->actions()[3]->isChecked());
+    EXPECT_NE(menu()->actions()[4]->menu(), nullptr);
 }
 
-TEST_F(TrayIconTest, PickReportsTheCurrentPositionAndLeavesTheCheckAlone) {
-    tray.appendMenuEntry("Alpha");
-    tray.appendMenuEntry("Beta");
-    tray.appendMenuEntry("Gamma");
-    tray.setMenuCheck(1, true);
+TEST_F(TrayIconTest, PickReportsTheProjectAndLeavesTheCheckAlone) {
+    add({"Alpha", "Beta", "Gamma"});
+    check(1);
     QSignalSpy picked(&tray, &TrayIcon::projectPicked);
 
     entry("Gamma")->trigger();
     entry("Alpha")->trigger();
     ASSERT_EQ(picked.size(), 2);
-    EXPECT_EQ(picked.at(0).at(0).toInt(), 3);
-    EXPECT_EQ(picked.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(picked.at(0).at(0).value<ProjectId>(), ProjectId{3});
+    EXPECT_EQ(picked.at(1).at(0).value<ProjectId>(), ProjectId{1});
     // Only the tracking logic moves the check mark.
     EXPECT_TRUE(entry("Alpha")->isChecked());
     EXPECT_FALSE(entry("Gamma")->isChecked());
 
-    // Positions close up after a removal.
-    tray.removeMenuEntry(1);
+    // An entry names its project after a removal too.
+    tray.removeEntry(ProjectId{1});
     entry("Gamma")->trigger();
     ASSERT_EQ(picked.size(), 3);
-    EXPECT_EQ(picked.at(2).at(0).toInt(), 2);
+    EXPECT_EQ(picked.at(2).at(0).value<ProjectId>(), ProjectId{3});
 }
 
 TEST_F(TrayIconTest, TitlesShowAsWritten) {
-    tray.appendMenuEntry("R&D");
-    tray.appendMenuEntry("&&x");
+    add({"R&D", "&&x"});
     QAction* rd = entry("R&&D");
     ASSERT_NE(rd, nullptr);
     EXPECT_EQ(rd->iconText(), "R&D");
@@ -321,19 +343,19 @@ TEST_F(TrayIconTest, StatesPicturesAndTips) {
     EXPECT_TRUE(shows(2));
     EXPECT_EQ(icon->toolTip(), "No project active");
 
-    tray.updateTrayIcon(TrayState::trayActive, QString("Project Alpha currently active"));
+    const QString tip = QStringLiteral("Project Alpha currently active");
+    tray.showTray({TrayState::Active, tip, std::nullopt});
     EXPECT_TRUE(shows(3));
     EXPECT_EQ(icon->toolTip(), "Project Alpha currently active");
 
-    // A pause keeps the tip of the active state.
-    tray.updateTrayIcon(TrayState::trayPaused, std::nullopt);
+    tray.showTray({TrayState::Paused, tip, std::nullopt});
     EXPECT_TRUE(shows(4));
     EXPECT_EQ(icon->toolTip(), "Project Alpha currently active");
-    tray.updateTrayIcon(TrayState::trayActive, std::nullopt);
+    tray.showTray({TrayState::Active, tip, std::nullopt});
     EXPECT_TRUE(shows(3));
     EXPECT_EQ(icon->toolTip(), "Project Alpha currently active");
 
-    tray.updateTrayIcon(TrayState::trayIdle, QString("No project active"));
+    tray.showTray({TrayState::Idle, QStringLiteral("No project active"), std::nullopt});
     EXPECT_TRUE(shows(2));
     EXPECT_EQ(icon->toolTip(), "No project active");
 }
@@ -346,7 +368,7 @@ TEST_F(TrayIconTest, TipIsCutToSixtyThreeCharacters) {
     for (const auto& c : cases) {
         const QString title(c.titleLength, QLatin1Char('t'));
         const QString tip = "Project " + title + " currently active";
-        tray.updateTrayIcon(TrayState::trayActive, tip);
+        tray.showTray({TrayState::Active, tip, std::nullopt});
         EXPECT_EQ(icon->toolTip(), tip.left(c.tipLength)) << c.titleLength;
         EXPECT_EQ(icon->toolTip().size(), c.tipLength) << c.titleLength;
     }

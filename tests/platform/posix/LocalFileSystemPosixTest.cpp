@@ -321,7 +321,9 @@ TEST_F(LocalFiles, AnOpenFileReadsFromAnyOffsetAlsoWhatWasAddedSinceItOpened) {
         EXPECT_EQ(file.size(), 6u);
         // Another writer appends far more than the buffer sized for the
         // file as it was.
-        files.writeFile(path("grows"), std::string(10000, 'b'), FileSystem::WriteMode::Append);
+        EXPECT_TRUE(
+            files.writeFile(path("grows"), std::string(10000, 'b'), FileSystem::WriteMode::Append)
+                .ok());
         const Status first = file.readFrom(0, [&](std::string_view piece) {
             fromStart.append(piece);
             return true;
@@ -366,8 +368,9 @@ TEST_F(LocalFiles, TwoWritersOfOneNewProjectBothKeepTheirRecords) {
             if (writers[k] == 0) {
                 LocalFileSystem own;
                 Project project(own);
-                project.load(dir.path(), "A.csv");
-                project.active(FixedClock({2026, 12, 25, 10 + k, 0, 0}));
+                // The file's records are read whole; its warning plays no part here.
+                ignoreFailure(project.load(dir.path(), "A.csv"));
+                project.markActive(FixedClock({2026, 12, 25, 10 + k, 0, 0}));
                 ::close(go[1]);
                 char nothing;
                 const bool released = ::read(go[0], &nothing, 1) == 0;

@@ -319,7 +319,7 @@ TEST_F(WindowsFiles, ALongTitleInADeepFolderIsAProjectLikeAnyOther) {
     Project loaded(files);
     ASSERT_TRUE(loaded.load(projects, title + ".csv").ok());
     EXPECT_EQ(loaded.title(), title);
-    EXPECT_EQ(loaded.getTime(), 12);
+    EXPECT_EQ(loaded.totalMinutes(), 12);
     EXPECT_TRUE(project.remove().ok());
     EXPECT_TRUE(files.listOrdinaryFiles(projects).empty());
 }
