@@ -10,10 +10,16 @@
 #include "GeneratedCatalogue.h"
 #include "platform/LocalFileSystem.h"
 #include "settings/TimingSettings.h"
+#include "tracking/BackgroundThread.h"
+#include "tracking/Presenter.h"
 #include "tracking/Tracker.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +77,8 @@ void BM_LoadProjects(benchmark::State& state) {
     TimingSettings settings;
     for (auto _ : state) {
         BenchDesktop desktop;
-        auto tracker = std::make_unique<Tracker>(desktop, desktop, desktop, fileSystem, desktop,
-                                                 desktop, settings, files.dir());
+        auto tracker = std::make_unique<Tracker>(desktop, desktop, desktop, desktop, fileSystem,
+                                                 desktop, desktop, settings, files.dir());
         tracker->loadProjects();
         if (desktop.rowCount() != shapes[shapeOf(state)].projects || desktop.warnings != 0) {
             state.SkipWithError("the catalogue did not load");
@@ -92,11 +98,13 @@ BENCHMARK(BM_LoadProjects)
     ->Unit(benchmark::kMillisecond);
 
 // A catalogue loaded with every row selected (Ctrl+A) and the since option
-// chosen.
+// chosen. The files of a total are read in the calling thread, or as in the
+// program, on the background thread.
 struct SinceScene {
-    explicit SinceScene(std::size_t shape)
-        : tracker(desktop, desktop, desktop, files, desktop, desktop, settings,
-                  catalogue(shape).dir()) {
+    explicit SinceScene(std::size_t shape, bool inBackground = false)
+        : tracker(desktop, desktop, desktop,
+                  inBackground ? static_cast<Background&>(background) : desktop, files, desktop,
+                  desktop, settings, catalogue(shape).dir()) {
         tracker.loadProjects();
         desktop.date = Moment::fromCivil({2021, 6, 1});
     }
@@ -104,6 +112,7 @@ struct SinceScene {
     BenchDesktop desktop;
     CountingFileSystem files;
     TimingSettings settings;
+    BackgroundThread background;
     Tracker tracker;
 };
 
@@ -124,6 +133,71 @@ void BM_TotalSinceDateFirst(benchmark::State& state) {
     label(state);
 }
 BENCHMARK(BM_TotalSinceDateFirst)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The processor time of the calling thread alone.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The first since-date figure as the window gets it: the files are read on
+// the background thread. Time is how long updateTotal holds the calling
+// thread: "held p99" and "longest held" of those times, "held CPU" the
+// calling thread's own processor time in it (the rest is the system giving
+// the processor to other threads). "landed" is the time from the event to
+// the figure shown through the event loop, "said reading" the share of
+// figures that outlasted their frame and said so first.
+void BM_TotalSinceDateFirstInTheWindow(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
+    std::vector<double> held;
+    double heldCpu = 0;
+    double landed = 0;
+    std::int64_t saidReading = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<SinceScene>(shapeOf(state), true);
+        scene->desktop.option = MainView::SinceOption::SinceDate;
+        const QString before = scene->desktop.total;
+        state.ResumeTiming();
+        const double cpu = threadCpuMs();
+        const Clock::time_point begin = Clock::now();
+        scene->tracker.updateTotal();
+        const Clock::time_point returned = Clock::now();
+        heldCpu += threadCpuMs() - cpu;
+        state.PauseTiming();
+        bool reading = false;
+        while (scene->desktop.total == before ||
+               scene->desktop.total == Presenter::totalBeingRead()) {
+            reading = reading || scene->desktop.total == Presenter::totalBeingRead();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        landed += ms(Clock::now() - begin);
+        held.push_back(ms(returned - begin));
+        saidReading += reading ? 1 : 0;
+        if (scene->desktop.total.contains(QStringLiteral("could not be read"))) {
+            state.SkipWithError("a project file could not be read");
+        }
+        scene.reset();
+        state.ResumeTiming();
+    }
+    std::sort(held.begin(), held.end());
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["held p99 ms"] = held[held.size() * 99 / 100];
+    state.counters["longest held ms"] = held.back();
+    state.counters["held CPU ms"] = heldCpu / runs;
+    state.counters["landed ms"] = landed / runs;
+    state.counters["said reading"] = static_cast<double>(saidReading) / runs;
+    label(state);
+}
+BENCHMARK(BM_TotalSinceDateFirstInTheWindow)
     ->DenseRange(0, 2)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
@@ -181,4 +255,14 @@ BENCHMARK(BM_OptionClicksUnchanged)
 } // namespace
 } // namespace hourglen
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // A figure read in the background lands through the event loop.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 
 #include "platform/LocalFileSystem.h"
+#include "support/FakeBackground.h"
 #include "support/FakeClock.h"
 #include "support/FakeIdleInput.h"
 #include "support/FakeView.h"
@@ -110,13 +111,14 @@ TEST(Commands, WhileAStopWaitsOnItsQuestionNoneClaimsToHaveActed) {
     FaultyFileSystem files{disk};
     FakeView view;
     FakeTicker ticker;
+    FakeBackground background;
     FakeClock clock;
     FakeIdleInput idle;
     TimingSettings settings;
     settings.enableTimeout = false;
     clock.set({2026, 3, 2, 10, 0, 0});
     idle.start(100000);
-    Tracker tracker(view, view, ticker, files, clock, idle, settings, dir);
+    Tracker tracker(view, view, ticker, background, files, clock, idle, settings, dir);
     tracker.loadProjects();
     CommandContext context{&tracker, &files, dir, Separators{}};
     const auto run = [&](const QStringList& words) {

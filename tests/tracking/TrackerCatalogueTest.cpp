@@ -224,7 +224,9 @@ TEST_F(CatalogueTest, FirstProjectCreatesTheFolder) {
     // The next start finds the new project as it was made.
     FakeView again;
     FakeTicker ticker;
-    Tracker restarted(again, again, ticker, disk_, clock_, idle_, settings_, projectsDir_);
+    FakeBackground background;
+    Tracker restarted(again, again, ticker, background, disk_, clock_, idle_, settings_,
+                      projectsDir_);
     restarted.loadProjects();
     EXPECT_TRUE(again.warnings.isEmpty());
     EXPECT_EQ(again.rows.at(0).texts, QStringList({"First", "0 hrs 0 mins", unsetDate, unsetDate}));
