@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 
+#include "app/CommandHelp.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/RecordsDialog.h"
 #include "app/Regional.h"
 
+#include "core/FileReplace.h"
 #include "platform/IdleInputFactory.h"
 #include "report/ReportWindow.h"
 #include "settings/SettingsDialog.h"
@@ -23,6 +25,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -157,6 +160,15 @@ void Application::load() {
     window_.setDateSeparator(QString::fromStdString(regionalSeparators().date));
     window_.setSinceDate(today(clock_));
     paintBeforeLoading();
+    if (!store_.problem().isEmpty()) {
+        window_.warn(store_.problem());
+    }
+    // What saves that did not finish (a crash, a loss of power) left beside
+    // the project files.
+    removeStaleTemporaries(fileSystem_, projectsDir_.toStdString(),
+                           std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count());
     tracker_.loadProjects();
     tracker_.updateTotal();
     tray_.addTrayIcon();
@@ -203,8 +215,16 @@ CommandReply Application::answer(const QStringList& arguments) {
         }
         return {};
     }
+    if (line.request.help) {
+        return {ExitCode::Done, commandHelp(*line.command), {}};
+    }
     CommandContext context{&tracker_, &fileSystem_, tracker_.projectsDir(), regionalSeparators()};
-    return runCommand(line, context);
+    CommandReply reply = runCommand(line, context);
+    // A record added to the file that the open records show.
+    if (line.command->name == Command::Name::Add && recordsDialog_) {
+        recordsDialog_->reload();
+    }
+    return reply;
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {

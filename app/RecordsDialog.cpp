@@ -183,7 +183,7 @@ QVariant RecordsModel::data(const QModelIndex& index, int role) const {
         if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == StartColumn) {
             const std::string_view text = editor_.text(line);
             return QStringLiteral("Damaged line %1: %2")
-                .arg(line + 1)
+                .arg(entry.number)
                 .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         }
         return {};
@@ -399,7 +399,7 @@ void RecordsDialog::changeSelected() {
         input.setWindowTitle(programName);
         input.setLabelText(QStringLiteral("Line %1 is damaged. Correct it to read "
                                           "#yyyy-mm-dd hh:mm:ss#,minutes:")
-                               .arg(line + 1));
+                               .arg(editor_.line(line).number));
         input.setTextValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         if (input.exec() != QDialog::Accepted) {
             return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/ReportCommand.h"
 
+#include "app/CommandLine.h"
 #include "app/TextTable.h"
 #include "core/Catalogue.h"
 #include "core/ProjectName.h"
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,11 +21,9 @@ namespace hourglen {
 
 namespace {
 
-const QString prefix = QStringLiteral("hourglen report: ");
-
-const QString usageLine = QStringLiteral("Usage: hourglen report [--from DATE] [--to DATE] "
-                                         "[--by day|week|month] [--format text|csv|json] "
-                                         "[TITLE...]");
+// The most figures (rows times the projects' and the total's columns) that a
+// report prints; a hundred years by day for a dozen projects.
+constexpr std::int64_t mostFigures = 500000;
 
 QString iso(std::int32_t day) {
     return QString::fromStdString(isoDate(day));
@@ -79,6 +79,7 @@ QString reportText(const Report& report, const QStringList& titles) {
 
 QString reportJson(const Report& report, const QStringList& titles, const QString& by) {
     QJsonObject root;
+    root[QStringLiteral("version")] = answerShapeVersion;
     const DayRange range = report.range();
     root[QStringLiteral("from")] = range.empty() ? QJsonValue() : QJsonValue(iso(range.first));
     root[QStringLiteral("to")] = range.empty() ? QJsonValue() : QJsonValue(iso(range.last));
@@ -117,8 +118,7 @@ std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const Q
     std::int32_t day = 0;
     const QString text = parser.value(name);
     if (!parseIsoDate(text.toStdString(), day)) {
-        usage += prefix +
-                 QStringLiteral("--%1 %2 is no date; write it as YYYY-MM-DD.\n").arg(name, text);
+        usage += QStringLiteral("--%1 %2 is no date; write it as YYYY-MM-DD.\n").arg(name, text);
         return std::nullopt;
     }
     return day;
@@ -129,66 +129,42 @@ std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const Q
 ReportRequest parseReport(const QStringList& words, bool json) {
     ReportRequest request;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Prints the recorded time of the named projects, or of all of them, by "
-                       "day, week or month."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
-    const QCommandLineOption from(QStringLiteral("from"),
-                                  QStringLiteral("First day, YYYY-MM-DD (default: the first "
-                                                 "day with a record)."),
-                                  QStringLiteral("DATE"));
-    const QCommandLineOption to(QStringLiteral("to"),
-                                QStringLiteral("Last day, YYYY-MM-DD (default: the last day "
-                                               "with a record)."),
-                                QStringLiteral("DATE"));
-    const QCommandLineOption by(QStringLiteral("by"),
-                                QStringLiteral("Grouping: day, week or month (default)."),
-                                QStringLiteral("day|week|month"), QStringLiteral("month"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("Output: text (default), csv or json."),
-                                    QStringLiteral("text|csv|json"), QStringLiteral("text"));
-    const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("The same as --format json."));
-    parser.addOptions({help, from, to, by, format, jsonOption});
-    parser.addPositionalArgument(QStringLiteral("TITLE"),
-                                 QStringLiteral("Projects to report (default: all)."),
-                                 QStringLiteral("[TITLE...]"));
-
+    // The options of the command's table, which --help lists.
+    for (const CommandOption& option : findCommand(QStringLiteral("report"))->options) {
+        parser.addOption(
+            option.valueName.isEmpty()
+                ? QCommandLineOption(option.name, option.description)
+                : QCommandLineOption(option.name, option.description, option.valueName));
+    }
     if (!parser.parse(QStringList{QStringLiteral("hourglen report")} + words)) {
-        request.usage = prefix + parser.errorText() + QLatin1Char('\n');
+        request.usage = parser.errorText() + QLatin1Char('\n');
         return request;
     }
-    if (parser.isSet(help)) {
-        // Qt's usage line names the executable alone; this one names the command.
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')), usageLine);
-        request.help = true;
-        request.usage = text;
-        return request;
-    }
-    const QString byText = parser.value(by);
+    const QString byText =
+        parser.isSet(QStringLiteral("by")) ? parser.value(QStringLiteral("by")) : groupings[2];
     if (!groupings.contains(byText)) {
-        request.usage +=
-            prefix + QStringLiteral("--by %1 is not one of day, week, month.\n").arg(byText);
+        request.usage += QStringLiteral("--by %1 is not one of day, week, month.\n").arg(byText);
     } else {
         request.grouping = static_cast<Grouping>(groupings.indexOf(byText));
     }
     // --json asks for JSON where --format does not say otherwise.
-    const QString formatText = parser.isSet(format) || !(json || parser.isSet(jsonOption))
-                                   ? parser.value(format)
-                                   : QStringLiteral("json");
+    const bool formatSet = parser.isSet(QStringLiteral("format"));
+    const QString formatText = formatSet ? parser.value(QStringLiteral("format"))
+                               : json || parser.isSet(QStringLiteral("json"))
+                                   ? QStringLiteral("json")
+                                   : formats[0];
     if (!formats.contains(formatText)) {
         request.usage +=
-            prefix + QStringLiteral("--format %1 is not one of text, csv, json.\n").arg(formatText);
+            QStringLiteral("--format %1 is not one of text, csv, json.\n").arg(formatText);
     } else {
         request.format = static_cast<ReportRequest::Format>(formats.indexOf(formatText));
     }
     request.from = dateOption(parser, QStringLiteral("from"), request.usage);
     request.to = dateOption(parser, QStringLiteral("to"), request.usage);
     if (request.from && request.to && *request.to < *request.from) {
-        request.usage += prefix + QStringLiteral("--from %1 lies after --to %2.\n")
-                                      .arg(parser.value(from), parser.value(to));
+        request.usage +=
+            QStringLiteral("--from %1 lies after --to %2.\n")
+                .arg(parser.value(QStringLiteral("from")), parser.value(QStringLiteral("to")));
     }
     request.titles = parser.positionalArguments();
     return request;
@@ -197,10 +173,6 @@ ReportRequest parseReport(const QStringList& words, bool json) {
 CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
                        const std::string& projectsDir, int firstDayOfWeek) {
     CommandReply reply;
-    if (request.help) {
-        reply.out = request.usage;
-        return reply;
-    }
     if (!request.usage.isEmpty()) {
         return {ExitCode::Usage, {}, request.usage};
     }
@@ -220,7 +192,7 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     for (const QString& title : request.titles) {
         const qsizetype found = listed.indexOf(title);
         if (found < 0) {
-            reply.err += prefix + QStringLiteral("There is no project named \"%1\".\n").arg(title);
+            reply.err += QStringLiteral("There is no project named \"%1\".\n").arg(title);
             reply.exitCode = ExitCode::Refused;
         } else if (std::find(wanted.begin(), wanted.end(), static_cast<std::size_t>(found)) ==
                    wanted.end()) {
@@ -232,7 +204,6 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     }
     if (listing.leftOut > 0) {
         reply.err +=
-            prefix +
             QString::fromStdString(Catalogue::leftOutWarning(listing.leftOut, projectsDir)) +
             QLatin1Char('\n');
         if (request.titles.isEmpty()) {
@@ -252,14 +223,14 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     DayRange span;
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         if (!statuses[k].ok()) {
-            reply.err += prefix + QStringLiteral("Not counted: ") +
+            reply.err += QStringLiteral("Not counted: ") +
                          QString::fromStdString(statuses[k].reason()) + QLatin1Char('\n');
             reply.exitCode = ExitCode::Refused;
             continue;
         }
         if (read[k].badLines() > 0) {
-            reply.err += prefix + QString::fromStdString(read[k].badLinesNote(fileNames[k])) +
-                         QLatin1Char('\n');
+            reply.err +=
+                QString::fromStdString(read[k].badLinesNote(fileNames[k])) + QLatin1Char('\n');
         }
         totals.push_back(&read[k]);
         titles << listed[static_cast<qsizetype>(wanted[k])];
@@ -279,6 +250,25 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     } else if (request.to) {
         range.first = span.empty() ? *request.to : span.first;
         range.last = *request.to;
+    }
+    // Each figure of the table takes a few hundred bytes on its way out, the
+    // more as JSON: a table of every day of the years 100 to 9999 would take
+    // gigabytes. One that large is refused before anything is made of it.
+    const std::int64_t rows = periodCount(range, request.grouping, firstDayOfWeek);
+    const auto columns = static_cast<std::int64_t>(totals.size()) + 1;
+    if (rows * columns > mostFigures) {
+        reply.exitCode = ExitCode::Usage;
+        reply.err += QStringLiteral("From %1 to %2 by %3 the table has %4 rows of %5 %6, "
+                                    "more than the %7 figures a report prints. Choose a "
+                                    "shorter range (--from, --to) or longer periods (--by "
+                                    "week or month).\n")
+                         .arg(iso(range.first), iso(range.last),
+                              groupings[static_cast<int>(request.grouping)])
+                         .arg(rows)
+                         .arg(columns)
+                         .arg(QLatin1String(columns == 1 ? "figure" : "figures"))
+                         .arg(mostFigures);
+        return reply;
     }
     const Report report(totals, range, request.grouping, firstDayOfWeek);
 

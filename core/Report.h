@@ -136,6 +136,9 @@ private:
 
 // The first day of the period of `grouping` that holds `day`.
 std::int32_t periodStart(Grouping grouping, std::int32_t day, int firstDayOfWeek);
+// How many periods of `grouping` a report over `range` has, worked out
+// without making them.
+std::int64_t periodCount(DayRange range, Grouping grouping, int firstDayOfWeek);
 
 // yyyy-mm-dd.
 std::string isoDate(std::int32_t day);

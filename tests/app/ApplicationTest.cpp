@@ -32,7 +32,9 @@
 
 #include <QtGui/private/qguiapplication_p.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 
 namespace hourglen {
@@ -174,6 +176,32 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
         app->requestEnd();
     });
     EXPECT_EQ(code, 0);
+}
+
+// At start: settings that are no file are not opened, and the user is told;
+// a save's temporary file that a crash left is removed, and nothing else.
+TEST_F(ApplicationTest, StartWarnsOfUnreadableSettingsAndTidiesUpAfterACrash) {
+    QDir().mkpath(QString::fromStdString(config.path()) + QStringLiteral("Hourglen/Hourglen.ini"));
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const QStringList names = {QStringLiteral(".hourglen-0123456789abcdef.tmp"),
+                               QStringLiteral(".hourglen-notours.tmp")};
+    for (const QString& name : names) {
+        write(name, "#2024-01-02 10:00:00#,90\r\n");
+        std::filesystem::last_write_time(nativePath((projectsDir() + name).toStdString()), hourAgo);
+    }
+    QString warning;
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        warning = box->text();
+        box->accept();
+    });
+    const int code = runWith([this] {
+        EXPECT_EQ(rowCount(), 2);
+        app->requestEnd();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(warning.contains(QStringLiteral("is no ordinary file"))) << warning.toStdString();
+    EXPECT_FALSE(QFile::exists(projectsDir() + names[0]));
+    EXPECT_TRUE(QFile::exists(projectsDir() + names[1]));
 }
 
 TEST_F(ApplicationTest, EnterOpensTheRecordsAndTheRowFollowsAChange) {

@@ -255,6 +255,26 @@ TEST(ReportGrouping, AgreesWithADayByDayCount) {
     }
 }
 
+// The count that bounds a report before it is made is the count it makes.
+TEST(ReportGrouping, PeriodsAreCountedWithoutMakingThem) {
+    const std::pair<const char*, const char*> ranges[] = {
+        {"2026-12-01", "2026-12-01"}, {"2026-12-31", "2027-01-01"}, {"2026-02-27", "2028-03-02"},
+        {"1899-12-25", "1900-01-09"}, {"0100-01-01", "0101-12-31"}, {"2026-12-02", "2026-12-01"},
+    };
+    for (const auto& [from, to] : ranges) {
+        for (const Grouping grouping : {Grouping::Day, Grouping::Week, Grouping::Month}) {
+            for (const int firstDay : {1, 4, 7}) {
+                const DayRange range{dayOfText(from), dayOfText(to)};
+                const Report report({}, range, grouping, firstDay);
+                EXPECT_EQ(periodCount(range, grouping, firstDay),
+                          static_cast<std::int64_t>(report.periodCount()))
+                    << from << ".." << to << " grouping " << static_cast<int>(grouping)
+                    << " first day " << firstDay;
+            }
+        }
+    }
+}
+
 TEST(ReportGrouping, FiguresPastThe32BitRangeStayExact) {
     DayTotals totals;
     totals.addRecords(fileOf({{"2026-12-01 10:00:00", max32},
