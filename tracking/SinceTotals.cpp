@@ -8,15 +8,6 @@
 
 namespace hourglen {
 
-namespace {
-
-// Some file systems keep the time of the last write to two seconds (FAT) and
-// others to a clock tick; a file written within this of its reading may be
-// written again without its stamp changing, so its reading is not kept.
-constexpr std::int64_t settleNs = 2'000'000'000;
-
-} // namespace
-
 SinceTotals::SinceTotals(FileSystem& fileSystem, std::function<std::int64_t()> nowNs)
     : fileSystem_(fileSystem), nowNs_(std::move(nowNs)) {}
 
@@ -63,10 +54,11 @@ std::vector<SinceTotals::Minutes> SinceTotals::since(const std::vector<const Pro
         auto entry = std::make_shared<Entry>();
         entry->stamp = stamps[i];
         entry->read = projects[i]->indexRecords(entry->index, entry->badLines);
-        // A file that changed while it was read is read afresh next time.
+        // A file that changed while it was read, or that may change again
+        // without its stamp changing, is read afresh next time.
         FileStamp after;
         entry->settled = fileSystem_.stampFile(projects[i]->fileName(), after).ok() &&
-                         after == stamps[i] && nowNs_() - stamps[i].modifiedNs >= settleNs;
+                         after == stamps[i] && stampSettled(stamps[i], nowNs_());
         fresh[j] = std::move(entry);
     });
     {
