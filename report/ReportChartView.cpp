@@ -6,6 +6,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QResizeEvent>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -56,6 +58,31 @@ void ReportChartView::changeEvent(QEvent* event) {
     }
 }
 
+void ReportChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    fitLabels();
+}
+
+void ReportChartView::fitLabels() {
+    if (periods_ == nullptr || categories_.isEmpty()) {
+        return;
+    }
+    const QFontMetrics metrics(periods_->labelsFont());
+    int widest = 0;
+    for (const QString& name : shownNames_) {
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    }
+    // The value axis, its title and the chart's margins take about this much
+    // of the width; each period has the rest shared out, and each name the
+    // room of the bars up to the next, less a gap.
+    const int besideBars = metrics.horizontalAdvance(QStringLiteral("0000 Hours")) + 40;
+    const int room = static_cast<int>((width() - besideBars) * barsPerName_ / categories_.size());
+    const int angle = widest + metrics.averageCharWidth() > room ? -90 : 0;
+    if (periods_->labelsAngle() != angle) {
+        periods_->setLabelsAngle(angle);
+    }
+}
+
 void ReportChartView::rebuild() {
     QChart* c = chart();
     c->removeAllSeries();
@@ -64,6 +91,8 @@ void ReportChartView::rebuild() {
         delete axis;
     }
     legendNames_.clear();
+    periods_ = nullptr;
+    shownNames_.clear();
     // The theme first: it resets the colours of everything already there.
     c->setTheme(dark_ ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     c->setBackgroundBrush(palette().color(QPalette::Base));
@@ -135,6 +164,8 @@ void ReportChartView::rebuild() {
         auto* everyPeriod = new QBarCategoryAxis;
         everyPeriod->append(categories_);
         periods = everyPeriod;
+        shownNames_ = categories_;
+        barsPerName_ = 1;
     } else {
         // A name under every bar would not fit: each would be cut to an
         // ellipsis, after the chart had laid it out as rich text several
@@ -145,11 +176,15 @@ void ReportChartView::rebuild() {
         someBars->setStartValue(-0.5);
         for (qsizetype bar = 0; bar < categories_.size(); bar += step) {
             someBars->append(categories_[bar], static_cast<double>(bar));
+            shownNames_ << categories_[bar];
         }
         someBars->setRange(-0.5, static_cast<double>(categories_.size()) - 0.5);
         periods = someBars;
+        barsPerName_ = step;
     }
     periods->setLabelsColor(palette().color(QPalette::Text));
+    periods_ = periods;
+    fitLabels();
     c->addAxis(periods, Qt::AlignBottom);
     series->attachAxis(periods);
 

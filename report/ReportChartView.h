@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <memory>
 
+class QAbstractAxis;
+
 namespace hourglen {
 
 // The report's figures as stacked bars, one bar per period and one colour per
@@ -38,14 +40,22 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuild();
+    // The periods' names stand upright where they would not fit side by
+    // side, so that none is cut short.
+    void fitLabels();
 
     std::shared_ptr<const Report> report_;
     QStringList titles_;
     QStringList categories_;
     QStringList legendNames_;
+    QAbstractAxis* periods_ = nullptr;
+    // The names under the bars, one every barsPerName_ bars.
+    QStringList shownNames_;
+    qsizetype barsPerName_ = 1;
     bool dark_ = false;
 };
 

@@ -100,14 +100,17 @@ TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
     add({"Alpha", "Beta"});
     add({"Gamma"});
     check(2);
-    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Alpha", "[x] Beta", "Gamma",
-                                    "-", "Exit"}));
+    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Pause", "Stop Timing", "-",
+                                    "Alpha", "[x] Beta", "Gamma", "-", "Exit"}));
 
     check(3);
     tray.removeEntry(ProjectId{1});
-    EXPECT_EQ(shown(),
-              (QStringList{"Open Hourglen", "Settings", "-", "Beta", "[x] Gamma", "-", "Exit"}));
+    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Pause", "Stop Timing", "-",
+                                    "Beta", "[x] Gamma", "-", "Exit"}));
 
+    tray.showTray({TrayState::Idle, QStringLiteral("No project active"), std::nullopt});
+    EXPECT_EQ(shown(),
+              (QStringList{"Open Hourglen", "Settings", "-", "Beta", "Gamma", "-", "Exit"}));
     tray.removeEntry(ProjectId{3});
     tray.removeEntry(ProjectId{2});
     EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Exit"}));
@@ -116,8 +119,8 @@ TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
 // The entries are made when the menu first opens; what came before must show
 // exactly as if each change had been made in an open menu.
 TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
-    const QStringList expected{"Open Hourglen", "Settings", "-", "P1",  "P3 – Ünï",
-                               "[x] P4",        "P5",       "-", "Exit"};
+    const QStringList expected{"Open Hourglen", "Settings", "-",  "Pause", "Stop Timing", "-", "P1",
+                               "P3 – Ünï",      "[x] P4",   "P5", "-",     "Exit"};
     for (const int openAfter : {0, 1, 2, 3, 4, 5}) {
         TrayIcon fresh(images);
         fresh.addTrayIcon();
@@ -213,24 +216,33 @@ TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
         }
         emit freshMenu->aboutToShow();
         const QList<QAction*> actions = freshMenu->actions();
-        ASSERT_GE(actions.size(), 5);
+        // Open Hourglen, Settings and a separator, and while a project is
+        // timed Pause, Stop Timing and a separator; Exit after the projects'
+        // separator.
+        const qsizetype head = c.active > 0 ? 6 : 3;
+        ASSERT_GE(actions.size(), head + 2);
         EXPECT_EQ(actions[2]->isSeparator(), true);
+        if (c.active > 0) {
+            EXPECT_EQ(actions[3]->text(), "Pause");
+            EXPECT_EQ(actions[4]->text(), "Stop Timing");
+            EXPECT_EQ(actions[5]->isSeparator(), true);
+        }
         EXPECT_EQ(actions.last()->text(), "Exit");
-        qsizetype first = 3;
+        qsizetype first = head;
         if (c.count > most && c.active > 0) {
             // The active project heads the submenus.
-            EXPECT_EQ(actions[3]->menu(), nullptr);
-            EXPECT_EQ("[x] " + actions[3]->text(), titles[c.active - 1]);
-            EXPECT_TRUE(actions[3]->isChecked());
-            first = 4;
+            EXPECT_EQ(actions[head]->menu(), nullptr);
+            EXPECT_EQ("[x] " + actions[head]->text(), titles[c.active - 1]);
+            EXPECT_TRUE(actions[head]->isChecked());
+            first = head + 1;
         }
         QStringList listed;
         collectProjects(freshMenu, first, actions.size() - 2, std::max(most, groups), listed);
         EXPECT_EQ(listed, titles);
         if (c.count <= most) {
-            EXPECT_EQ(actions.size(), c.count + 5);
+            EXPECT_EQ(actions.size(), c.count + head + 2);
         } else {
-            EXPECT_LE(actions.size() - 5, groups + 1);
+            EXPECT_LE(actions.size() - head - 2, groups + 1);
         }
     }
 }
@@ -243,26 +255,50 @@ TEST_F(TrayIconTest, BeyondTheListedProjectsEveryEntryPicksItsProject) {
     }
     add(titles);
     check(most + 1);
+    // After Open Hourglen, Settings, Pause, Stop Timing and their separators.
+    constexpr qsizetype projects = 6;
     QSignalSpy picked(&tray, &TrayIcon::projectPicked);
+    QSignalSpy pause(&tray, &TrayIcon::pauseRequested);
+    QSignalSpy stop(&tray, &TrayIcon::stopRequested);
     QMenu* shownMenu = menu();
-    QAction* active = shownMenu->actions()[3];
+    QAction* active = shownMenu->actions()[projects];
     EXPECT_EQ(active->text(), QStringLiteral("P%1").arg(most + 1));
     active->trigger();
     EXPECT_TRUE(active->isChecked());
-    QMenu* second = shownMenu->actions()[5]->menu();
+    QMenu* second = shownMenu->actions()[projects + 2]->menu();
     ASSERT_NE(second, nullptr);
     emit second->aboutToShow();
     second->actions()[1]->trigger();
     ASSERT_EQ(picked.size(), 2);
     EXPECT_EQ(picked.at(0).at(0).value<ProjectId>(), ProjectId{most + 1});
     EXPECT_EQ(picked.at(1).at(0).value<ProjectId>(), ProjectId{most + 2});
+    // The pause and the stop stay within reach however the projects show.
+    tray.showTray({TrayState::Paused, QStringLiteral("tip"), ProjectId{most + 1}});
+    EXPECT_EQ(shown().mid(3, 4),
+              (QStringList{"Resume", "Stop Timing", "-", QStringLiteral("[x] P%1").arg(most + 1)}));
+    entry("Resume")->trigger();
+    entry("Stop Timing")->trigger();
+    EXPECT_EQ(pause.size(), 1);
+    EXPECT_EQ(stop.size(), 1);
+    EXPECT_EQ(picked.size(), 2);
+
+    // A renamed project shows its new title in its submenu and in the
+    // submenu's name.
+    tray.renameEntry(ProjectId{most + 2}, QStringLiteral("Renamed & last"));
+    second = menu()->actions()[projects + 2]->menu();
+    ASSERT_NE(second, nullptr);
+    emit second->aboutToShow();
+    EXPECT_EQ(menu()->actions()[projects + 2]->text(),
+              QStringLiteral("P%1 – Renamed && last").arg(most + 1));
+    EXPECT_EQ(second->actions()[1]->text(), "Renamed && last");
+    tray.renameEntry(ProjectId{most + 2}, QStringLiteral("P%1").arg(most + 2));
 
     // A change shows at the next opening: the check moves, and back within
     // the listed count every project is listed again, each entry still
     // naming its own project.
     check(2);
-    EXPECT_EQ(menu()->actions()[3]->text(), "P2");
-    EXPECT_TRUE(menu()->actions()[3]->isChecked());
+    EXPECT_EQ(menu()->actions()[projects]->text(), "P2");
+    EXPECT_TRUE(menu()->actions()[projects]->isChecked());
     tray.removeEntry(ProjectId{1});
     tray.removeEntry(ProjectId{3});
     QStringList listed;
@@ -272,17 +308,22 @@ TEST_F(TrayIconTest, BeyondTheListedProjectsEveryEntryPicksItsProject) {
         }
     }
     QStringList entries;
-    collectProjects(menu(), 3, menu()->actions().size() - 2, most, entries);
+    collectProjects(menu(), projects, menu()->actions().size() - 2, most, entries);
     EXPECT_EQ(entries, listed);
-    EXPECT_EQ(menu()->actions().size(), most + 5);
+    EXPECT_EQ(menu()->actions().size(), most + projects + 2);
     entry("P4")->trigger();
     ASSERT_EQ(picked.size(), 3);
     EXPECT_EQ(picked.at(2).at(0).value<ProjectId>(), ProjectId{4});
-    // And one more groups them again, the active project first.
+    // A rename in the listed menu, and one more project groups them again,
+    // the active project first.
+    tray.renameEntry(ProjectId{4}, QStringLiteral("Four"));
+    EXPECT_NE(entry("Four"), nullptr);
     add({"Last"});
-    EXPECT_EQ(menu()->actions()[3]->text(), "P2");
-    EXPECT_TRUE(menu()->actions()[3]->isChecked());
-    EXPECT_NE(menu()->actions()[4]->menu(), nullptr);
+    EXPECT_EQ(menu()->actions()[projects]->text(), "P2");
+    EXPECT_TRUE(menu()->actions()[projects]->isChecked());
+    EXPECT_NE(menu()->actions()[projects + 1]->menu(), nullptr);
+    emit menu()->actions()[projects + 1]->menu()->aboutToShow();
+    EXPECT_EQ(menu()->actions()[projects + 1]->menu()->actions()[1]->text(), "Four");
 }
 
 TEST_F(TrayIconTest, PickReportsTheProjectAndLeavesTheCheckAlone) {
@@ -304,6 +345,44 @@ TEST_F(TrayIconTest, PickReportsTheProjectAndLeavesTheCheckAlone) {
     entry("Gamma")->trigger();
     ASSERT_EQ(picked.size(), 3);
     EXPECT_EQ(picked.at(2).at(0).value<ProjectId>(), ProjectId{3});
+}
+
+// While a project is timed the pause and the stop are in the menu, above the
+// projects, for a touchpad without a middle button and for the keyboard.
+TEST_F(TrayIconTest, PauseOrResumeAndStopWhileAProjectIsTimed) {
+    add({"Alpha"});
+    QSignalSpy pause(&tray, &TrayIcon::pauseRequested);
+    QSignalSpy stop(&tray, &TrayIcon::stopRequested);
+    EXPECT_FALSE(shown().contains("Pause"));
+    EXPECT_FALSE(shown().contains("Stop Timing"));
+    tray.showTray({TrayState::Active, QStringLiteral("tip"), ProjectId{1}});
+    EXPECT_EQ(shown().mid(3, 3), (QStringList{"Pause", "Stop Timing", "-"}));
+    entry("Pause")->trigger();
+    EXPECT_EQ(pause.size(), 1);
+    tray.showTray({TrayState::Paused, QStringLiteral("tip"), ProjectId{1}});
+    EXPECT_EQ(shown().mid(3, 3), (QStringList{"Resume", "Stop Timing", "-"}));
+    entry("Resume")->trigger();
+    entry("Stop Timing")->trigger();
+    EXPECT_EQ(pause.size(), 2);
+    EXPECT_EQ(stop.size(), 1);
+    tray.showTray({TrayState::Idle, QStringLiteral("No project active"), std::nullopt});
+    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Alpha", "-", "Exit"}));
+}
+
+// A renamed project's entry shows its new title, before the menu's first
+// opening as after it.
+TEST_F(TrayIconTest, ARenamedEntryShowsItsNewTitle) {
+    add({"Alpha", "Beta", "Gamma"});
+    tray.renameEntry(ProjectId{2}, QStringLiteral("Beta & a longer title"));
+    tray.renameEntry(ProjectId{1}, QStringLiteral("A"));
+    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "A", "Beta && a longer title",
+                                    "Gamma", "-", "Exit"}));
+    tray.renameEntry(ProjectId{3}, QStringLiteral("Gamma two"));
+    EXPECT_EQ(shown().at(5), "Gamma two");
+    QSignalSpy picked(&tray, &TrayIcon::projectPicked);
+    entry("Gamma two")->trigger();
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.at(0).at(0).value<ProjectId>(), ProjectId{3});
 }
 
 TEST_F(TrayIconTest, TitlesShowAsWritten) {
