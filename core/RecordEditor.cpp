@@ -217,36 +217,27 @@ RecordEditor::Parsed RecordEditor::parse(std::string_view content) {
     std::vector<Part> parts(count);
     forEachInParallel(count, [&](std::size_t k) {
         Part& part = parts[k];
-        // Up to the next stretch only, so that a search for a kind of line
-        // end that the text lacks does not run on to the content's end.
-        const std::string_view text = content.substr(0, bounds[k + 1]);
+        const std::string_view text = content.substr(bounds[k], bounds[k + 1] - bounds[k]);
         Stretch stretch;
         stretch.base = bounds[k];
-        const auto expected = static_cast<std::size_t>(
-            std::count(text.begin() + static_cast<std::ptrdiff_t>(bounds[k]), text.end(), '\n'));
+        const auto expected = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
         stretch.starts.reserve(expected + 1);
-        stretch.minutes.reserve(expected + 1);
-        // One reader reads each line's text on its own, so that it knows the
-        // month of the line before, as the loader's reader does.
-        RecordReader reader{std::string_view()};
+        // One reader reads the stretch from one line to the next, as the
+        // loader's reader reads a region: a line that is no record is passed
+        // over whole, and so are blank lines, which it counts.
+        RecordReader reader(text);
         std::size_t blanksSoFar = 0;
-        for (LineCursor cursor(text, bounds[k]); !cursor.atEnd();) {
-            const LineSpan span = cursor.next();
-            if (span.blank()) {
-                ++part.blankLines;
-                ++blanksSoFar;
-                continue;
-            }
+        std::size_t lastNumber = 0;
+        while (!reader.atEnd()) {
             const std::size_t index = stretch.starts.size();
-            if (blanksSoFar > 0) {
-                part.lines.blanks.emplace_back(index, part.blankLines);
-                blanksSoFar = 0;
+            lastNumber = reader.line();
+            if (const std::size_t blanks = lastNumber - 1 - index; blanks > blanksSoFar) {
+                part.lines.blanks.emplace_back(index, blanks);
+                blanksSoFar = blanks;
             }
-            stretch.starts.push_back(static_cast<std::uint32_t>(span.begin - bounds[k]));
+            stretch.starts.push_back(static_cast<std::uint32_t>(reader.position()));
             Record record;
-            reader.resume(text.substr(span.begin, span.textEnd - span.begin));
-            if (reader.next(record) && reader.atEnd()) {
-                stretch.minutes.push_back(record.minutes);
+            if (reader.next(record)) {
                 ++part.records;
                 if (!part.firstRecord) {
                     part.firstRecord = index;
@@ -255,11 +246,18 @@ RecordEditor::Parsed RecordEditor::parse(std::string_view content) {
                 part.lowest = std::min(part.lowest, part.sum);
                 part.highest = std::max(part.highest, part.sum);
             } else {
-                stretch.minutes.push_back(0);
                 part.lines.damaged.push_back(index);
+                reader.skipLine();
             }
         }
+        // The reader has counted the lines it passed, blank ones after the
+        // last line too; a last line without its line end it leaves uncounted.
+        const std::size_t linesPassed = reader.line() - 1;
+        part.blankLines = blanksSoFar + std::max(linesPassed, lastNumber) - lastNumber;
         part.lines.count = stretch.starts.size();
+        stretch.sum = part.sum;
+        stretch.lowest = part.lowest;
+        stretch.highest = part.highest;
         if (part.lines.count > 0) {
             part.lines.stretches.push_back(std::move(stretch));
         }
@@ -316,28 +314,66 @@ RecordEditor::Parsed RecordEditor::parse(std::string_view content) {
     return parsed;
 }
 
+std::string_view RecordEditor::stretchBytes(const Stretch& stretch) const {
+    const auto next = std::next(lines_.stretches.begin(), &stretch - lines_.stretches.data() + 1);
+    const std::size_t end =
+        next == lines_.stretches.end() ? content_.size() : static_cast<std::size_t>(next->base);
+    const auto base = static_cast<std::size_t>(stretch.base);
+    return std::string_view(content_).substr(base, end - base);
+}
+
+void RecordEditor::sumUp(Stretch& stretch, std::string_view bytes,
+                         std::optional<std::size_t> changed, std::int32_t minutes) {
+    stretch.sum = 0;
+    stretch.lowest = 0;
+    stretch.highest = 0;
+    // The stretch's lines read as parse() reads them.
+    RecordReader reader(bytes);
+    for (std::size_t i = stretch.firstLine; !reader.atEnd(); ++i) {
+        Record record;
+        const bool isRecord = reader.next(record);
+        if (!isRecord) {
+            reader.skipLine();
+        }
+        if (i == changed) {
+            stretch.sum += minutes;
+        } else if (isRecord) {
+            stretch.sum += record.minutes;
+        } else {
+            continue;
+        }
+        stretch.lowest = std::min(stretch.lowest, stretch.sum);
+        stretch.highest = std::max(stretch.highest, stretch.sum);
+    }
+}
+
 std::int64_t RecordEditor::strayingWith(std::size_t index, std::int32_t minutes) const {
     std::int64_t total = 0;
     std::int64_t most = 0;
     for (const Stretch& stretch : lines_.stretches) {
-        const std::size_t changed = index - stretch.firstLine;
-        for (std::size_t i = 0; i < stretch.minutes.size(); ++i) {
-            total += i == changed ? minutes : stretch.minutes[i];
-            most = std::max(most, outOfRange(total));
+        Stretch changed;
+        const Stretch* summed = &stretch;
+        if (index >= stretch.firstLine && index < stretch.firstLine + stretch.starts.size()) {
+            changed.firstLine = stretch.firstLine;
+            changed.base = stretch.base;
+            sumUp(changed, stretchBytes(stretch), index, minutes);
+            summed = &changed;
         }
+        // The running total at its farthest from the range within the
+        // stretch lies at one of the stretch's extremes.
+        most = std::max(
+            {most, outOfRange(total + summed->lowest), outOfRange(total + summed->highest)});
+        total += summed->sum;
     }
     return most;
 }
 
-void RecordEditor::takeRecordLine(std::size_t index, const Record& record, std::ptrdiff_t grown,
-                                  std::int64_t straying) {
+void RecordEditor::takeRecordLine(std::size_t index, std::ptrdiff_t grown, std::int64_t straying) {
     const auto found = std::prev(
         std::upper_bound(lines_.stretches.begin(), lines_.stretches.end(), index,
                          [](std::size_t line, const Stretch& s) { return line < s.firstLine; }));
     Stretch& stretch = *found;
     const std::size_t local = index - stretch.firstLine;
-    totalMinutes_ += record.minutes - stretch.minutes[local];
-    stretch.minutes[local] = record.minutes;
     // The lines after it move by as much as it grew.
     if (grown != 0) {
         for (std::size_t i = local + 1; i < stretch.starts.size(); ++i) {
@@ -349,6 +385,9 @@ void RecordEditor::takeRecordLine(std::size_t index, const Record& record, std::
                 static_cast<std::uint64_t>(static_cast<std::int64_t>(later->base) + grown);
         }
     }
+    const std::int64_t before = stretch.sum;
+    sumUp(stretch, stretchBytes(stretch), std::nullopt, 0);
+    totalMinutes_ += stretch.sum - before;
     const auto wasDamaged = std::lower_bound(lines_.damaged.begin(), lines_.damaged.end(), index);
     if (wasDamaged != lines_.damaged.end() && *wasDamaged == index) {
         lines_.damaged.erase(wasDamaged);
@@ -567,7 +606,8 @@ Status RecordEditor::commit(Edit edit, std::optional<std::size_t> written,
                            std::numeric_limits<std::uint32_t>::max()) {
             grown = by;
             straying = strayingWith(*written, record->minutes);
-            total = totalMinutes_ + record->minutes - stretch.minutes[*written - stretch.firstLine];
+            total = totalMinutes_ + record->minutes -
+                    (damaged(*written) ? 0 : recordOf(*written).minutes);
         }
     }
     // The edit is made in content_ from here on; `inverse` takes it back.
@@ -656,7 +696,7 @@ Status RecordEditor::commit(Edit edit, std::optional<std::size_t> written,
         }
     }
     if (grown) {
-        takeRecordLine(*written, *record, *grown, straying);
+        takeRecordLine(*written, *grown, straying);
     } else {
         adopt(std::move(*parsed));
     }

@@ -26,9 +26,10 @@ namespace hourglen {
 // byte outside the lines it changes as it was. What each change replaced
 // stays in memory for undo.
 //
-// Besides the file's bytes the editor keeps eight bytes a line: where the
-// line starts and its record's minutes. The rest of a line (its end, its
-// number, its record) is read from the bytes when asked for.
+// Besides the file's bytes the editor keeps four bytes a line: where the
+// line starts. The rest of a line (its end, its number, its record) is read
+// from the bytes when asked for, and the minutes are summed by stretches of
+// lines, a stretch read again when one of its lines changes.
 class RecordEditor {
 public:
     struct Line {
@@ -116,8 +117,11 @@ private:
         std::size_t firstLine = 0;
         std::uint64_t base = 0;
         std::vector<std::uint32_t> starts;
-        // A record's minutes; 0 for a damaged line.
-        std::vector<std::int32_t> minutes;
+        // The minutes of its records, and the lowest and the highest that
+        // their running total comes to on the way from 0.
+        std::int64_t sum = 0;
+        std::int64_t lowest = 0;
+        std::int64_t highest = 0;
     };
     // The lines of a content.
     struct Lines {
@@ -153,6 +157,12 @@ private:
     Record recordOf(std::size_t index) const;
     // The straying of the records with line `index` holding `minutes`.
     std::int64_t strayingWith(std::size_t index, std::int32_t minutes) const;
+    // A stretch's bytes in content_, up to the next stretch.
+    std::string_view stretchBytes(const Stretch& stretch) const;
+    // Sets the stretch's sum and extremes from `bytes`, its lines, with
+    // line `changed` holding `minutes` where it is given.
+    static void sumUp(Stretch& stretch, std::string_view bytes, std::optional<std::size_t> changed,
+                      std::int32_t minutes);
 
     // A record line as the writer makes it, or the reason it cannot be one.
     Status recordLine(Moment start, std::int64_t minutes, std::string& line, Record& record) const;
@@ -163,10 +173,10 @@ private:
     // `undoing`, refuses a content that loads worse than the one now.
     Status commit(Edit edit, std::optional<std::size_t> written,
                   std::optional<Record> record = std::nullopt, bool undoing = false);
-    // Takes into the lines that line `index` now holds `record`, its bytes
-    // in content_ `grown` bytes longer than before, and the straying it gives.
-    void takeRecordLine(std::size_t index, const Record& record, std::ptrdiff_t grown,
-                        std::int64_t straying);
+    // Takes into the lines that line `index` now holds a record line, its
+    // bytes in content_ `grown` bytes longer than before, and the straying it
+    // gives.
+    void takeRecordLine(std::size_t index, std::ptrdiff_t grown, std::int64_t straying);
     void adopt(std::string content);
     void adopt(Parsed parsed);
     void forgetUndo();

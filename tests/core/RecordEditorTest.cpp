@@ -542,6 +542,12 @@ TEST_F(RecordEditing, ALongFileReadsAsOneReadingInOrder) {
         EXPECT_EQ(readRaw(), content);
         EXPECT_EQ(editor.totalMinutes(), total - (changed % 600) + 1234567);
         matches(expected);
+        // Minutes that would take the running total out of the range in a
+        // later stretch are refused, and nothing changes.
+        EXPECT_FALSE(
+            editor.changeRecord(changed, start, std::numeric_limits<std::int32_t>::max()).ok());
+        EXPECT_EQ(readRaw(), content);
+        matches(expected);
     }
 }
 

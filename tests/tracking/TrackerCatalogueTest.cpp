@@ -119,7 +119,7 @@ TEST_F(CatalogueTest, LoadKeepsListingOrderAndSkipsWhatIsNoProject) {
 // one project at a time in listing order.
 TEST_F(CatalogueTest, ManyFilesLoadInListingOrderWithTheirWarnings) {
     for (int i = 0; i < 300; ++i) {
-        writeProjectFile("P" + std::to_string(i) + ".csv",
+        writeProjectFile(std::string("P").append(std::to_string(i)).append(".csv"),
                          i % 37 == 5 ? std::string("damaged\r\n")
                                      : "#2026-03-01 09:00:00#," + std::to_string(i) + "\r\n");
     }
