@@ -284,9 +284,9 @@ TEST_F(ReportWindowTest, NothingIsSavedInTheProjectsFolder) {
 
 TEST_F(ReportWindowTest, ChartFollowsTheFiguresAndThePalette) {
     for (int p = 0; p < 9; ++p) {
-        write("P" + std::to_string(p) + ".csv", "#2026-12-0" + std::to_string(p + 1) +
-                                                    " 10:00:00#," + std::to_string(10 + p) +
-                                                    "\r\n");
+        write(std::string("P").append(std::to_string(p)).append(".csv"),
+              "#2026-12-0" + std::to_string(p + 1) + " 10:00:00#," + std::to_string(10 + p) +
+                  "\r\n");
     }
     std::vector<ReportProject> projects;
     for (int p = 0; p < 9; ++p) {

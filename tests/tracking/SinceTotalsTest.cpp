@@ -23,7 +23,7 @@ TEST(SinceTotalsTest, AskersAtOnceEachGetTheFilesAnswer) {
     LocalFileSystem disk;
     std::vector<Project> projects;
     for (int i = 0; i < 64; ++i) {
-        const std::string name = "P" + std::to_string(i) + ".csv";
+        const std::string name = std::string("P").append(std::to_string(i)).append(".csv");
         std::ofstream(nativePath(dir.path() + name), std::ios::binary)
             << "#2026-02-01 09:00:00#," << i << "\r\n#2026-03-01 09:00:00#," << 10 * i << "\r\n";
         // Written long before, so that its reading is kept.
