@@ -197,8 +197,12 @@ void BM_TotalSinceDateFirstInTheWindow(benchmark::State& state) {
     state.counters["said reading"] = static_cast<double>(saidReading) / runs;
     label(state);
 }
+// The timed part is the short hold of the calling thread, while each
+// iteration loads its catalogue untimed: a count of iterations, rather than
+// a time to fill, keeps the run to seconds.
 BENCHMARK(BM_TotalSinceDateFirstInTheWindow)
     ->DenseRange(0, 2)
+    ->Iterations(30)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
