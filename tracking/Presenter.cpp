@@ -114,6 +114,10 @@ QString Presenter::totalCaption(const SelectionTotals::Figure& figure) {
     return caption;
 }
 
+QString Presenter::totalBeingRead() {
+    return QStringLiteral("Reading files…");
+}
+
 QString Presenter::newProjectPrompt() {
     return QStringLiteral("Enter the name of the project:");
 }

@@ -6,6 +6,7 @@
 #include "shell/AboutDialog.h"
 #include "support/QStringPrinter.h"
 #include "support/TextFit.h"
+#include "tracking/Presenter.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -80,6 +81,12 @@ void checkMainWindow(const QLocale& locale) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(TextFit::faults(&window, {0}), QStringList()) << "active";
     // The texts that change took their room from the start.
+    EXPECT_EQ(window.width(), idleWidth);
+
+    // So did the total while its files are read.
+    window.showTotal(Presenter::totalBeingRead());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(TextFit::faults(&window, {0}), QStringList()) << "reading";
     EXPECT_EQ(window.width(), idleWidth);
     window.allowClose();
 }
