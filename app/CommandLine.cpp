@@ -4,6 +4,7 @@
 #include "app/Regional.h"
 #include "app/ReportCommand.h"
 #include "core/Rounding.h"
+#include "platform/Autostart.h"
 #include "platform/LocalFileSystem.h"
 #include "tracking/ProjectQueries.h"
 #include "tracking/Tracker.h"
@@ -319,24 +320,6 @@ QString helpDescription() {
 
 } // namespace
 
-QString desktopExecArgument(const QString& text) {
-    // A desktop entry's value loses one level of backslashes before its Exec
-    // line is split, so each backslash that quotes is written twice.
-    QString quoted;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\')) {
-            quoted += QStringLiteral("\\\\\\\\");
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')) {
-            quoted += QStringLiteral("\\\\") + c;
-        } else if (c == QLatin1Char('%')) {
-            quoted += QStringLiteral("%%");
-        } else {
-            quoted += c;
-        }
-    }
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {QStringLiteral("status"),
@@ -527,30 +510,17 @@ void printReply(const CommandReply& reply) {
 }
 
 CommandReply setAutostart(bool on) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           QStringLiteral("/autostart");
-    const QString path = folder + QStringLiteral("/" HOURGLEN_APP_ID ".desktop");
+    const Autostart::Change change = on ? Autostart::enable(QCoreApplication::applicationFilePath())
+                                        : Autostart::disable();
+    if (!change.error.isEmpty()) {
+        return refused(change.error);
+    }
     if (!on) {
-        if (QFile::exists(path) && !QFile::remove(path)) {
-            return refused(QStringLiteral("%1 could not be removed.").arg(path));
-        }
         return {exitDone, line(QStringLiteral("Hourglen no longer starts at login.")), {}};
     }
-    QSaveFile file(path);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) {
-        return refused(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
-    }
-    const QString entry =
-        QStringLiteral("[Desktop Entry]\nType=Application\nName=Hourglen\n"
-                       "Comment=Starts Hourglen in the tray at login\nExec=%1 --hidden\n"
-                       "Icon=" HOURGLEN_APP_ID "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
-            .arg(desktopExecArgument(QCoreApplication::applicationFilePath()));
-    file.write(entry.toUtf8());
-    if (!file.commit()) {
-        return refused(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
-    }
-    return {
-        exitDone, line(QStringLiteral("Hourglen starts at login, in the tray: %1").arg(path)), {}};
+    return {exitDone,
+            line(QStringLiteral("Hourglen starts at login, in the tray: %1").arg(change.place)),
+            {}};
 }
 
 namespace {

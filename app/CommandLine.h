@@ -86,9 +86,6 @@ CommandReply runCommand(const CommandLine& line, CommandContext& context);
 // the files where it may.
 int runFromTerminal(const QStringList& arguments, const QString& projectsDir);
 
-// `text` as one quoted argument of a desktop entry's Exec line.
-QString desktopExecArgument(const QString& text);
-
 // Writes or removes the entry that starts the program, hidden, at login.
 CommandReply setAutostart(bool on);
 

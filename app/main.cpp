@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
+#include "platform/Console.h"
 #include "tracking/ProjectQueries.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     }
     // A command needs no display: it prints, or hands over to the program.
     if (!hourglen::CommandLine::startsProgram(arguments)) {
+        hourglen::Console::useParentConsole();
         QCoreApplication app(argc, argv);
         name();
         return hourglen::runFromTerminal(

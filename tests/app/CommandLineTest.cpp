@@ -17,27 +17,6 @@
 namespace hourglen {
 namespace {
 
-// Each quoting backslash of a quoted Exec argument is written twice, since
-// the entry's value loses one level of backslashes first.
-TEST(DesktopExecArgument, QuotesWhatAnExecLineReserves) {
-    const struct {
-        const char* text;
-        const char* written;
-    } cases[] = {
-        {"/usr/bin/hourglen", R"("/usr/bin/hourglen")"},
-        {"/home/a b/hourglen", R"("/home/a b/hourglen")"},
-        {R"(/x"y)", R"("/x\\"y")"},
-        {"/x$y", R"("/x\\$y")"},
-        {"/x`y", R"("/x\\`y")"},
-        {R"(/x\y)", R"("/x\\\\y")"},
-        {"/100%/hourglen", R"("/100%%/hourglen")"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(desktopExecArgument(QString::fromUtf8(c.text)), QString::fromUtf8(c.written))
-            << c.text;
-    }
-}
-
 TEST(CommandLine, PlainStartsAreTheProgramsOwn) {
     EXPECT_TRUE(CommandLine::startsProgram({"hourglen"}));
     EXPECT_TRUE(CommandLine::startsProgram({"hourglen", "--hidden"}));

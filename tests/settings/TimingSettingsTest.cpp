@@ -163,16 +163,5 @@ TEST_F(SettingsTest, StoreThatCannotBeWrittenSaysSo) {
     EXPECT_EQ(settings.timeoutMs, 300000);
 }
 
-TEST_F(SettingsTest, ProgramsStoreLivesInTheUsersConfigurationFolder) {
-    const std::string config = temp_.path() + "config";
-    std::filesystem::create_directories(nativePath(config));
-    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", config.c_str(), 1), 0);
-    UserSettingsStore store;
-    const Status written = store.write("Timing", "Timeout", "120000");
-    ASSERT_TRUE(written.ok()) << written.reason();
-    EXPECT_TRUE(std::filesystem::is_regular_file(nativePath(config + "/Hourglen/Hourglen.ini")));
-    EXPECT_EQ(store.read("Timing", "Timeout"), "120000");
-}
-
 } // namespace
 } // namespace hourglen

@@ -1,0 +1,72 @@
+# SPDX-License-Identifier: MIT
+# What the Windows program needs beside hourglen.exe to start on a machine
+# without Qt: the DLLs of the Qt modules it links, the plugins Qt loads at run
+# time, and the compiler's runtime DLLs. The same DLLs let the tests run in
+# the build tree (under Wine, through the test runner's WINEPATH).
+
+# The Qt modules' DLLs, by target.
+set(hourglen_qt_modules Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Charts)
+# Plugins by folder: the platform that puts windows on the desktop, and the
+# style that draws them as Windows does.
+set(hourglen_qt_plugins
+    platforms Qt6::QWindowsIntegrationPlugin
+    styles Qt6::QWindowsVistaStylePlugin)
+
+# The compiler's runtime DLLs, which the Qt DLLs link as well. A build with
+# MSVC gets its runtime from the system instead.
+set(HOURGLEN_RUNTIME_DLLS "")
+if(MINGW)
+    foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                        OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT IS_ABSOLUTE "${found}")
+            # The compiler names what it does not find by the bare name.
+            find_file(found_${dll} ${dll} PATH_SUFFIXES bin lib NO_CACHE)
+            set(found ${found_${dll}})
+        endif()
+        if(NOT EXISTS "${found}")
+            message(FATAL_ERROR "The compiler's runtime ${dll} was not found.")
+        endif()
+        list(APPEND HOURGLEN_RUNTIME_DLLS ${found})
+    endforeach()
+endif()
+
+# hourglen_install_windows_runtime(): installs the DLLs and plugins beside the
+# program, where Windows and Qt look first.
+function(hourglen_install_windows_runtime)
+    foreach(module ${hourglen_qt_modules})
+        install(FILES $<TARGET_FILE:${module}> DESTINATION .)
+    endforeach()
+    list(LENGTH hourglen_qt_plugins count)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE 0 ${last} 2)
+        math(EXPR j "${i} + 1")
+        list(GET hourglen_qt_plugins ${i} folder)
+        list(GET hourglen_qt_plugins ${j} plugin)
+        install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
+    endforeach()
+    install(FILES ${HOURGLEN_RUNTIME_DLLS} DESTINATION .)
+endfunction()
+
+set(HOURGLEN_TEST_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH
+    "Fonts for the widget tests under Wine")
+# Under Wine the tests find the Qt and runtime DLLs through WINEPATH, which
+# goes into the emulator's environment, before the loader.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+    get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+    if(NOT qt_core_dll)
+        get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION)
+    endif()
+    get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
+    set(wine_path "Z:${qt_bin}")
+    foreach(dll ${HOURGLEN_RUNTIME_DLLS})
+        get_filename_component(dir ${dll} DIRECTORY)
+        string(APPEND wine_path "\\;Z:${dir}")
+    endforeach()
+    list(LENGTH CMAKE_CROSSCOMPILING_EMULATOR length)
+    math(EXPR loader "${length} - 1")
+    # Qt's offscreen platform, which the widget tests use, draws with FreeType
+    # from a font folder: the fonts the Linux tests use.
+    list(INSERT CMAKE_CROSSCOMPILING_EMULATOR ${loader} "WINEPATH=${wine_path}"
+         "QT_QPA_FONTDIR=Z:${HOURGLEN_TEST_FONT_DIR}")
+endif()
