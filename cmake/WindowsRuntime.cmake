@@ -48,10 +48,20 @@ function(hourglen_install_windows_runtime)
     install(FILES ${HOURGLEN_RUNTIME_DLLS} DESTINATION .)
 endfunction()
 
-set(HOURGLEN_TEST_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH
-    "Fonts for the widget tests under Wine")
-# Under Wine the tests find the Qt and runtime DLLs through WINEPATH, which
-# goes into the emulator's environment, before the loader.
+# The fonts the Linux tests draw with. The offscreen platform takes every
+# font in its one folder and falls back to whichever comes first, so the
+# folder holds DejaVu Sans alone.
+set(HOURGLEN_TEST_FONT_DIR ${CMAKE_BINARY_DIR}/test-fonts)
+file(MAKE_DIRECTORY ${HOURGLEN_TEST_FONT_DIR})
+foreach(face DejaVuSans DejaVuSans-Bold)
+    file(CREATE_LINK /usr/share/fonts/truetype/dejavu/${face}.ttf
+         ${HOURGLEN_TEST_FONT_DIR}/${face}.ttf SYMBOLIC)
+endforeach()
+# Under Wine the tests find the Qt and runtime DLLs through WINEPATH, and Qt's
+# offscreen platform, which the widget tests use, draws with FreeType from
+# that font folder. WINEPATH is a list with
+# semicolons, which a CMake list cannot carry, so the emulator becomes a
+# script that sets both and starts the loader as the toolchain's emulator did.
 if(CMAKE_CROSSCOMPILING_EMULATOR)
     get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
     if(NOT qt_core_dll)
@@ -61,12 +71,19 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     set(wine_path "Z:${qt_bin}")
     foreach(dll ${HOURGLEN_RUNTIME_DLLS})
         get_filename_component(dir ${dll} DIRECTORY)
-        string(APPEND wine_path "\\;Z:${dir}")
+        string(APPEND wine_path ";Z:${dir}")
     endforeach()
-    list(LENGTH CMAKE_CROSSCOMPILING_EMULATOR length)
-    math(EXPR loader "${length} - 1")
-    # Qt's offscreen platform, which the widget tests use, draws with FreeType
-    # from a font folder: the fonts the Linux tests use.
-    list(INSERT CMAKE_CROSSCOMPILING_EMULATOR ${loader} "WINEPATH=${wine_path}"
-         "QT_QPA_FONTDIR=Z:${HOURGLEN_TEST_FONT_DIR}")
+    list(POP_BACK CMAKE_CROSSCOMPILING_EMULATOR loader)
+    set(words "")
+    foreach(word ${CMAKE_CROSSCOMPILING_EMULATOR})
+        string(APPEND words "'${word}' ")
+    endforeach()
+    set(HOURGLEN_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
+    file(WRITE ${HOURGLEN_WINE_RUN}
+         "#!/bin/sh\n# Runs a Windows test under Wine with the Qt and runtime DLLs on its path.\n"
+         "exec ${words}'WINEPATH=${wine_path}' 'QT_QPA_FONTDIR=Z:${HOURGLEN_TEST_FONT_DIR}' "
+         "'${loader}' \"$@\"\n")
+    file(CHMOD ${HOURGLEN_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${HOURGLEN_WINE_RUN})
 endif()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 #include "ModalHelper.h"
+#include "WaysOut.h"
 #include "app/RecordsDialog.h"
 #include "report/ReportTableModel.h"
 #include "report/ReportWindow.h"
@@ -295,7 +296,6 @@ TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
 // end of the session. SessionEnd is how the end of the session reaches a Qt
 // program on Windows: a request to commit its data, after which the system may
 // end the process at any moment, then the end of the event loop.
-enum class WayOut { Exit, Quit, Term, Int, Hup, SessionEnd };
 enum class OpenModal { NamePrompt, DeleteQuestion, About, Settings };
 
 class ApplicationEndTest : public ApplicationTest,
@@ -323,13 +323,13 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
                             QCoreApplication::quit();
                             break;
                         case WayOut::Term:
-                            std::raise(SIGTERM);
-                            break;
                         case WayOut::Int:
-                            std::raise(SIGINT);
-                            break;
                         case WayOut::Hup:
-                            std::raise(SIGHUP);
+                            for (const auto& [way, signal] : exitSignals()) {
+                                if (way == wayOut) {
+                                    std::raise(signal);
+                                }
+                            }
                             break;
                         case WayOut::SessionEnd:
                             QGuiApplicationPrivate::instance()->commitData();
@@ -375,10 +375,18 @@ std::string endTestName(const ::testing::TestParamInfo<std::tuple<WayOut, OpenMo
            modals[static_cast<int>(std::get<1>(info.param))];
 }
 
+// Those of every platform, and the requests from outside that this one sends.
+std::vector<WayOut> waysOut() {
+    std::vector<WayOut> ways{WayOut::Exit, WayOut::Quit, WayOut::SessionEnd};
+    for (const auto& [way, signal] : exitSignals()) {
+        ways.push_back(way);
+    }
+    return ways;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, ApplicationEndTest,
-    ::testing::Combine(::testing::Values(WayOut::Exit, WayOut::Quit, WayOut::Term, WayOut::Int,
-                                         WayOut::Hup, WayOut::SessionEnd),
+    ::testing::Combine(::testing::ValuesIn(waysOut()),
                        ::testing::Values(OpenModal::NamePrompt, OpenModal::DeleteQuestion,
                                          OpenModal::About, OpenModal::Settings)),
     endTestName);

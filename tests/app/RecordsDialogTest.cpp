@@ -36,7 +36,7 @@ class RecordsDialogTest : public ::testing::Test {
 protected:
     void open(const std::string& bytes) {
         {
-            std::ofstream out(path(), std::ios::binary | std::ios::trunc);
+            std::ofstream out(nativePath(path()), std::ios::binary | std::ios::trunc);
             out << bytes;
         }
         ASSERT_TRUE(editor.open(path()).ok());
@@ -50,7 +50,7 @@ protected:
 
     std::string path() const { return dir.path() + "Alpha.csv"; }
     std::string file() const {
-        std::ifstream in(path(), std::ios::binary);
+        std::ifstream in(nativePath(path()), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
@@ -223,7 +223,7 @@ TEST_F(RecordsDialogTest, AReloadShowsWhatAStopAppended) {
     QTest::keyClick(table(), Qt::Key_Delete);
     ASSERT_TRUE(button("undo")->isEnabled());
     {
-        std::ofstream out(path(), std::ios::binary | std::ios::app);
+        std::ofstream out(nativePath(path()), std::ios::binary | std::ios::app);
         out << "#2008-08-14 10:00:00#,5\r\n";
     }
     dialog->reload();

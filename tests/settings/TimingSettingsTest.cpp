@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <cstdint>
@@ -156,7 +157,9 @@ TEST_F(SettingsTest, StoreThatCannotBeWrittenSaysSo) {
     TimingSettings settings;
     const Status saved = settings.saveSettings(store);
     EXPECT_FALSE(saved.ok());
-    EXPECT_TRUE(QString::fromStdString(saved.reason()).contains(path)) << saved.reason();
+    // In the platform's separators, as the user would look for the file.
+    EXPECT_TRUE(QString::fromStdString(saved.reason()).contains(QDir::toNativeSeparators(path)))
+        << saved.reason();
 
     // Reading the same store gives the defaults and no trouble.
     settings.loadSettings(store);

@@ -73,8 +73,8 @@ TEST_F(AutostartEntry, OnWritesTheEntryAndOffRemovesIt) {
     QFile entry(entryPath());
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\n"))) << text;
-    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/a b/hourglen\" --hidden\n"))) << text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/a b/hourglen\" --hidden\n"))) << text.toStdString();
     entry.close();
 
     EXPECT_EQ(Autostart::disable().error, QString());
@@ -89,7 +89,7 @@ TEST_F(AutostartEntry, AFolderThatCannotBeMadeIsTold) {
     std::ofstream(dir_.path() + "config") << "not a folder";
     const Autostart::Change on = Autostart::enable(QStringLiteral("/usr/bin/hourglen"));
     EXPECT_TRUE(on.error.startsWith(entryPath() + QStringLiteral(" could not be written")))
-        << on.error;
+        << on.error.toStdString();
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(AutostartRunKey, OnWritesTheQuotedProgramAndOffRemovesIt) {
     EXPECT_EQ(on.error, QString());
     EXPECT_TRUE(on.place.startsWith(
         QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run")))
-        << on.place;
+        << on.place.toStdString();
     EXPECT_EQ(runValue(), std::optional<std::wstring>(
                               L"\"C:\\Users\\Zo\u00eb \u00c5ngstr\u00f6m\\AppData\\Local\\Programs\\"
                               L"Hourglen\\hourglen.exe\" --hidden"));

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace hourglen {
+
+// The ways out of the running program that the tests take. Term, Int and
+// Hup are requests from outside that only POSIX systems send a desktop
+// program (platform/ExitSignals.h).
+enum class WayOut { Exit, Quit, Term, Int, Hup, SessionEnd };
+
+// The requests from outside that this platform delivers, with the signal
+// that makes each.
+std::vector<std::pair<WayOut, int>> exitSignals();
+
+} // namespace hourglen
