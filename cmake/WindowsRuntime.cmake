@@ -53,13 +53,13 @@ endfunction()
 # folder holds DejaVu Sans alone.
 set(HOURGLEN_TEST_FONT_DIR ${CMAKE_BINARY_DIR}/test-fonts)
 file(MAKE_DIRECTORY ${HOURGLEN_TEST_FONT_DIR})
-foreach(face DejaVuSans DejaVuSans-Bold)
-    file(CREATE_LINK /usr/share/fonts/truetype/dejavu/${face}.ttf
-         ${HOURGLEN_TEST_FONT_DIR}/${face}.ttf SYMBOLIC)
-endforeach()
+file(COPY /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+     /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf DESTINATION ${HOURGLEN_TEST_FONT_DIR})
 # Under Wine the tests find the Qt and runtime DLLs through WINEPATH, and Qt's
 # offscreen platform, which the widget tests use, draws with FreeType from
-# that font folder. WINEPATH is a list with
+# that font folder. Wine keeps the QT_ variables of the Linux session from
+# Windows programs and passes WINEQT_... on as QT_... instead. WINEPATH is a
+# list with
 # semicolons, which a CMake list cannot carry, so the emulator becomes a
 # script that sets both and starts the loader as the toolchain's emulator did.
 if(CMAKE_CROSSCOMPILING_EMULATOR)
@@ -81,7 +81,7 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     set(HOURGLEN_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
     file(WRITE ${HOURGLEN_WINE_RUN}
          "#!/bin/sh\n# Runs a Windows test under Wine with the Qt and runtime DLLs on its path.\n"
-         "exec ${words}'WINEPATH=${wine_path}' 'QT_QPA_FONTDIR=Z:${HOURGLEN_TEST_FONT_DIR}' "
+         "exec ${words}'WINEPATH=${wine_path}' 'WINEQT_QPA_FONTDIR=Z:${HOURGLEN_TEST_FONT_DIR}' "
          "'${loader}' \"$@\"\n")
     file(CHMOD ${HOURGLEN_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

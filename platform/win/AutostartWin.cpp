@@ -23,8 +23,9 @@ QString place() {
 }
 
 Autostart::Change failed(const QString& what, LSTATUS error) {
-    return {place(), QStringLiteral("%1 %2: %3")
-                         .arg(what, place(), qt_error_string(static_cast<int>(error)))};
+    return {
+        place(),
+        QStringLiteral("%1 %2: %3").arg(what, place(), qt_error_string(static_cast<int>(error)))};
 }
 
 } // namespace
@@ -40,8 +41,9 @@ Autostart::Change Autostart::enable(const QString& programPath) {
     const QString command =
         QLatin1Char('"') + QDir::toNativeSeparators(programPath) + QStringLiteral("\" --hidden");
     const std::wstring data = command.toStdWString();
-    result = ::RegSetValueExW(key, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                              static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+    result =
+        ::RegSetValueExW(key, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                         static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
     ::RegCloseKey(key);
     if (result != ERROR_SUCCESS) {
         return failed(QStringLiteral("Could not write"), result);

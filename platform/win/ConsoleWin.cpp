@@ -41,8 +41,7 @@ void Console::useParentConsole() {
                        reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdout))));
     }
     if (!errHanded && std::freopen("CONOUT$", "w", stderr) != nullptr) {
-        ::SetStdHandle(STD_ERROR_HANDLE,
-                       reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr))));
+        ::SetStdHandle(STD_ERROR_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr))));
     }
 }
 

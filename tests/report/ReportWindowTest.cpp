@@ -130,7 +130,11 @@ TEST_F(ReportWindowTest, OpensWithinTheScreenAndWideEnoughForItsTable) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QApplication::processEvents();
-    EXPECT_LE(table()->horizontalHeader()->length(), table()->viewport()->width());
+    // Unless the screen's room ends first: the Windows style's wider margins
+    // need more than the offscreen screen's 800 pixels.
+    if (window->width() < room.width()) {
+        EXPECT_LE(table()->horizontalHeader()->length(), table()->viewport()->width());
+    }
 
     // A table wider than any screen: the window is as wide as the screen's
     // free room, no wider, and no taller.
