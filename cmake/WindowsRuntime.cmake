@@ -46,6 +46,15 @@ function(hourglen_install_windows_runtime)
         install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
     endforeach()
     install(FILES ${HOURGLEN_RUNTIME_DLLS} DESTINATION .)
+    # The compiler's DLLs come with their symbols (libstdc++ alone is 23 MB
+    # with them, 2 MB without); the program needs none of them.
+    if(CMAKE_STRIP)
+        foreach(dll ${HOURGLEN_RUNTIME_DLLS})
+            get_filename_component(name ${dll} NAME)
+            install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded
+                          \"\${CMAKE_INSTALL_PREFIX}/${name}\" COMMAND_ERROR_IS_FATAL ANY)")
+        endforeach()
+    endif()
 endfunction()
 
 # The fonts the Linux tests draw with. The offscreen platform takes every

@@ -13,6 +13,9 @@
 # An install over an older one replaces the program's files and leaves the
 # projects folder alone; the uninstaller never removes it.
 Unicode true
+# The program is a 64-bit one, and so is its installer: Wine without its
+# 32-bit half, as Debian's wine64 alone is, runs it too.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true

@@ -65,9 +65,10 @@ def make_prefix(wine, prefix):
 
 class WineSession:
     def __init__(self, wine, program_dir, template, tray=False, projects=None, registry=(),
-                 args=(), font=None):
+                 args=(), font=None, run=True):
         """`registry` holds (key, value, type, data) to set before the start;
-        `font` a (face, points, dpi) for the desktop."""
+        `font` a (face, points, dpi) for the desktop; without `run` the
+        program is not started."""
         self.wine = wine
         self.wineserver = os.path.join(os.path.dirname(wine), "wineserver")
         self.workdir = tempfile.mkdtemp(prefix="hourglen-wine-")
@@ -82,6 +83,7 @@ class WineSession:
         self.registry = list(registry)
         self.args = list(args)
         self.font = font
+        self.run = run
         self.processes = []
         self.app = None
         self.env = None
@@ -122,7 +124,8 @@ class WineSession:
             self.reg("add", key, "/v", value, "/t", kind, "/d", data, "/f")
         if self.font:
             self.set_font(*self.font)
-        self.launch(window)
+        if self.run:
+            self.launch(window)
         return self
 
     def launch(self, window=True):
