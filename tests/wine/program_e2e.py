@@ -9,12 +9,13 @@ Wine prefix of its own on a virtual X server.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wine_desktop import RECORD, TIMEOUT, WineSession, wait_for  # noqa: E402
+from wine_desktop import DESKTOP_FONT, RECORD, TIMEOUT, WineSession, wait_for  # noqa: E402
 from tray_e2e import classify  # noqa: E402
 
 WINE = PROGRAM_DIR = TEMPLATE = SHOTS = None
@@ -213,6 +214,30 @@ class ConsoleTest(unittest.TestCase):
             self.assertIn("No project active", self.console(s, "status"))
             # Redirected to a pipe, the answer goes there instead.
             self.assertIn("No project active", s.command("status").text)
+
+
+class FontTest(unittest.TestCase):
+    def test_texts_show_whole_in_the_desktops_font_sizes_and_resolutions(self):
+        # The windows' own check, on the Windows desktop instead of Qt's
+        # offscreen one, beside the program's Qt DLLs and plugins.
+        checks = os.environ["HOURGLEN_SYSTEM_FONT_TESTS"]
+        title = "Quarterly report for the regional office"
+        for points, dpi in ((9, 96), (10, 96), (9, 144)):
+            with self.subTest(points=points, dpi=dpi), session(
+                    font=(DESKTOP_FONT, points, dpi), screen="1600x1200x24",
+                    projects={title: OLD_RECORD, "Alpha": OLD_RECORD}) as s:
+                # The running program answers once its list is filled.
+                self.assertIn("Alpha", s.command("list").text)
+                s.screenshot(s.main,
+                             os.path.join(SHOTS, f"wine-main-window-{points}pt-{dpi}dpi.png"))
+                for path in (checks, os.environ["HOURGLEN_QT_TEST_DLL"]):
+                    shutil.copy(path, s.appdir)
+                env = dict(s.env, WINEQT_QPA_PLATFORM="windows",
+                           HOURGLEN_DESKTOP_FONT=f"{DESKTOP_FONT},{points},{dpi}")
+                result = subprocess.run(
+                    [WINE, os.path.join(s.appdir, os.path.basename(checks))], env=env,
+                    capture_output=True, text=True, errors="replace", timeout=TIMEOUT)
+                self.assertEqual(result.returncode, 0, result.stdout[-4000:])
 
 
 class AutostartTest(unittest.TestCase):

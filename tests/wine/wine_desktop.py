@@ -65,7 +65,7 @@ def make_prefix(wine, prefix):
 
 class WineSession:
     def __init__(self, wine, program_dir, template, tray=False, projects=None, registry=(),
-                 args=(), font=None, run=True):
+                 args=(), font=None, run=True, screen="1024x768x24"):
         """`registry` holds (key, value, type, data) to set before the start;
         `font` a (face, points, dpi) for the desktop; without `run` the
         program is not started."""
@@ -84,6 +84,7 @@ class WineSession:
         self.args = list(args)
         self.font = font
         self.run = run
+        self.screen = screen
         self.processes = []
         self.app = None
         self.env = None
@@ -110,7 +111,7 @@ class WineSession:
         # Wine needs a UTF-8 locale for the temporary folders' names.
         env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                    LC_ALL="C.UTF-8", LANG="C.UTF-8", HOME=self.workdir)
-        server, env["DISPLAY"] = xvfb.start_xvfb(env)
+        server, env["DISPLAY"] = xvfb.start_xvfb(env, size=self.screen)
         self.processes.append(server)
         self.env = env
         if self.tray:
@@ -252,7 +253,13 @@ class WineSession:
         self.x("xdotool", "windowfocus", "--sync", str(window))
         self.x("xdotool", "type", "--delay", "40", text)
 
+    def painted(self, window):
+        """True once the window shows more than one colour."""
+        x, y, w, h = self.geometry(window)
+        return len(self.pixels(x, y, w, h).splitlines()) > 2
+
     def screenshot(self, window, path):
+        wait_for("the window drawn", lambda: self.painted(window), TIMEOUT)
         x, y, w, h = self.geometry(window)
         result = self.x("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage",
                         path)
