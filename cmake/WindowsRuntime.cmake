@@ -70,7 +70,9 @@ file(COPY /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 # Windows programs and passes WINEQT_... on as QT_... instead. WINEPATH is a
 # list with
 # semicolons, which a CMake list cannot carry, so the emulator becomes a
-# script that sets both and starts the loader as the toolchain's emulator did.
+# script that sets both and starts the loader as the toolchain's emulator did,
+# in a UTF-8 locale (the tests' folders have letters outside ASCII, and Wine
+# cannot pass such names under the POSIX locale).
 if(CMAKE_CROSSCOMPILING_EMULATOR)
     get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
     if(NOT qt_core_dll)
@@ -90,7 +92,8 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     set(HOURGLEN_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
     file(WRITE ${HOURGLEN_WINE_RUN}
          "#!/bin/sh\n# Runs a Windows test under Wine with the Qt and runtime DLLs on its path.\n"
-         "exec ${words}'WINEPATH=${wine_path}' 'WINEQT_QPA_FONTDIR=Z:${HOURGLEN_TEST_FONT_DIR}' "
+         "exec ${words}'LC_ALL=C.UTF-8' 'WINEPATH=${wine_path}' "
+         "'WINEQT_QPA_FONTDIR=Z:${HOURGLEN_TEST_FONT_DIR}' "
          "'${loader}' \"$@\"\n")
     file(CHMOD ${HOURGLEN_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
