@@ -510,8 +510,8 @@ void printReply(const CommandReply& reply) {
 }
 
 CommandReply setAutostart(bool on) {
-    const Autostart::Change change = on ? Autostart::enable(QCoreApplication::applicationFilePath())
-                                        : Autostart::disable();
+    const Autostart::Change change =
+        on ? Autostart::enable(QCoreApplication::applicationFilePath()) : Autostart::disable();
     if (!change.error.isEmpty()) {
         return refused(change.error);
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TrackerFixture.h"
 
-
 #include <filesystem>
 #include <fstream>
 #include <ostream>

@@ -152,10 +152,10 @@ TEST(ProjectsFolderTest, BesideTheProgramWhereItCanBeOrIsElseInTheDataFolder) {
 
     // A folder the user cannot write, as a system-wide install's.
     const QString missing = program + "not-here";
-    EXPECT_EQ(projectsFolderFor(missing),
-              QDir::toNativeSeparators(
-                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                  "/projects/"));
+    EXPECT_EQ(
+        projectsFolderFor(missing),
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                 "/projects/"));
 }
 
 } // namespace

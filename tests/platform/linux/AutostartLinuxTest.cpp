@@ -74,7 +74,8 @@ TEST_F(AutostartEntry, OnWritesTheEntryAndOffRemovesIt) {
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/a b/hourglen\" --hidden\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/a b/hourglen\" --hidden\n")))
+        << text.toStdString();
     entry.close();
 
     EXPECT_EQ(Autostart::disable().error, QString());

@@ -61,9 +61,10 @@ TEST_F(AutostartRunKey, OnWritesTheQuotedProgramAndOffRemovesIt) {
     EXPECT_TRUE(on.place.startsWith(
         QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run")))
         << on.place.toStdString();
-    EXPECT_EQ(runValue(), std::optional<std::wstring>(
-                              L"\"C:\\Users\\Zo\u00eb \u00c5ngstr\u00f6m\\AppData\\Local\\Programs\\"
-                              L"Hourglen\\hourglen.exe\" --hidden"));
+    EXPECT_EQ(runValue(),
+              std::optional<std::wstring>(
+                  L"\"C:\\Users\\Zo\u00eb \u00c5ngstr\u00f6m\\AppData\\Local\\Programs\\"
+                  L"Hourglen\\hourglen.exe\" --hidden"));
 
     EXPECT_EQ(Autostart::disable().error, QString());
     EXPECT_EQ(runValue(), std::nullopt);
