@@ -204,6 +204,10 @@ class ConsoleTest(unittest.TestCase):
         text = re.sub(r"\x1b\[(\d*)C", lambda m: " " * int(m.group(1) or 1), text)
         return re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", text)
 
+    # Windows starts a GUI program from a console without the console's
+    # handles, and the program attaches to its parent's console itself; Wine
+    # hands the console's handles on to it, so under Wine this shows that the
+    # answers reach the console and are whole, not that attaching is needed.
     def test_commands_print_to_the_console_they_were_started_from(self):
         with session(projects={"Alpha": OLD_RECORD}) as s:
             self.assertIn("No project active", self.console(s, "status"))
