@@ -88,7 +88,8 @@ class RegistryTest(unittest.TestCase):
         # The next start, in a prefix whose registry holds just those values,
         # shows them.
         with session(registry=[(TIMING, k, "REG_SZ", v) for k, v in values.items()]) as s:
-            again = s.screenshot(self.open_settings(s), os.path.join(s.workdir, "again.png"))
+            again = s.screenshot(self.open_settings(s),
+                                 os.path.join(SHOTS, "wine-settings-next-start.png"))
             self.assertTrue(same_pixels(s, shown, again))
 
 

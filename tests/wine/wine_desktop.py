@@ -259,11 +259,21 @@ class WineSession:
         return len(self.pixels(x, y, w, h).splitlines()) > 2
 
     def screenshot(self, window, path):
+        """Saves the window once it is drawn and two looks in a row agree."""
         wait_for("the window drawn", lambda: self.painted(window), TIMEOUT)
-        x, y, w, h = self.geometry(window)
-        result = self.x("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage",
-                        path)
-        assert result.returncode == 0, result.stderr
+        previous = os.path.join(self.workdir, "previous.png")
+
+        def settled():
+            x, y, w, h = self.geometry(window)
+            result = self.x("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
+                            "+repage", path)
+            assert result.returncode == 0, result.stderr
+            same = os.path.exists(previous) and self.x(
+                "compare", "-metric", "AE", previous, path, "null:").stderr.strip() == "0"
+            shutil.copy(path, previous)
+            return same
+        wait_for("the window to settle", settled, TIMEOUT)
+        os.remove(previous)
         return path
 
     def pixels(self, x, y, w, h):
