@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 
+#include "app/CommandHelp.h"
 #include "app/CommandLine.h"
+#include "app/Commands.h"
 #include "app/RecordsDialog.h"
 #include "app/Regional.h"
 
+#include "core/FileReplace.h"
 #include "platform/IdleInputFactory.h"
 #include "report/ReportWindow.h"
 #include "settings/SettingsDialog.h"
 #include "shell/ListStyle.h"
 #include "shell/WindowIcons.h"
-#include "tracking/ProjectQueries.h"
+#include "tracking/ProjectsFolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,6 +25,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -61,7 +65,13 @@ private:
 Application::Application(const QString& programDir)
     : projectsDir_(projectsFolderFor(programDir)), idle_(IdleInputFactory::create()),
       window_(images_.picture(ImageList::greenBall), &TrayIcon::trayAvailable), tray_(images_),
-      tracker_(window_, tray_, fileSystem_, clock_, *idle_, settings_, regionalSeparators()),
+      ticker_([this] {
+          if (!ending_) {
+              tracker_.tick();
+          }
+      }),
+      tracker_(window_, tray_, ticker_, fileSystem_, clock_, *idle_, settings_,
+               projectsDir_.toStdString(), regionalSeparators()),
       exitSignals_([this] { requestEnd(); }), displayWatch_([this] {
           // Qt ends the process right after this returns.
           finish();
@@ -92,17 +102,17 @@ Application::Application(const QString& programDir)
             }
         });
     };
-    bind(&window_, &MainWindow::listClicked, [this] { tracker_.listClick(); });
-    bind(&window_, &MainWindow::listKeyReleased, [this] { tracker_.listKeyUp(); });
-    bind(&window_, &MainWindow::datePickerChanged, [this] { tracker_.datePickerChange(); });
-    bind(&window_, &MainWindow::timerTicked, [this] { tracker_.tick(); });
-    bind(&window_, &MainWindow::setActiveClicked, [this] { tracker_.setActive(); });
-    bind(&window_, &MainWindow::stopClicked, [this] { tracker_.stopTiming(); });
-    bind(&window_, &MainWindow::newProjectClicked, [this] { tracker_.newProject(); });
-    bind(&window_, &MainWindow::deleteClicked, [this] { tracker_.deleteProject(); });
-    bind(&window_, &MainWindow::settingsClicked, [this] { showSettings(); });
-    bind(&window_, &MainWindow::aboutClicked, [this] { showAbout(); });
-    bind(&window_, &MainWindow::optionClicked, [this](int index) { tracker_.optionClick(index); });
+    bind(&window_, &MainWindow::projectsClicked, [this] { tracker_.selectionClicked(); });
+    bind(&window_, &MainWindow::selectionMoved, [this] { tracker_.selectionMoved(); });
+    bind(&window_, &MainWindow::sinceOptionChosen,
+         [this](MainView::SinceOption option) { tracker_.sinceOptionChosen(option); });
+    bind(&window_, &MainWindow::sinceDateChanged, [this] { tracker_.sinceDateChosen(); });
+    bind(&window_, &MainWindow::setActiveRequested, [this] { tracker_.setActive(); });
+    bind(&window_, &MainWindow::stopRequested, [this] { tracker_.stopTiming(); });
+    bind(&window_, &MainWindow::newProjectRequested, [this] { tracker_.newProject(); });
+    bind(&window_, &MainWindow::deleteRequested, [this] { tracker_.deleteProject(); });
+    bind(&window_, &MainWindow::settingsRequested, [this] { showSettings(); });
+    bind(&window_, &MainWindow::aboutRequested, [this] { showAbout(); });
     bind(&window_, &MainWindow::recordsRequested, [this] { showRecords(); });
     bind(&window_, &MainWindow::openFolderRequested, [this] { openProjectsFolder(); });
     bind(&window_, &MainWindow::reportRequested, [this] { showReport(); });
@@ -114,9 +124,9 @@ Application::Application(const QString& programDir)
     });
     connect(&tray_, &TrayIcon::exitRequested, this, &Application::requestEnd);
     connect(&window_, &MainWindow::endRequested, this, &Application::requestEnd);
-    bind(&tray_, &TrayIcon::middleClicked, [this] { tracker_.toggleManualPause(); });
-    bind(&tray_, &TrayIcon::projectPicked, [this](int k) {
-        tracker_.menuProjectClick(k);
+    bind(&tray_, &TrayIcon::middleClicked, [this] { tracker_.pauseOrResume(); });
+    bind(&tray_, &TrayIcon::projectPicked, [this](ProjectId id) {
+        tracker_.trayProjectPicked(id);
         // A Stop may have appended to the file that the open records show.
         if (recordsDialog_) {
             recordsDialog_->reload();
@@ -147,10 +157,18 @@ void Application::load() {
     }
     WindowIcons::setIcon(&window_, images_.appIcon());
     ListStyle::setFullRowSelect(window_.projectList());
-    tracker_.setProjectsDir(projectsDir_.toStdString());
     window_.setDateSeparator(QString::fromStdString(regionalSeparators().date));
-    window_.setDatePickerValue(today(clock_));
+    window_.setSinceDate(today(clock_));
     paintBeforeLoading();
+    if (!store_.problem().isEmpty()) {
+        window_.warn(store_.problem());
+    }
+    // What saves that did not finish (a crash, a loss of power) left beside
+    // the project files.
+    removeStaleTemporaries(fileSystem_, projectsDir_.toStdString(),
+                           std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count());
     tracker_.loadProjects();
     tracker_.updateTotal();
     tray_.addTrayIcon();
@@ -184,17 +202,29 @@ void Application::paintBeforeLoading() {
 
 CommandReply Application::answer(const QStringList& arguments) {
     if (ending_) {
-        return {exitRefused, {}, QStringLiteral("Hourglen is ending.\n")};
+        return {ExitCode::Refused, {}, QStringLiteral("Hourglen is ending.\n")};
     }
     const CommandLine line = CommandLine::parse(arguments);
+    if (!line.error.isEmpty()) {
+        // The start that sent it has told its user already.
+        return {ExitCode::Usage, {}, {}};
+    }
     if (line.command == nullptr) {
         if (!line.hidden) {
             window_.open();
         }
         return {};
     }
+    if (line.request.help) {
+        return {ExitCode::Done, commandHelp(*line.command), {}};
+    }
     CommandContext context{&tracker_, &fileSystem_, tracker_.projectsDir(), regionalSeparators()};
-    return runCommand(line, context);
+    CommandReply reply = runCommand(line, context);
+    // A record added to the file that the open records show.
+    if (line.command->name == Command::Name::Add && recordsDialog_) {
+        recordsDialog_->reload();
+    }
+    return reply;
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
@@ -222,7 +252,7 @@ void Application::finish() {
     }
     finished_ = true;
     ending_ = true;
-    tracker_.unload();
+    tracker_.programEnding();
     tray_.removeTrayIcon();
     window_.allowClose();
 }
@@ -258,28 +288,24 @@ void Application::showAbout() {
 }
 
 ReportWindow* Application::showReport() {
-    // The selected projects are ticked, or all of them when none is selected.
-    const std::vector<Project>& projects = tracker_.projects();
-    const int rows = std::min(window_.rowCount(), static_cast<int>(projects.size()));
-    bool anySelected = false;
-    for (int k = 1; k <= rows; ++k) {
-        anySelected = anySelected || window_.isRowSelected(k);
-    }
+    // The selected projects are ticked, or all of them when none is selected;
+    // the report lists them in the catalogue's order.
+    const Catalogue& catalogue = tracker_.catalogue();
+    const std::vector<ProjectId> selected = window_.selectedProjects();
     std::vector<ReportProject> chosen;
-    for (int k = 1; k <= rows; ++k) {
-        const Project& project = projects[static_cast<std::size_t>(k) - 1];
-        chosen.push_back({QString::fromStdString(project.title()), project.fileName(),
-                          !anySelected || window_.isRowSelected(k)});
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const Project& project = catalogue.at(i);
+        const bool ticked = selected.empty() ||
+                            std::binary_search(selected.begin(), selected.end(), catalogue.idAt(i));
+        chosen.push_back({QString::fromStdString(project.title()), project.fileName(), ticked});
     }
     // Not modal: the report stays open beside the window while timing goes on.
     auto* report = new ReportWindow(
         std::move(chosen), fileSystem_, clock_, tracker_.projectsDir(),
         [this] {
-            const std::int16_t active = tracker_.activeIndex();
-            return active > 0
-                       ? QString::fromStdString(
-                             tracker_.projects()[static_cast<std::size_t>(active) - 1].title())
-                       : QString();
+            const std::optional<ProjectId> active = tracker_.activeProject();
+            const Project* project = active ? tracker_.catalogue().find(*active) : nullptr;
+            return project != nullptr ? QString::fromStdString(project->title()) : QString();
         },
         QLocale(), &window_);
     report->setAttribute(Qt::WA_DeleteOnClose);
@@ -288,25 +314,25 @@ ReportWindow* Application::showReport() {
 }
 
 void Application::showRecords() {
-    const int row = window_.selectedRow();
-    if (recordsDialog_ || row < 1 || row > static_cast<int>(tracker_.projects().size())) {
+    const std::optional<ProjectId> chosen = window_.currentProject();
+    const Project* project = chosen ? tracker_.catalogue().find(*chosen) : nullptr;
+    if (recordsDialog_ || project == nullptr) {
         return;
     }
-    // While the dialog is open the window takes no input, so the project keeps
-    // its position; only the tray's Stop may append to its file meanwhile.
-    const auto position = static_cast<std::int16_t>(row);
-    const Project& project = tracker_.projects()[row - 1];
-    const QString title = QString::fromStdString(project.title());
+    // While the dialog is open the window takes no input; only the tray's
+    // Stop may append to the project's file meanwhile.
+    const ProjectId id = *chosen;
+    const QString title = QString::fromStdString(project->title());
     RecordEditor editor(fileSystem_);
-    if (const Status opened = editor.open(project.fileName()); !opened.ok()) {
+    if (const Status opened = editor.open(project->fileName()); !opened.ok()) {
         window_.warn(QStringLiteral("The records of project %1 could not be read: %2")
                          .arg(title, QString::fromStdString(opened.reason())));
         return;
     }
     RecordsDialog dialog(editor, title, regionalSeparators(), &window_);
-    connect(&dialog, &RecordsDialog::recordsChanged, this, [this, position, &editor] {
+    connect(&dialog, &RecordsDialog::recordsChanged, this, [this, id, &editor] {
         if (!ending_) {
-            tracker_.recordsEdited(position, editor);
+            tracker_.recordsEdited(id, editor);
         }
     });
     recordsDialog_ = &dialog;

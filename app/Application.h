@@ -12,6 +12,7 @@
 #include "settings/UserSettingsStore.h"
 #include "shell/AboutDialog.h"
 #include "shell/ImageList.h"
+#include "tracking/SecondTicker.h"
 #include "tracking/Tracker.h"
 #include "tray/TrayIcon.h"
 
@@ -58,6 +59,10 @@ public:
     void finish();
 
     MainWindow& window() { return window_; }
+    TrayIcon& trayIcon() { return tray_; }
+    Tracker& tracker() { return tracker_; }
+    // The one-second tick of the active timing.
+    const SecondTicker& ticker() const { return ticker_; }
 
     // Opens a report window on the selected projects, or on all of them.
     ReportWindow* showReport();
@@ -70,7 +75,8 @@ private:
     void paintBeforeLoading();
     void showSettings();
     void showAbout();
-    // The records of the selected project, in their own modal dialog.
+    // The records of the project the list's commands act on, in their own
+    // modal dialog.
     void showRecords();
     void openProjectsFolder();
     // Shows a modal dialog unless the program is ending.
@@ -86,6 +92,7 @@ private:
     ImageList images_;
     MainWindow window_;
     TrayIcon tray_;
+    SecondTicker ticker_;
     Tracker tracker_;
     QPointer<SettingsDialog> settingsDialog_;
     QPointer<AboutDialog> aboutDialog_;

@@ -1,395 +1,362 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
-#include "app/Regional.h"
-#include "app/ReportCommand.h"
-#include "core/Rounding.h"
-#include "platform/Autostart.h"
-#include "platform/LocalFileSystem.h"
-#include "tracking/ProjectQueries.h"
-#include "tracking/Tracker.h"
-
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLocale>
-#include <QProcess>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QTextStream>
-#include <algorithm>
-#include <cstdio>
 
 namespace hourglen {
 
 namespace {
 
-const QString noProjectActive = QStringLiteral("No project active");
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+CommandOption jsonOption(const QString& what = QStringLiteral("The answer as JSON.")) {
+    return {.name = QStringLiteral("json"), .description = what};
 }
 
-QString line(const QString& s) {
-    return s + QLatin1Char('\n');
+CommandOption sinceOption(const QString& what) {
+    return {
+        .name = QStringLiteral("since"), .valueName = QStringLiteral("DATE"), .description = what};
 }
 
-QString json(const QJsonValue& value) {
-    const QJsonDocument document =
-        value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    return QString::fromUtf8(document.toJson(QJsonDocument::Indented));
-}
-
-QJsonValue jsonMoment(Moment m) {
-    if (isUnset(m)) {
-        return QJsonValue::Null;
+QCommandLineOption parserOption(const CommandOption& option) {
+    QStringList names{option.name};
+    if (!option.shortName.isEmpty()) {
+        names.prepend(option.shortName);
     }
-    const CivilTime c = m.toCivil();
-    return QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second))
-        .toString(Qt::ISODate);
+    return option.valueName.isEmpty()
+               ? QCommandLineOption(names, option.description)
+               : QCommandLineOption(names, option.description, option.valueName);
 }
 
-CommandReply refused(const QString& why) {
-    return {exitRefused, {}, line(why)};
+// A calendar date as project files hold them, only the years they hold.
+std::optional<Moment> dateValue(const QString& text) {
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid() || date.year() < 100 || date.year() > 9999 || text.size() != 10) {
+        return std::nullopt;
+    }
+    return Moment::fromCivil({date.year(), date.month(), date.day(), 0, 0, 0});
 }
 
-CommandReply noSuchProject(const QString& title) {
-    return refused(QStringLiteral("There is no project named \"%1\".").arg(title));
+std::optional<Moment> momentValue(const QString& text) {
+    const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (!moment.isValid() || moment.date().year() < 100 || moment.date().year() > 9999) {
+        return std::nullopt;
+    }
+    const QDate d = moment.date();
+    const QTime t = moment.time();
+    return Moment::fromCivil({d.year(), d.month(), d.day(), t.hour(), t.minute(), 0});
 }
 
-// The projects a command reads: the running program's catalogue, or the files.
-struct Catalogue {
-    std::vector<Project> read;
-    std::vector<const Project*> projects;
-    QString problems; // the window's warnings, one a line
+QString usageOf(const Command& command) {
+    return QStringLiteral("Usage: hourglen %1 %2").arg(command.word, command.syntax).trimmed();
+}
 
-    const Project* find(const QString& title) const {
-        const std::string wanted = title.toStdString();
-        for (const Project* project : projects) {
-            if (project->title() == wanted) {
-                return project;
+// The command's own words, read by its options in the table. False with
+// `error` set for bad usage.
+bool parseCommandWords(const Command& command, const QStringList& words, CommandRequest& request,
+                       QString& error) {
+    if (words.contains(QLatin1String("--help")) || words.contains(QLatin1String("-h"))) {
+        request.help = true;
+        return true;
+    }
+    if (command.name == Command::Name::Report) {
+        // The report reads its own options, which its request keeps.
+        request.report = parseReport(words, request.json);
+        error = request.report.usage.trimmed();
+        return error.isEmpty();
+    }
+    QCommandLineParser parser;
+    for (const CommandOption& option : command.options) {
+        parser.addOption(parserOption(option));
+    }
+    if (!parser.parse(QStringList{QStringLiteral("hourglen ") + command.word} + words)) {
+        error = parser.errorText();
+        return false;
+    }
+    const auto isSet = [&](const char* name) {
+        const QString option = QString::fromLatin1(name);
+        for (const CommandOption& own : command.options) {
+            if (own.name == option) {
+                return parser.isSet(option);
             }
         }
-        return nullptr;
+        return false;
+    };
+    request.titles = parser.positionalArguments();
+    const int titles = static_cast<int>(request.titles.size());
+    if (titles < command.leastTitles || (command.mostTitles >= 0 && titles > command.mostTitles)) {
+        error = usageOf(command);
+        return false;
     }
-};
-
-Catalogue catalogueOf(CommandContext& context) {
-    Catalogue catalogue;
-    if (context.tracker != nullptr) {
-        for (const Project& project : context.tracker->projects()) {
-            catalogue.projects.push_back(&project);
-        }
-        return catalogue;
-    }
-    std::vector<std::string> problems;
-    catalogue.read = readProjects(*context.fileSystem, context.projectsDir, problems);
-    for (const Project& project : catalogue.read) {
-        catalogue.projects.push_back(&project);
-    }
-    for (const std::string& problem : problems) {
-        catalogue.problems += line(text(problem));
-    }
-    return catalogue;
-}
-
-QString activeTitle(const Tracker& tracker) {
-    return text(tracker.projects()[static_cast<std::size_t>(tracker.activeIndex() - 1)].title());
-}
-
-CommandReply status(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    if (tracker.activeIndex() == 0) {
-        return {exitDone,
-                request.json ? json(QJsonObject{{"active", QJsonValue::Null}})
-                             : line(noProjectActive),
-                {}};
-    }
-    const QString title = activeTitle(tracker);
-    const std::int32_t seconds = tracker.secondsSoFar();
-    if (request.json) {
-        return {exitDone,
-                json(QJsonObject{
-                    {"active", title}, {"seconds", seconds}, {"paused", tracker.paused()}}),
-                {}};
-    }
-    QString out = QStringLiteral("Project %1 currently active, %2 so far")
-                      .arg(title, text(formatClock(seconds, context.separators)));
-    if (tracker.paused()) {
-        out += QStringLiteral(", paused");
-    }
-    return {exitDone, line(out), {}};
-}
-
-// The active project's state after a command: the window's words, or JSON.
-CommandReply timing(Tracker& tracker, const CommandRequest& request, const QString& words) {
-    const QString title = activeTitle(tracker);
-    if (request.json) {
-        return {exitDone, json(QJsonObject{{"active", title}, {"paused", tracker.paused()}}), {}};
-    }
-    return {exitDone, line(words.arg(title)), {}};
-}
-
-CommandReply start(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    const QString& title = request.arguments.front();
-    const int k = tracker.positionOf(title);
-    if (k == 0) {
-        return noSuchProject(title);
-    }
-    tracker.startProject(k);
-    if (tracker.activeIndex() != k) {
-        return refused(QStringLiteral("Project %1 could not be made active.").arg(title));
-    }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
-}
-
-CommandReply stop(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    if (tracker.activeIndex() == 0) {
-        return refused(noProjectActive);
-    }
-    const QString title = activeTitle(tracker);
-    tracker.stopTiming();
-    // A Stop already waits on the question about its record.
-    if (tracker.activeIndex() != 0) {
-        return refused(QStringLiteral("Project %1 could not be stopped now.").arg(title));
-    }
-    if (request.json) {
-        return {exitDone, json(QJsonObject{{"stopped", title}}), {}};
-    }
-    return {exitDone, line(QStringLiteral("Project %1 stopped").arg(title)), {}};
-}
-
-CommandReply pause(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    if (!tracker.pauseByHand()) {
-        return refused(noProjectActive);
-    }
-    if (!tracker.paused()) {
-        return refused(
-            QStringLiteral("Project %1 could not be paused now.").arg(activeTitle(tracker)));
-    }
-    return timing(tracker, request, QStringLiteral("Project %1 paused"));
-}
-
-CommandReply resume(CommandContext& context, const CommandRequest& request) {
-    Tracker& tracker = *context.tracker;
-    if (!tracker.resumeByHand()) {
-        return refused(noProjectActive);
-    }
-    if (tracker.paused()) {
-        return refused(
-            QStringLiteral("Project %1 could not be resumed now.").arg(activeTitle(tracker)));
-    }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
-}
-
-CommandReply list(CommandContext& context, const CommandRequest& request) {
-    const Catalogue catalogue = catalogueOf(context);
-    const auto dateText = [&](Moment m) { return text(formatDate(m, context.separators)); };
-    if (request.json) {
-        QJsonArray rows;
-        for (const Project* project : catalogue.projects) {
-            rows.append(QJsonObject{{"title", text(project->title())},
-                                    {"minutes", project->getTime()},
-                                    {"dateStarted", jsonMoment(project->dateStarted())},
-                                    {"lastActive", jsonMoment(project->lastActive())}});
-        }
-        return {exitDone, json(rows), catalogue.problems};
-    }
-    // The list's four columns, each as wide as its widest text.
-    std::vector<QStringList> rows{{QStringLiteral("Project"), QStringLiteral("Time Spent"),
-                                   QStringLiteral("Date Started"), QStringLiteral("Last Active")}};
-    for (const Project* project : catalogue.projects) {
-        rows.push_back({text(project->title()), text(formatMinutes(project->getTime())),
-                        dateText(project->dateStarted()), dateText(project->lastActive())});
-    }
-    std::vector<qsizetype> widths(4, 0);
-    for (const QStringList& row : rows) {
-        for (qsizetype c = 0; c < 4; ++c) {
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], row[c].size());
+    if (command.leastTitles > 0) {
+        for (const QString& title : request.titles) {
+            if (title.isEmpty()) {
+                error = QStringLiteral("A project needs a name. %1").arg(usageOf(command));
+                return false;
+            }
         }
     }
-    QString out;
-    for (const QStringList& row : rows) {
-        QString printed;
-        for (qsizetype c = 0; c < 4; ++c) {
-            printed +=
-                c < 3 ? row[c].leftJustified(widths[static_cast<std::size_t>(c)] + 2) : row[c];
-        }
-        out += line(printed);
+    request.json = request.json || isSet("json");
+    request.csv = isSet("csv");
+    request.titlesOnly = isSet("titles");
+    if (request.json && request.csv) {
+        error = QStringLiteral("--json and --csv do not go together.");
+        return false;
     }
-    return {exitDone, out, catalogue.problems};
-}
-
-CommandReply total(CommandContext& context, const CommandRequest& request) {
-    const Catalogue catalogue = catalogueOf(context);
-    std::vector<const Project*> chosen;
-    if (request.arguments.isEmpty()) {
-        chosen = catalogue.projects;
+    if (request.titlesOnly && request.json) {
+        error = QStringLiteral("--titles and --json do not go together.");
+        return false;
     }
-    for (const QString& title : request.arguments) {
-        const Project* project = catalogue.find(title);
-        if (project == nullptr) {
-            return {exitRefused, {}, catalogue.problems + noSuchProject(title).err};
-        }
-        chosen.push_back(project);
-    }
-    std::vector<QString> unreadable;
-    const std::int64_t minutes = totalMinutes(chosen, request.since, unreadable);
-    CommandReply reply{unreadable.empty() ? exitDone : exitRefused, {}, catalogue.problems};
-    for (const QString& title : unreadable) {
-        reply.err += line(QStringLiteral("%1 could not be read").arg(title));
-    }
-    if (request.json) {
-        QJsonArray titles;
-        for (const Project* project : chosen) {
-            titles.append(text(project->title()));
-        }
-        QJsonArray left;
-        for (const QString& title : unreadable) {
-            left.append(title);
-        }
-        reply.out = json(
-            QJsonObject{{"minutes", static_cast<qint64>(minutes)},
-                        {"since", request.since ? jsonMoment(*request.since).toString().left(10)
-                                                : QJsonValue(QJsonValue::Null)},
-                        {"projects", titles},
-                        {"unreadable", left}});
-    } else {
-        reply.out = line(text(formatMinutes(clampToInt32(minutes))));
-    }
-    return reply;
-}
-
-CommandReply report(CommandContext& context, const CommandRequest& request) {
-    // --json, before the command's name or among its words, is the report's
-    // --format json; put first, so that a --format of the user's own wins.
-    QStringList arguments;
-    bool json = request.json;
-    bool titlesOnly = false;
-    for (const QString& word : request.arguments) {
-        titlesOnly = titlesOnly || word == QLatin1String("--");
-        if (!titlesOnly && word == QLatin1String("--json")) {
-            json = true;
-        } else {
-            arguments << word;
+    if (isSet("since")) {
+        request.since = dateValue(parser.value(QStringLiteral("since")));
+        if (!request.since) {
+            error = QStringLiteral("--since %1 is no date; write it as YYYY-MM-DD.")
+                        .arg(parser.value(QStringLiteral("since")));
+            return false;
         }
     }
-    if (json) {
-        arguments.prepend(QStringLiteral("json"));
-        arguments.prepend(QStringLiteral("--format"));
+    if (command.name == Command::Name::Add) {
+        if (!isSet("at") || !isSet("minutes")) {
+            error = QStringLiteral("add needs --at and --minutes. %1").arg(usageOf(command));
+            return false;
+        }
+        request.at = momentValue(parser.value(QStringLiteral("at")));
+        if (!request.at) {
+            error = QStringLiteral("--at \"%1\" is no moment; write it as \"YYYY-MM-DD HH:MM\".")
+                        .arg(parser.value(QStringLiteral("at")));
+            return false;
+        }
+        bool whole = false;
+        request.minutes = parser.value(QStringLiteral("minutes")).toLongLong(&whole);
+        if (!whole) {
+            error = QStringLiteral("--minutes %1 is no whole number of minutes.")
+                        .arg(parser.value(QStringLiteral("minutes")));
+            return false;
+        }
     }
-    CommandReply reply;
-    QTextStream out(&reply.out);
-    QTextStream err(&reply.err);
-    reply.exitCode = runReportCommand(arguments, *context.fileSystem, context.projectsDir,
-                                      QLocale().firstDayOfWeek(), out, err);
-    return reply;
-}
-
-QString helpDescription() {
-    QString description = QStringLiteral(
-        "Hourglen tracks the time spent on projects. Without a command it starts the program, or "
-        "brings the running program's window to the front.\n\nCommands:\n");
-    for (const Command& command : commands()) {
-        const QString usage = command.syntax.isEmpty()
-                                  ? command.name
-                                  : command.name + QLatin1Char(' ') + command.syntax;
-        // A usage too long for the column puts its description on a line of its own.
-        const QString gap = usage.size() < 38
-                                ? QString(38 - usage.size(), QLatin1Char(' '))
-                                : QStringLiteral("\n") + QString(40, QLatin1Char(' '));
-        description += QStringLiteral("  %1%2%3\n").arg(usage, gap, command.description);
-    }
-    description += QStringLiteral(
-        "\nA command talks to the running program and starts it first if none runs; list and "
-        "total read the project files when no program runs, and report always reads them. "
-        "\"hourglen report --help\" tells more about the report.\n\nExit status: 0 done, 1 refused "
-        "(no such project, no project active, a file that could not be read), 2 bad usage.");
-    return description;
+    return true;
 }
 
 } // namespace
 
 const std::vector<Command>& commands() {
+    using Name = Command::Name;
     static const std::vector<Command> table{
-        {QStringLiteral("status"),
-         {},
-         QStringLiteral("the active project, its time so far, paused or not"),
-         0,
-         0,
-         {},
-         Runs::InProgram,
-         &status},
-        {QStringLiteral("start"),
-         QStringLiteral("TITLE"),
-         QStringLiteral("Set Active on that project"),
-         1,
-         1,
-         {},
-         Runs::InProgram,
-         &start},
-        {QStringLiteral("stop"),
-         {},
-         QStringLiteral("Stop Timing"),
-         0,
-         0,
-         {},
-         Runs::InProgram,
-         &stop},
-        {QStringLiteral("pause"),
-         {},
-         QStringLiteral("pause the active project by hand"),
-         0,
-         0,
-         {},
-         Runs::InProgram,
-         &pause},
-        {QStringLiteral("resume"),
-         {},
-         QStringLiteral("end the pause"),
-         0,
-         0,
-         {},
-         Runs::InProgram,
-         &resume},
-        {QStringLiteral("list"),
-         {},
-         QStringLiteral("titles with their totals and dates"),
-         0,
-         0,
-         {},
-         Runs::InProgramOrOnFiles,
-         &list},
-        {QStringLiteral("total"),
-         QStringLiteral("[--since YYYY-MM-DD] [TITLE...]"),
-         QStringLiteral("the total of the named projects, or of all"),
-         0,
-         -1,
-         {QStringLiteral("since")},
-         Runs::InProgramOrOnFiles,
-         &total},
-        {QStringLiteral("report"),
-         QStringLiteral("[--from DATE] [--to DATE] [--by day|week|month] "
-                        "[--format text|csv|json] [TITLE...]"),
-         QStringLiteral("recorded time by day, week or month"),
-         0,
-         -1,
-         {},
-         Runs::OnFiles,
-         &report,
-         true},
+        {.name = Name::Status,
+         .word = QStringLiteral("status"),
+         .syntax = QStringLiteral("[--json]"),
+         .summary = QStringLiteral("the active project, its time so far, paused or not"),
+         .description = QStringLiteral(
+             "Tells which project is active, how long its period has run, its pauses left out, "
+             "and whether it is paused. When no program runs it says so, and starts none."),
+         .options = {jsonOption()},
+         .examples = {QStringLiteral("hourglen status"), QStringLiteral("hourglen status --json")},
+         .runs = Runs::InProgramOrOnFiles},
+        {.name = Name::Start,
+         .word = QStringLiteral("start"),
+         .syntax = QStringLiteral("[--json] TITLE"),
+         .summary = QStringLiteral("Set Active on that project"),
+         .description = QStringLiteral(
+             "Makes the project active, as Set Active does in the window: a period of another "
+             "project that runs is stopped and recorded first. Starts the program when none "
+             "runs."),
+         .options = {jsonOption(QStringLiteral("The state afterwards as JSON, as status gives "
+                                               "it."))},
+         .examples = {QStringLiteral("hourglen start \"Client work\"")},
+         .leastTitles = 1,
+         .mostTitles = 1},
+        {.name = Name::Stop,
+         .word = QStringLiteral("stop"),
+         .syntax = QStringLiteral("[--json]"),
+         .summary = QStringLiteral("Stop Timing"),
+         .description = QStringLiteral(
+             "Stops the active project and records its period, as Stop Timing does. Starts the "
+             "program when none runs."),
+         .options = {jsonOption()},
+         .examples = {QStringLiteral("hourglen stop")}},
+        {.name = Name::Pause,
+         .word = QStringLiteral("pause"),
+         .syntax = QStringLiteral("[--json]"),
+         .summary = QStringLiteral("pause the active project by hand"),
+         .description = QStringLiteral(
+             "Pauses the active project, as the tray icon's middle button does; the time paused "
+             "is not counted. Starts the program when none runs."),
+         .options = {jsonOption(QStringLiteral("The state afterwards as JSON, as status gives "
+                                               "it."))},
+         .examples = {QStringLiteral("hourglen pause")}},
+        {.name = Name::Resume,
+         .word = QStringLiteral("resume"),
+         .syntax = QStringLiteral("[--json]"),
+         .summary = QStringLiteral("end the pause"),
+         .description = QStringLiteral(
+             "Ends a pause of the active project, by hand or by the idle rule. Starts the program "
+             "when none runs."),
+         .options = {jsonOption(QStringLiteral("The state afterwards as JSON, as status gives "
+                                               "it."))},
+         .examples = {QStringLiteral("hourglen resume")}},
+        {.name = Name::List,
+         .word = QStringLiteral("list"),
+         .syntax = QStringLiteral("[--json|--titles]"),
+         .summary = QStringLiteral("titles with their totals and dates, as in the list"),
+         .description = QStringLiteral(
+             "Lists the projects with their time spent, the date each was first and last "
+             "active, and which one is active or paused, in the folder's order."),
+         .options = {jsonOption(),
+                     {.name = QStringLiteral("titles"),
+                      .description = QStringLiteral("Only the titles, one a line.")}},
+         .examples = {QStringLiteral("hourglen list"), QStringLiteral("hourglen list --titles")},
+         .runs = Runs::InProgramOrOnFiles},
+        {.name = Name::Total,
+         .word = QStringLiteral("total"),
+         .syntax = QStringLiteral("[--since DATE] [--json] [TITLE...]"),
+         .summary = QStringLiteral("the total of the named projects, or of all"),
+         .description = QStringLiteral(
+             "Sums the recorded minutes of the named projects, or of every project, as the "
+             "window's total over the selection does. A project named twice counts once."),
+         .options = {sinceOption(QStringLiteral("Only records that began after the start of "
+                                                "this day, YYYY-MM-DD.")),
+                     jsonOption()},
+         .examples = {QStringLiteral("hourglen total"),
+                      QStringLiteral("hourglen total --since 2027-01-01 Alpha \"Beta & Co\"")},
+         .runs = Runs::InProgramOrOnFiles,
+         .mostTitles = -1},
+        {.name = Name::Report,
+         .word = QStringLiteral("report"),
+         .syntax = QStringLiteral("[--from DATE] [--to DATE] [--by day|week|month] "
+                                  "[--format text|csv|json] [--json] [TITLE...]"),
+         .summary = QStringLiteral("recorded time by day, week or month"),
+         .description = QStringLiteral(
+             "Prints the report's table of the named projects, or of all of them: one row per "
+             "day, week or month, one column per project and a total. Each period counts in "
+             "the day it began; a period being timed now is not counted."),
+         .options =
+             {{.name = QStringLiteral("from"),
+               .valueName = QStringLiteral("DATE"),
+               .description = QStringLiteral("First day, YYYY-MM-DD (default: the first "
+                                             "day with a record).")},
+              {.name = QStringLiteral("to"),
+               .valueName = QStringLiteral("DATE"),
+               .description = QStringLiteral("Last day, YYYY-MM-DD (default: the last day "
+                                             "with a record).")},
+              {.name = QStringLiteral("by"),
+               .valueName = QStringLiteral("day|week|month"),
+               .description = QStringLiteral("Grouping (default: month)."),
+               .values = {QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month")}},
+              {.name = QStringLiteral("format"),
+               .valueName = QStringLiteral("text|csv|json"),
+               .description = QStringLiteral("Output (default: text)."),
+               .values = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")}},
+              jsonOption(QStringLiteral("The same as --format json."))},
+         .examples = {QStringLiteral("hourglen report --by week --from 2027-01-01"),
+                      QStringLiteral("hourglen report --format csv Alpha > alpha.csv")},
+         .runs = Runs::OnFiles,
+         .mostTitles = -1},
+        {.name = Name::New,
+         .word = QStringLiteral("new"),
+         .syntax = QStringLiteral("[--json] TITLE"),
+         .summary = QStringLiteral("New Project with that title"),
+         .description = QStringLiteral(
+             "Makes a project, as New Project does, with the same refusals: a title that a file "
+             "name cannot hold, or one that exists."),
+         .options = {jsonOption()},
+         .examples = {QStringLiteral("hourglen new \"Client work\"")},
+         .runs = Runs::InProgramOrOnFiles,
+         .leastTitles = 1,
+         .mostTitles = 1,
+         .writes = true},
+        {.name = Name::Add,
+         .word = QStringLiteral("add"),
+         .syntax = QStringLiteral("--at \"YYYY-MM-DD HH:MM\" --minutes N [--json] TITLE"),
+         .summary = QStringLiteral("add a forgotten period to a project"),
+         .description = QStringLiteral(
+             "Adds a record of a period that was not timed, as Add does in the records dialog: "
+             "the file is rewritten whole, the record in its place by time. A period that "
+             "shares time with another record of any project, or with the period being timed, "
+             "is added and the overlap told."),
+         .options = {{.name = QStringLiteral("at"),
+                      .valueName = QStringLiteral("YYYY-MM-DD HH:MM"),
+                      .description = QStringLiteral("When the period began.")},
+                     {.name = QStringLiteral("minutes"),
+                      .valueName = QStringLiteral("N"),
+                      .description = QStringLiteral("How long it lasted, in whole minutes.")},
+                     jsonOption()},
+         .examples = {QStringLiteral(
+             "hourglen add --at \"2027-01-04 09:00\" --minutes 90 \"Client work\"")},
+         .runs = Runs::InProgramOrOnFiles,
+         .leastTitles = 1,
+         .mostTitles = 1,
+         .writes = true},
+        {.name = Name::Records,
+         .word = QStringLiteral("records"),
+         .syntax = QStringLiteral("[--since DATE] [--json|--csv] TITLE"),
+         .summary = QStringLiteral("a project's records as its file holds them"),
+         .description = QStringLiteral(
+             "Prints the project's records in the order of its file, one a line, with the "
+             "number of each line; a line that holds no record is shown with its number and "
+             "text."),
+         .options = {sinceOption(QStringLiteral("Only records that began after the start of "
+                                                "this day, YYYY-MM-DD; damaged lines still "
+                                                "show.")),
+                     jsonOption(),
+                     {.name = QStringLiteral("csv"),
+                      .description = QStringLiteral("The records as CSV.")}},
+         .examples = {QStringLiteral("hourglen records Alpha"),
+                      QStringLiteral("hourglen records --since 2027-01-01 --csv Alpha")},
+         .runs = Runs::OnFiles,
+         .leastTitles = 1,
+         .mostTitles = 1},
     };
     return table;
+}
+
+const std::vector<CommandOption>& programOptions() {
+    static const std::vector<CommandOption> options{
+        {.name = QStringLiteral("help"),
+         .description = QStringLiteral("Shows this help; after a command, the command's own."),
+         .shortName = QStringLiteral("h")},
+        {.name = QStringLiteral("version"),
+         .description = QStringLiteral("Shows the version and the projects folder."),
+         .shortName = QStringLiteral("v")},
+        {.name = QStringLiteral("json"),
+         .description = QStringLiteral("The command's answer as JSON.")},
+        {.name = QStringLiteral("hidden"),
+         .description = QStringLiteral("Starts in the tray, without the window.")},
+        {.name = QStringLiteral("autostart"),
+         .valueName = QStringLiteral("on|off"),
+         .description = QStringLiteral("Starts the program at login, or no more."),
+         .values = {QStringLiteral("on"), QStringLiteral("off")}},
+    };
+    return options;
+}
+
+const Command* findCommand(const QString& word) {
+    for (const Command& command : commands()) {
+        if (command.word == word) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+QString CommandTexts::about() {
+    return QStringLiteral(
+        "Hourglen tracks the time spent on projects. Without a command it starts the program, "
+        "or brings the running program's window to the front. A command acts on the running "
+        "program, and starts it first where it must; list, total, new and add read or write "
+        "the project files when no program runs, status then says that none runs, and report "
+        "and records always read the files.");
+}
+
+QString CommandTexts::exitStatus() {
+    return QStringLiteral(
+        "0 done; 1 refused (no such project, no project active, a file that could not be read "
+        "or written, or files left out of a figure over all projects); 2 bad usage.");
+}
+
+QString CommandTexts::projectsFolder() {
+    return QStringLiteral(
+        "The projects folder lies beside the program where the program's folder holds one or "
+        "can be written, else in the user's data folder; hourglen --version names it.");
 }
 
 bool CommandLine::startsProgram(const QStringList& arguments) {
@@ -404,189 +371,52 @@ bool CommandLine::startsProgram(const QStringList& arguments) {
 CommandLine CommandLine::parse(const QStringList& arguments) {
     CommandLine result;
     QCommandLineParser parser;
-    parser.setApplicationDescription(helpDescription());
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and the projects folder."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("A command's output as JSON."));
-    const QCommandLineOption since(QStringLiteral("since"),
-                                   QStringLiteral("Only records that began after this date."),
-                                   QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption hidden(QStringLiteral("hidden"),
-                                    QStringLiteral("Starts in the tray, without the window."));
-    const QCommandLineOption autostart(QStringLiteral("autostart"),
-                                       QStringLiteral("Starts the program at login, or no more."),
-                                       QStringLiteral("on|off"));
-    parser.addOptions({help, version, json, since, hidden, autostart});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("See Commands above."),
-                                 QStringLiteral("[command [arguments]]"));
-    // A command that reads its own options takes every word after its name;
-    // the words before it are the program's.
-    QStringList programWords = arguments;
-    QStringList ownWords;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i].startsWith(QLatin1Char('-'))) {
-            continue;
-        }
-        for (const Command& command : commands()) {
-            if (command.ownOptions && command.name == arguments[i]) {
-                programWords = arguments.mid(0, i + 1);
-                ownWords = arguments.mid(i + 1);
-            }
-        }
-        break;
+    // The first word that is no option names the command; the words after it
+    // are the command's own, options included.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    for (const CommandOption& option : programOptions()) {
+        parser.addOption(parserOption(option));
     }
-    if (!parser.parse(programWords)) {
+    if (!parser.parse(arguments)) {
         result.error = parser.errorText();
         return result;
     }
-    result.helpText = parser.helpText();
-    result.help = parser.isSet(help);
-    result.version = parser.isSet(version);
-    result.hidden = parser.isSet(hidden);
-    result.request.json = parser.isSet(json);
-    if (parser.isSet(autostart)) {
-        const QString value = parser.value(autostart);
+    result.help = parser.isSet(QStringLiteral("help"));
+    result.version = parser.isSet(QStringLiteral("version"));
+    result.hidden = parser.isSet(QStringLiteral("hidden"));
+    result.request.json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("autostart"))) {
+        const QString value = parser.value(QStringLiteral("autostart"));
         if (value != QLatin1String("on") && value != QLatin1String("off")) {
             result.error = QStringLiteral("--autostart takes on or off, not \"%1\".").arg(value);
             return result;
         }
         result.autostart = value == QLatin1String("on");
     }
-    QStringList positional = parser.positionalArguments();
-    if (!positional.isEmpty()) {
-        const QString name = positional.takeFirst();
-        for (const Command& command : commands()) {
-            if (command.name == name) {
-                result.command = &command;
-            }
+    QStringList words = parser.positionalArguments();
+    if (words.isEmpty()) {
+        if (result.request.json) {
+            result.error = QStringLiteral("--json goes with a command.");
         }
-        if (result.command == nullptr) {
-            result.error = QStringLiteral("Unknown command \"%1\".").arg(name);
-            return result;
-        }
-        const Command& command = *result.command;
-        if (command.ownOptions) {
-            positional = ownWords;
-        } else if (positional.size() < command.minArguments ||
-                   (command.maxArguments >= 0 && positional.size() > command.maxArguments)) {
-            result.error =
-                QStringLiteral("Usage: hourglen %1 %2").arg(command.name, command.syntax);
-            return result;
-        }
-        result.request.arguments = positional;
+        return result;
     }
-    if (parser.isSet(since)) {
-        if (result.command == nullptr ||
-            !result.command->options.contains(QStringLiteral("since"))) {
-            result.error = QStringLiteral("--since goes with the total command.");
-            return result;
-        }
-        const QDate date = QDate::fromString(parser.value(since), Qt::ISODate);
-        // Only the years that project files hold.
-        if (!date.isValid() || date.year() < 100 || date.year() > 9999) {
-            result.error = QStringLiteral("\"%1\" is no date of the form YYYY-MM-DD.")
-                               .arg(parser.value(since));
-            return result;
-        }
-        result.request.since = Moment::fromCivil({date.year(), date.month(), date.day(), 0, 0, 0});
+    const QString word = words.takeFirst();
+    result.command = findCommand(word);
+    if (result.command == nullptr) {
+        result.error = QStringLiteral("Unknown command \"%1\".").arg(word);
+        return result;
     }
-    if (result.request.json && result.command == nullptr) {
-        result.error = QStringLiteral("--json goes with a command.");
+    result.request.arguments = words;
+    if (result.help) {
+        // "hourglen --help status" asks for the command's own help too.
+        result.help = false;
+        result.request.help = true;
+        return result;
+    }
+    if (!parseCommandWords(*result.command, words, result.request, result.error)) {
+        result.command = nullptr;
     }
     return result;
-}
-
-CommandReply runCommand(const CommandLine& line, CommandContext& context) {
-    return line.command->run(context, line.request);
-}
-
-void printReply(const CommandReply& reply) {
-    std::fputs(reply.out.toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
-    std::fputs(reply.err.toLocal8Bit().constData(), stderr);
-}
-
-CommandReply setAutostart(bool on) {
-    const Autostart::Change change =
-        on ? Autostart::enable(QCoreApplication::applicationFilePath()) : Autostart::disable();
-    if (!change.error.isEmpty()) {
-        return refused(change.error);
-    }
-    if (!on) {
-        return {exitDone, line(QStringLiteral("Hourglen no longer starts at login.")), {}};
-    }
-    return {exitDone,
-            line(QStringLiteral("Hourglen starts at login, in the tray: %1").arg(change.place)),
-            {}};
-}
-
-namespace {
-
-int onFiles(const CommandLine& parsed, const QString& projectsDir) {
-    LocalFileSystem fileSystem;
-    CommandContext context{nullptr, &fileSystem, projectsDir.toStdString(), regionalSeparators()};
-    const CommandReply reply = runCommand(parsed, context);
-    printReply(reply);
-    return reply.exitCode;
-}
-
-} // namespace
-
-int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
-    const CommandLine parsed = CommandLine::parse(arguments);
-    if (!parsed.error.isEmpty()) {
-        printReply({exitUsage,
-                    {},
-                    line(QStringLiteral("hourglen: ") + parsed.error) +
-                        line(QStringLiteral("Try \"hourglen --help\" for more."))});
-        return exitUsage;
-    }
-    if (parsed.help) {
-        printReply({exitDone, parsed.helpText, {}});
-        return exitDone;
-    }
-    if (parsed.version) {
-        printReply({exitDone,
-                    line(QStringLiteral("Hourglen " HOURGLEN_VERSION)) +
-                        line(QStringLiteral("Projects folder: ") + projectsDir),
-                    {}});
-        return exitDone;
-    }
-    if (parsed.autostart) {
-        const CommandReply reply = setAutostart(*parsed.autostart);
-        printReply(reply);
-        return reply.exitCode;
-    }
-    if (parsed.command->runs == Runs::OnFiles) {
-        return onFiles(parsed, projectsDir);
-    }
-    SingleInstance instance(projectsDir);
-    if (const std::optional<CommandReply> reply = instance.handOver(arguments)) {
-        printReply(*reply);
-        return reply->exitCode;
-    }
-    if (parsed.command->runs == Runs::InProgramOrOnFiles) {
-        // No program runs; none needs to wait while the files are read.
-        instance.unlock();
-        return onFiles(parsed, projectsDir);
-    }
-    // No program runs: start one, free of this terminal, and hand it the
-    // command once it answers.
-    instance.unlock();
-    QProcess program;
-    program.setProgram(QCoreApplication::applicationFilePath());
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(QProcess::nullDevice());
-    if (!program.startDetached()) {
-        printReply(refused(QStringLiteral("Hourglen could not be started.")));
-        return exitRefused;
-    }
-    const CommandReply reply = *instance.handOver(arguments, false);
-    printReply(reply);
-    return reply.exitCode;
 }
 
 } // namespace hourglen

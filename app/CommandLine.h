@@ -1,64 +1,101 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/SingleInstance.h"
-#include "core/FileSystem.h"
+#include "app/ReportCommand.h"
 #include "core/Moment.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace hourglen {
-
-class Tracker;
-
-// The program's exit codes for a command.
-enum ExitCode : int { exitDone = 0, exitRefused = 1, exitUsage = 2 };
-
-// What a command acts on: the running program's catalogue and timing, or,
-// for a command that also runs without the program, the project files alone.
-struct CommandContext {
-    Tracker* tracker = nullptr; // null when no program runs
-    FileSystem* fileSystem = nullptr;
-    std::string projectsDir;
-    Separators separators;
-};
-
-// One command as the user typed it.
-struct CommandRequest {
-    QStringList arguments; // what follows the command's name
-    bool json = false;
-    std::optional<Moment> since;
-};
 
 // Where a command runs: only in the running program (started first when none
 // runs); there, or on the files when none runs; or always on the files, in
 // the process that the terminal started.
 enum class Runs { InProgram, InProgramOrOnFiles, OnFiles };
 
-// One entry of the command table. Adding a command is one entry here and one
-// function that turns a request into a reply.
-struct Command {
+// One option of the program or of a command, as --help, the manual page and
+// the shell completions list it.
+struct CommandOption {
+    // Without its dashes.
     QString name;
-    QString syntax;      // its arguments, for --help
-    QString description; // one line, for --help
-    int minArguments = 0;
-    int maxArguments = 0; // -1: no limit
-    QStringList options;  // the options it takes besides --json
-    Runs runs;
-    CommandReply (*run)(CommandContext& context, const CommandRequest& request);
-    // Takes every word after its name as its arguments, options included, and
-    // reads them itself.
-    bool ownOptions = false;
+    // What the option's value stands for; empty for a switch.
+    QString valueName = {};
+    QString description = {};
+    // The few values it takes, where it takes only those.
+    QStringList values = {};
+    // A one-letter form.
+    QString shortName = {};
 };
 
-const std::vector<Command>& commands();
+// One command the program takes. The table of them is the one source of
+// --help, of each command's own --help, of the manual page and of the shell
+// completions.
+struct Command {
+    enum class Name { Status, Start, Stop, Pause, Resume, List, Total, Report, New, Add, Records };
 
-// A whole command line, as main or the running program receives it.
+    Name name = Name::Status;
+    QString word = {};
+    // Its options and arguments in short, as its usage line shows them.
+    QString syntax = {};
+    // One line, for the list of commands.
+    QString summary = {};
+    // What it does, for its own --help and the manual page.
+    QString description = {};
+    // Every option it takes but --help.
+    std::vector<CommandOption> options = {};
+    // Each a whole command line, starting with "hourglen".
+    QStringList examples = {};
+    Runs runs = Runs::InProgram;
+    // How many project titles it takes; -1 for any number.
+    int leastTitles = 0;
+    int mostTitles = 0;
+    // It changes project files, so no program may start while it runs.
+    bool writes = false;
+    // Its arguments complete as project titles.
+    bool takesTitles() const { return mostTitles != 0; }
+};
+
+// Every command, in the order --help lists them.
+const std::vector<Command>& commands();
+// The program's own options, before any command.
+const std::vector<CommandOption>& programOptions();
+// The command of this word; null for none.
+const Command* findCommand(const QString& word);
+
+// The texts that --help, the manual page and the README share.
+struct CommandTexts {
+    static QString about();
+    static QString exitStatus();
+    static QString projectsFolder();
+};
+
+// What a command was asked to do.
+struct CommandRequest {
+    // The words after the command's name, as typed.
+    QStringList arguments;
+    // The projects it names.
+    QStringList titles;
+    bool json = false;
+    // The command's own --help.
+    bool help = false;
+    std::optional<Moment> since;
+    // add: the period's start and its minutes.
+    std::optional<Moment> at;
+    std::int64_t minutes = 0;
+    // records --csv.
+    bool csv = false;
+    // list --titles.
+    bool titlesOnly = false;
+    // The report's own options.
+    ReportRequest report;
+};
+
+// A whole command line, as main or the running program receives it, read
+// with the program's options first and then the command's own.
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -66,8 +103,8 @@ struct CommandLine {
     std::optional<bool> autostart;
     const Command* command = nullptr;
     CommandRequest request;
-    QString error; // bad usage, in words for the terminal
-    QString helpText;
+    // Bad usage, in words for the terminal.
+    QString error;
 
     // `arguments` starts with the program's name.
     static CommandLine parse(const QStringList& arguments);
@@ -75,21 +112,5 @@ struct CommandLine {
     // --hidden.
     static bool startsProgram(const QStringList& arguments);
 };
-
-// Runs a parsed command in the running program (the context's tracker set) or
-// on the files alone.
-CommandReply runCommand(const CommandLine& line, CommandContext& context);
-
-// The process started from a terminal, a key binding or the autostart entry,
-// with a QCoreApplication: prints what the command gives and returns the exit
-// code. A command hands over to the running program, or starts one, or reads
-// the files where it may.
-int runFromTerminal(const QStringList& arguments, const QString& projectsDir);
-
-// Writes or removes the entry that starts the program, hidden, at login.
-CommandReply setAutostart(bool on);
-
-// Prints a reply on the process's own output and error streams.
-void printReply(const CommandReply& reply);
 
 } // namespace hourglen

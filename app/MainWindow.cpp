@@ -1,85 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainWindow.h"
 
-#include "app/ProjectListModel.h"
-#include "shell/DesignSize.h"
+#include "app/CentredBoxes.h"
+#include "app/ProjectList.h"
+#include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
-#include "shell/Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDateEdit>
-#include <QDialog>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMessageBox>
-#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionViewItem>
-#include <QTimer>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace hourglen {
 
 namespace {
 
 const QString programName = QStringLiteral("Hourglen");
-
-// Marks the message boxes that stay centred over the window.
-const char* const centredProperty = "centredOverMainWindow";
-
-int px(int twips) {
-    return Twips::toPixels(twips);
-}
-
-// The room between a caption and its value, or between two values on a line:
-// about one space of the classic dialog font.
-const int textGap = px(60);
-
-// A value label keeps the width of its widest value, so that a running clock
-// or a new total does not make the window change its size on every change.
-void keepValueWidth(QLabel* label, int widthTwips, const QString& widest) {
-    int digit = 0;
-    QChar wideDigit = QLatin1Char('0');
-    for (char c = '0'; c <= '9'; ++c) {
-        const int advance = label->fontMetrics().horizontalAdvance(QLatin1Char(c));
-        if (advance > digit) {
-            digit = advance;
-            wideDigit = QLatin1Char(c);
-        }
-    }
-    QString sample = widest;
-    sample.replace(QLatin1Char('0'), wideDigit);
-    const int margins = label->contentsMargins().left() + label->contentsMargins().right();
-    label->setMinimumWidth(
-        std::max(px(widthTwips), label->fontMetrics().horizontalAdvance(sample) + margins));
-}
-
-QHBoxLayout* row(QLayout* parent) {
-    auto* box = new QHBoxLayout;
-    box->setSpacing(0);
-    if (auto* vertical = qobject_cast<QBoxLayout*>(parent)) {
-        vertical->addLayout(box);
-    }
-    return box;
-}
 
 // A plain widget is announced as a filler; this one is the program's window.
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
@@ -99,231 +42,90 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
       trayAvailable_(std::move(trayAvailable)) {
     static const bool announcedAsWindow = (QAccessible::installFactory(accessibleWindow), true);
     Q_UNUSED(announcedAsWindow);
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(objectNames::mainWindow);
     setWindowTitle(programName);
+    boxes_ = new CentredBoxes(this);
 
     // Created in tab order, so the focus chain needs no reordering.
-    cmdClose_ = makeButton("cmdClose", QStringLiteral("Close"));
-    cmdActive_ = makeButton("cmdActive", QStringLiteral("Set Active"));
-    cmdStop_ = makeButton("cmdStop", QStringLiteral("Stop Timing"));
-    cmdNewProject_ = makeButton("cmdNewProject", QStringLiteral("New Project"));
-    cmdDelete_ = makeButton("cmdDelete", QStringLiteral("Delete Project"));
+    closeButton_ = makeButton(objectNames::closeButton, QStringLiteral("Close"));
+    setActiveButton_ = makeButton(objectNames::setActiveButton, QStringLiteral("Set Active"));
+    stopButton_ = makeButton(objectNames::stopButton, QStringLiteral("Stop Timing"));
+    newProjectButton_ = makeButton(objectNames::newProjectButton, QStringLiteral("New Project"));
+    deleteButton_ = makeButton(objectNames::deleteButton, QStringLiteral("Delete Project"));
 
-    lblCurLast_ =
-        makeLabel("lblCurLast", QStringLiteral("Time spent on last active project:"), false);
-    lblActiveTime_ = makeLabel("lblActiveTime", QStringLiteral("00:00:00"), true);
-    label2_ = makeLabel("Label2", QStringLiteral("Total time spent on selected projects:"), false);
-    label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotalTime_ = makeLabel("lblTotalTime", QStringLiteral("0 hrs 0 mins"), true);
+    activeClockCaption_ = makeLabel(objectNames::activeClockCaption,
+                                    QStringLiteral("Time spent on last active project:"), false);
+    activeClock_ = makeLabel(objectNames::activeClock, QStringLiteral("00:00:00"), true);
+    totalCaption_ = makeLabel(objectNames::totalCaption,
+                              QStringLiteral("Total time spent on selected projects:"), false);
+    totalCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalFigure_ = makeLabel(objectNames::totalFigure, QStringLiteral("0 hrs 0 mins"), true);
 
-    optSince0_ = new QRadioButton(QStringLiteral("Since start of records"), this);
-    optSince0_->setObjectName(QStringLiteral("optSince0"));
-    optSince0_->setAccessibleName(optSince0_->text());
-    optSince0_->setChecked(true);
-    optSince1_ = new QRadioButton(QStringLiteral("Since the specified date:"), this);
-    optSince1_->setObjectName(QStringLiteral("optSince1"));
-    optSince1_->setAccessibleName(optSince1_->text());
+    allRecordsOption_ = new QRadioButton(QStringLiteral("Since start of records"), this);
+    allRecordsOption_->setObjectName(objectNames::allRecordsOption);
+    allRecordsOption_->setAccessibleName(allRecordsOption_->text());
+    allRecordsOption_->setChecked(true);
+    sinceDateOption_ = new QRadioButton(QStringLiteral("Since the specified date:"), this);
+    sinceDateOption_->setObjectName(objectNames::sinceDateOption);
+    sinceDateOption_->setAccessibleName(sinceDateOption_->text());
     auto* options = new QButtonGroup(this);
-    options->addButton(optSince0_, 0);
-    options->addButton(optSince1_, 1);
-    connect(options, &QButtonGroup::idClicked, this, &MainWindow::optionClicked);
+    options->addButton(allRecordsOption_, static_cast<int>(SinceOption::AllRecords));
+    options->addButton(sinceDateOption_, static_cast<int>(SinceOption::SinceDate));
+    connect(options, &QButtonGroup::idClicked, this,
+            [this](int id) { emit sinceOptionChosen(static_cast<SinceOption>(id)); });
 
-    dtPicker1_ = new QDateEdit(this);
-    dtPicker1_->setObjectName(QStringLiteral("DTPicker1"));
-    dtPicker1_->setAccessibleName(QStringLiteral("Date"));
-    dtPicker1_->setCalendarPopup(true);
-    connect(dtPicker1_, &QDateEdit::dateChanged, this, &MainWindow::datePickerChanged);
+    sinceDate_ = new QDateEdit(this);
+    sinceDate_->setObjectName(objectNames::sinceDate);
+    sinceDate_->setAccessibleName(QStringLiteral("Date"));
+    sinceDate_->setCalendarPopup(true);
+    connect(sinceDate_, &QDateEdit::dateChanged, this, &MainWindow::sinceDateChanged);
 
-    lvProjects_ = new QTreeView(this);
-    lvProjects_->setObjectName(QStringLiteral("lvProjects"));
-    lvProjects_->setAccessibleName(QStringLiteral("Projects"));
-    projects_ =
-        new ProjectListModel(marker,
-                             {QStringLiteral("Project"), QStringLiteral("Time Spent"),
-                              QStringLiteral("Date Started"), QStringLiteral("Last Active")},
-                             lvProjects_);
-    lvProjects_->setModel(projects_);
-    lvProjects_->setRootIsDecorated(false);
-    lvProjects_->setItemsExpandable(false);
-    lvProjects_->setSortingEnabled(false);
-    lvProjects_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvProjects_->setAllColumnsShowFocus(true);
-    lvProjects_->setUniformRowHeights(true);
-    lvProjects_->setIconSize(QSize(16, 16));
-    lvProjects_->setTextElideMode(Qt::ElideRight);
-    // The figures always show whole: the list grows with them, and the
-    // title's column takes what they leave, cutting a long title.
-    lvProjects_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QHeaderView* header = lvProjects_->header();
-    header->setStretchLastSection(false);
-    header->setSectionsMovable(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    const int columnTwips[] = {1650, 1100, 1100, 1100};
-    for (int c = 1; c < 4; ++c) {
-        lvProjects_->setColumnWidth(c, std::max(px(columnTwips[c]), header->sectionSizeHint(c)));
-    }
-    projectColumnMin_ = std::max(px(columnTwips[0]), header->sectionSizeHint(0));
-    connect(lvProjects_, &QTreeView::clicked, this, &MainWindow::listClicked);
-    lvProjects_->installEventFilter(this);
-    // A right click reaches the list's viewport, the Menu key the list itself.
-    lvProjects_->viewport()->installEventFilter(this);
+    projects_ = new ProjectList(this, marker);
+    connect(projects_, &ProjectList::clicked, this, &MainWindow::projectsClicked);
+    connect(projects_, &ProjectList::keyReleased, this, &MainWindow::selectionMoved);
+    connect(projects_, &ProjectList::selectionNarrowed, this, &MainWindow::selectionMoved);
+    connect(projects_, &ProjectList::recordsRequested, this, &MainWindow::recordsRequested);
+    connect(projects_, &ProjectList::reportRequested, this, &MainWindow::reportRequested);
+    connect(projects_, &ProjectList::openFolderRequested, this, &MainWindow::openFolderRequested);
 
-    listMenu_ = new QMenu(this);
-    listMenu_->setObjectName(QStringLiteral("listMenu"));
-    addRowAction(QStringLiteral("Records…"), &MainWindow::recordsRequested);
-    // Needs no row: with none selected it reports every project.
-    listMenu_->addAction(QStringLiteral("Report…"), this, &MainWindow::reportRequested);
-    listMenu_->addAction(QStringLiteral("Open Project Folder"), this,
-                         &MainWindow::openFolderRequested);
-
-    cmdAbout_ = makeButton("cmdAbout", QStringLiteral("About"));
-    label1_ = makeLabel("Label1", QStringLiteral("Time Idle:"), false);
-    lblTimeIdle_ = makeLabel("lblTimeIdle", QStringLiteral("00:00:00"), true);
-    cmdSettings_ = makeButton("cmdSettings", QStringLiteral("Settings"));
+    aboutButton_ = makeButton(objectNames::aboutButton, QStringLiteral("About"));
+    idleClockCaption_ =
+        makeLabel(objectNames::idleClockCaption, QStringLiteral("Time Idle:"), false);
+    idleClock_ = makeLabel(objectNames::idleClock, QStringLiteral("00:00:00"), true);
+    settingsButton_ = makeButton(objectNames::settingsButton, QStringLiteral("Settings"));
 
     // A screen reader announces each value with its caption.
-    lblCurLast_->setBuddy(lblActiveTime_);
-    label1_->setBuddy(lblTimeIdle_);
-    label2_->setBuddy(lblTotalTime_);
+    activeClockCaption_->setBuddy(activeClock_);
+    idleClockCaption_->setBuddy(idleClock_);
+    totalCaption_->setBuddy(totalFigure_);
 
-    activeTimeLeftPx_ = px(2520);
     layOut();
 
-    cmdActive_->setEnabled(false);
-    cmdStop_->setEnabled(false);
-    cmdDelete_->setEnabled(false);
+    setActiveButton_->setEnabled(false);
+    stopButton_->setEnabled(false);
+    deleteButton_->setEnabled(false);
 
-    connect(cmdActive_, &QPushButton::clicked, this, &MainWindow::setActiveClicked);
-    connect(cmdStop_, &QPushButton::clicked, this, &MainWindow::stopClicked);
-    connect(cmdNewProject_, &QPushButton::clicked, this, &MainWindow::newProjectClicked);
-    connect(cmdDelete_, &QPushButton::clicked, this, &MainWindow::deleteClicked);
-    connect(cmdSettings_, &QPushButton::clicked, this, &MainWindow::settingsClicked);
-    connect(cmdAbout_, &QPushButton::clicked, this, &MainWindow::aboutClicked);
-    connect(cmdClose_, &QPushButton::clicked, this, &MainWindow::putAway);
+    connect(setActiveButton_, &QPushButton::clicked, this, &MainWindow::setActiveRequested);
+    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopRequested);
+    connect(newProjectButton_, &QPushButton::clicked, this, &MainWindow::newProjectRequested);
+    connect(deleteButton_, &QPushButton::clicked, this, &MainWindow::deleteRequested);
+    connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::settingsRequested);
+    connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
+    connect(closeButton_, &QPushButton::clicked, this, &MainWindow::putAway);
 
-    tmrActive_ = new QTimer(this);
-    tmrActive_->setObjectName(QStringLiteral("tmrActive"));
-    tmrActive_->setInterval(1000);
-    connect(tmrActive_, &QTimer::timeout, this, &MainWindow::timerTicked);
-
-    cmdClose_->setFocus(Qt::OtherFocusReason);
-}
-
-// The window as drawn in twips (a 120-twip margin, the list, the project
-// commands, the clocks, the total with its options and the window's own
-// commands), as rows of a layout: at the classic dialog font every control
-// gets its drawn place and size, and a larger font makes the rows grow.
-void MainWindow::layOut() {
-    DesignSize::keep(lvProjects_, 6135, 2655);
-    // As many rows as were drawn show in a larger font too.
-    lvProjects_->setFixedHeight(Twips(lvProjects_->font()).pixels(2655));
-    fitListWidth();
-    for (QPushButton* button : {cmdActive_, cmdStop_, cmdNewProject_, cmdDelete_}) {
-        DesignSize::keep(button, 1455, 375);
-    }
-    DesignSize::equalWidths({cmdActive_, cmdStop_, cmdNewProject_, cmdDelete_}, 1455);
-    for (QPushButton* button : {cmdAbout_, cmdSettings_, cmdClose_}) {
-        DesignSize::keep(button, 1215, 375);
-    }
-    DesignSize::equalWidths({cmdAbout_, cmdSettings_, cmdClose_}, 1215);
-    for (QLabel* label :
-         {lblCurLast_, lblActiveTime_, label1_, lblTimeIdle_, label2_, lblTotalTime_}) {
-        label->setMinimumHeight(px(255));
-    }
-    keepValueWidth(lblActiveTime_, 855, QStringLiteral("00:00:00"));
-    keepValueWidth(lblTimeIdle_, 975, QStringLiteral("00:00:00"));
-    keepValueWidth(lblTotalTime_, 1455, QStringLiteral("000 hrs 00 mins"));
-    // The caption of the idle clock ends where that clock begins.
-    label1_->setMinimumWidth(px(4800 - 4080) - textGap);
-    label2_->setMinimumWidth(px(2655));
-    DesignSize::keep(optSince0_, 2295, 255);
-    DesignSize::keep(optSince1_, 2175, 255);
-    DesignSize::keep(dtPicker1_, 1815, 315);
-    placeActiveTime();
-
-    auto* window = new QVBoxLayout(this);
-    window->setSpacing(0);
-    window->setContentsMargins(px(120), px(120), px(6375 - 6255), px(5175 - 5055));
-    // The window's size follows the layout's: fixed for the user, new
-    // whenever a text changes the room it needs.
-    window->setSizeConstraint(QLayout::SetFixedSize);
-
-    window->addWidget(lvProjects_);
-    window->addSpacing(px(2880) - px(120 + 2655));
-    QHBoxLayout* commands = row(window);
-    commands->setSpacing(px(1680) - px(120 + 1455));
-    for (QPushButton* button : {cmdActive_, cmdStop_, cmdNewProject_, cmdDelete_}) {
-        commands->addWidget(button);
-    }
-
-    // The active clock follows its caption; the idle clock keeps its place
-    // unless that line needs more room.
-    window->addSpacing(px(3480) - px(2880 + 375));
-    auto* clocks = new QGridLayout;
-    clocks->setSpacing(0);
-    QHBoxLayout* active = row(nullptr);
-    active->addWidget(lblCurLast_);
-    active->addSpacing(textGap);
-    active->addWidget(lblActiveTime_);
-    active->addStretch();
-    clocks->addLayout(active, 0, 0);
-    clocks->setColumnMinimumWidth(0, px(4080 - 120) - textGap);
-    clocks->setColumnMinimumWidth(1, textGap);
-    clocks->addWidget(label1_, 0, 2);
-    clocks->setColumnMinimumWidth(3, textGap);
-    clocks->addWidget(lblTimeIdle_, 0, 4);
-    clocks->setColumnStretch(5, 1);
-    window->addLayout(clocks);
-
-    window->addSpacing(px(3840) - px(3480 + 255));
-    QHBoxLayout* total = row(window);
-    total->addWidget(label2_);
-    total->addSpacing(px(2880) - px(120 + 2655));
-    total->addWidget(lblTotalTime_);
-    total->addStretch();
-
-    window->addSpacing(px(4120) - px(3840 + 255));
-    QHBoxLayout* since0 = row(window);
-    since0->addSpacing(px(240 - 120));
-    since0->addWidget(optSince0_);
-    since0->addStretch();
-    QHBoxLayout* since1 = row(window);
-    since1->addSpacing(px(240 - 120));
-    since1->addWidget(optSince1_);
-    since1->addStretch();
-
-    QHBoxLayout* bottom = row(window);
-    bottom->addSpacing(px(480 - 120));
-    bottom->addWidget(dtPicker1_, 0, Qt::AlignTop);
-    bottom->addSpacing(px(2400) - px(480 + 1815));
-    bottom->addStretch();
-    auto* shell = new QHBoxLayout;
-    shell->setSpacing(px(3720) - px(2400 + 1215));
-    // The buttons stand a little lower than the date picker.
-    shell->setContentsMargins(0, px(4680) - px(4630), 0, 0);
-    for (QPushButton* button : {cmdAbout_, cmdSettings_, cmdClose_}) {
-        shell->addWidget(button, 0, Qt::AlignTop);
-    }
-    bottom->addLayout(shell);
-}
-
-void MainWindow::placeActiveTime() {
-    // Where the clock begins when its caption leaves room; the caption ends
-    // one gap before it.
-    lblCurLast_->setMinimumWidth(std::max(0, activeTimeLeftPx_ - px(120) - textGap));
+    closeButton_->setFocus(Qt::OtherFocusReason);
 }
 
 QPushButton* MainWindow::makeButton(const char* name, const QString& caption) {
     // No button answers Enter or Escape on its own.
-    auto* button = PlainButton::create(caption, QString::fromLatin1(name), this);
+    auto* button = PlainButton::create(caption, name, this);
     button->setAccessibleName(caption);
     return button;
 }
 
 QLabel* MainWindow::makeLabel(const char* name, const QString& caption, bool bold) {
     auto* label = new QLabel(caption, this);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     if (bold) {
         QFont font = label->font();
@@ -366,333 +168,96 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     putAway();
 }
 
-template <typename Signal> void MainWindow::addRowAction(const QString& text, Signal signal) {
-    rowActions_ << listMenu_->addAction(text, this, signal);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A box takes its final size as it shows, so it is placed again then.
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
-        watched->property(centredProperty).toBool()) {
-        centre(static_cast<QWidget*>(watched));
-    }
-    if (watched != lvProjects_ && watched != lvProjects_->viewport()) {
-        return QWidget::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::ContextMenu) {
-        showListMenu(static_cast<QContextMenuEvent*>(event));
-        return true;
-    }
-    if (watched == lvProjects_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedRow() != 0) {
-            emit recordsRequested();
-            return true;
-        }
-    }
-    if (watched == lvProjects_ && event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // A modifier on its own moves no selection.
-        const bool modifier = key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control ||
-                              key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta ||
-                              key->key() == Qt::Key_AltGr;
-        if (!key->isAutoRepeat() && !modifier) {
-            emit listKeyReleased();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::showListMenu(QContextMenuEvent* event) {
-    QPoint at = event->globalPos();
-    if (event->reason() == QContextMenuEvent::Mouse) {
-        // The right press has selected the row under the pointer as a click
-        // would; the buttons and the total follow it as after a click.
-        if (lvProjects_->indexAt(lvProjects_->viewport()->mapFromGlobal(at)).isValid()) {
-            emit listClicked();
-        }
-    } else if (const int row = selectedRow(); row != 0) {
-        // At the middle of the whole row.
-        const QRect rect = lvProjects_->visualRect(cell(row, 0)) |
-                           lvProjects_->visualRect(cell(row, ProjectListModel::columns - 1));
-        at = lvProjects_->viewport()->mapToGlobal(rect.center());
-    }
-    const bool onRow = selectedRow() != 0;
-    for (QAction* action : rowActions_) {
-        action->setEnabled(onRow);
-    }
-    listMenu_->popup(at);
-}
-
-int MainWindow::roughWidth(const QString& text) {
-    if (latinAdvance_.empty()) {
-        latinAdvance_.assign(256, -1);
-    }
-    int width = 0;
-    for (const QChar c : text) {
-        if (c.unicode() >= 256) {
-            width += QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
-            continue;
-        }
-        // Measured when first met: a character the font lacks, such as a
-        // control character, makes the font look through its fallbacks, which
-        // then stay loaded.
-        int& advance = latinAdvance_[c.unicode()];
-        if (advance < 0) {
-            advance = QFontMetrics(lvProjects_->font()).horizontalAdvance(c);
-        }
-        width += advance;
-    }
-    return width;
-}
-
-void MainWindow::fitColumn(int position, int column) {
-    // Figures in the list show whole; a column only ever grows for them. The
-    // figures and dates of a column differ in few characters, so a text is
-    // laid out only when its characters take more room than those of every
-    // text laid out before it: no other can be the widest.
-    const QString text = projects_->text(position - 1, column);
-    const int rough = roughWidth(text);
-    int& widestRough = widestRough_[static_cast<std::size_t>(column)];
-    if (rough <= widestRough) {
-        return;
-    }
-    widestRough = rough;
-    const QFontMetricsF metrics(lvProjects_->font());
-    if (cellMargin_ < 0) {
-        QStyleOptionViewItem option;
-        option.initFrom(lvProjects_->viewport());
-        option.font = lvProjects_->font();
-        cellMargin_ =
-            lvProjects_->itemDelegate()->sizeHint(option, cell(position, column)).width() -
-            static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
-    }
-    // Rounded up, and a pixel more: the cell lays its text out at fractional
-    // advances, which a whole-pixel width could cut by one.
-    const int need = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + cellMargin_ + 1;
-    if (need > lvProjects_->columnWidth(column)) {
-        lvProjects_->setColumnWidth(column, need);
-        fitListWidth();
-    }
-}
-
-void MainWindow::fitListWidth() {
-    // Room for the figures' columns, the title's least width and a vertical
-    // scroll bar, so that the window keeps its width when one appears.
-    int width = projectColumnMin_ + 2 * lvProjects_->frameWidth() +
-                lvProjects_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                  lvProjects_->verticalScrollBar());
-    for (int c = 1; c < 4; ++c) {
-        width += lvProjects_->columnWidth(c);
-    }
-    lvProjects_->setMinimumWidth(std::max(px(6135), width));
-}
-
-void MainWindow::setLabelText(QLabel* label, const QString& text) {
-    // The layout gives the label the room its new text needs.
-    label->setText(text);
-}
-
 QTreeView* MainWindow::projectList() const {
-    return lvProjects_;
+    return projects_->view();
 }
 
-QModelIndex MainWindow::cell(int position, int column) const {
-    return projects_->index(position - 1, column);
+void MainWindow::addProjects(const std::vector<ProjectRow>& rows) {
+    projects_->addProjects(rows);
 }
 
-void MainWindow::appendRow(const QStringList& texts) {
-    projects_->appendRow(texts);
-    for (int c = 1; c < std::min<int>(texts.size(), ProjectListModel::columns); ++c) {
-        fitColumn(rowCount(), c);
-    }
+void MainWindow::updateProject(const ProjectRow& row) {
+    projects_->updateProject(row);
 }
 
-void MainWindow::removeRow(int position) {
-    projects_->removeRow(position - 1);
+void MainWindow::removeProject(ProjectId id) {
+    projects_->removeProject(id);
 }
 
-void MainWindow::setRowText(int position, Column column, const QString& text) {
-    projects_->setText(position - 1, static_cast<int>(column), text);
-    if (column != Column::Project) {
-        fitColumn(position, static_cast<int>(column));
-    }
+std::optional<ProjectId> MainWindow::currentProject() const {
+    return projects_->currentProject();
 }
 
-void MainWindow::setRowMarker(int position, bool on) {
-    projects_->setMarker(position - 1, on);
+std::vector<ProjectId> MainWindow::selectedProjects() const {
+    return projects_->selectedProjects();
 }
 
-void MainWindow::redrawList() {
-    lvProjects_->viewport()->update();
+void MainWindow::selectProject(ProjectId id) {
+    projects_->selectProject(id);
 }
 
-int MainWindow::rowCount() const {
-    return projects_->rowCount();
+void MainWindow::showTiming(const TimingShown& timing) {
+    projects_->markProject(timing.active);
+    // The layout gives each label the room its new text needs.
+    activeClockCaption_->setText(timing.caption);
+    timingShown_ = timing.active.has_value();
+    placeActiveClock();
+    activeClock_->setText(timing.activeClock);
+    idleClock_->setText(timing.idleClock);
+    // Told in words, and not by the tray icon's colour alone.
+    const QString state = timing.paused ? QStringLiteral("paused") : QString();
+    activeClock_->setAccessibleDescription(state);
+    activeClock_->setToolTip(state);
 }
 
-int MainWindow::selectedRow() const {
-    // The current row when it is selected; otherwise the first selected row.
-    const QItemSelectionModel* selection = lvProjects_->selectionModel();
-    const QModelIndex current = selection->currentIndex();
-    if (current.isValid() && selection->isSelected(current.siblingAtColumn(0))) {
-        return current.row() + 1;
-    }
-    int first = 0;
-    for (const QItemSelectionRange& range : selection->selection()) {
-        if (first == 0 || range.top() + 1 < first) {
-            first = range.top() + 1;
-        }
-    }
-    return first;
+void MainWindow::showTotal(const QString& text) {
+    totalFigure_->setText(text);
 }
 
-bool MainWindow::isRowSelected(int position) const {
-    return lvProjects_->selectionModel()->isSelected(cell(position));
-}
-
-void MainWindow::setRowSelected(int position, bool selected) {
-    lvProjects_->selectionModel()->select(
-        cell(position), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                            QItemSelectionModel::Rows);
-}
-
-void MainWindow::makeSelectedRow(int position) {
-    lvProjects_->selectionModel()->setCurrentIndex(cell(position), QItemSelectionModel::Select |
-                                                                       QItemSelectionModel::Rows);
-    lvProjects_->scrollTo(cell(position));
-}
-
-void MainWindow::setCurLastCaption(const QString& text) {
-    setLabelText(lblCurLast_, text);
-}
-
-void MainWindow::setActiveTimeCaption(const QString& text) {
-    setLabelText(lblActiveTime_, text);
-}
-
-void MainWindow::setActiveTimeLeft(int twips) {
-    activeTimeLeftPx_ = px(twips);
-    placeActiveTime();
-}
-
-void MainWindow::setTimeIdleCaption(const QString& text) {
-    setLabelText(lblTimeIdle_, text);
-}
-
-void MainWindow::setTotalCaption(const QString& text) {
-    setLabelText(lblTotalTime_, text);
-}
-
-void MainWindow::setActiveEnabled(bool enabled) {
-    cmdActive_->setEnabled(enabled);
-}
-
-void MainWindow::setStopEnabled(bool enabled) {
-    cmdStop_->setEnabled(enabled);
-}
-
-void MainWindow::setDeleteEnabled(bool enabled) {
-    cmdDelete_->setEnabled(enabled);
-}
-
-void MainWindow::setTimerEnabled(bool enabled) {
-    if (!enabled) {
-        tmrActive_->stop();
-    } else if (!tmrActive_->isActive()) {
-        tmrActive_->start();
-    }
-}
-
-void MainWindow::setPausedShown(bool paused) {
-    const QString state = paused ? QStringLiteral("paused") : QString();
-    lblActiveTime_->setAccessibleDescription(state);
-    lblActiveTime_->setToolTip(state);
+void MainWindow::showCommands(const CommandsShown& commands) {
+    setActiveButton_->setEnabled(commands.setActive);
+    stopButton_->setEnabled(commands.stop);
+    deleteButton_->setEnabled(commands.deleteProject);
 }
 
 void MainWindow::setDateSeparator(const QString& separator) {
-    dtPicker1_->setDisplayFormat(QStringLiteral("dd%1MM%1yyyy").arg(separator));
+    sinceDate_->setDisplayFormat(QStringLiteral("dd%1MM%1yyyy").arg(separator));
 }
 
 MainView::SinceOption MainWindow::sinceOption() const {
-    return optSince1_->isChecked() ? SinceOption::SinceDate : SinceOption::AllRecords;
+    return sinceDateOption_->isChecked() ? SinceOption::SinceDate : SinceOption::AllRecords;
 }
 
-Moment MainWindow::datePickerValue() const {
-    const QDate date = dtPicker1_->date();
+Moment MainWindow::sinceDate() const {
+    const QDate date = sinceDate_->date();
     return Moment::fromCivil({date.year(), date.month(), date.day(), 0, 0, 0});
 }
 
-void MainWindow::setDatePickerValue(Moment date) {
+void MainWindow::setSinceDate(Moment date) {
     const CivilTime civil = date.toCivil();
     // A value set by the program is no change made by the user.
-    const QSignalBlocker blocker(dtPicker1_);
-    dtPicker1_->setDate(QDate(civil.year, civil.month, civil.day));
+    const QSignalBlocker blocker(sinceDate_);
+    sinceDate_->setDate(QDate(civil.year, civil.month, civil.day));
 }
 
-void MainWindow::setDatePickerEnabled(bool enabled) {
-    dtPicker1_->setEnabled(enabled);
+void MainWindow::enableSinceDate(bool enabled) {
+    sinceDate_->setEnabled(enabled);
 }
 
 QString MainWindow::promptProjectName(const QString& prompt) {
-    QInputDialog dialog(this);
-    dialog.setWindowTitle(programName);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(QString());
-    if (execCentred(dialog) != QDialog::Accepted) {
-        return {};
-    }
-    return dialog.textValue();
-}
-
-void MainWindow::centre(QWidget* box) const {
-    // Over the window while it shows, else over its screen; a window that the
-    // window manager has not placed yet moves, and its boxes go with it.
-    const QRect over =
-        isVisible() && !isMinimized() ? frameGeometry() : screen()->availableGeometry();
-    // Before its first showing a box only knows the size it asks for.
-    const QSize size = box->isVisible() ? box->size() : box->sizeHint();
-    box->move(over.center() - QPoint(size.width() / 2, size.height() / 2));
-}
-
-int MainWindow::execCentred(QDialog& box) {
-    box.installEventFilter(this);
-    box.setProperty(centredProperty, true);
-    return box.exec();
-}
-
-void MainWindow::moveEvent(QMoveEvent* event) {
-    for (QDialog* box : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-        if (box->isVisible() && box->property(centredProperty).toBool()) {
-            centre(box);
-        }
-    }
-    QWidget::moveEvent(event);
+    return boxes_->promptName(prompt);
 }
 
 void MainWindow::warn(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, programName, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    execCentred(box);
+    boxes_->warn(text);
 }
 
 bool MainWindow::confirm(const QString& text) {
-    QMessageBox box(QMessageBox::Question, programName, text, QMessageBox::Ok | QMessageBox::Cancel,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    return execCentred(box) == QMessageBox::Ok;
+    return boxes_->confirm(text);
 }
 
 bool MainWindow::askRetry(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, programName, text, QMessageBox::NoButton, this);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* retry = box.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Give Up"), QMessageBox::RejectRole);
-    box.setDefaultButton(retry);
-    execCentred(box);
-    return box.clickedButton() == retry;
+    return boxes_->askRetry(text);
 }
 
 } // namespace hourglen

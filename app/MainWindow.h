@@ -5,28 +5,26 @@
 
 #include <QIcon>
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QDateEdit;
-class QAction;
-class QDialog;
+class QGridLayout;
 class QLabel;
-class QMenu;
-class QModelIndex;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class QTreeView;
 
 namespace hourglen {
 
-class ProjectListModel;
+class CentredBoxes;
+class ProjectList;
 
 // The program's main window: the project list, the commands, the clocks and
-// the total. It decides nothing itself; every event of its controls leaves as
-// a signal, and the tracking logic changes it through MainView.
+// the total. It decides nothing and keeps no time itself: every event of its
+// controls leaves as a signal, and the tracking logic shows its state
+// through MainView. It places its own controls.
 class MainWindow : public QWidget, public MainView {
     Q_OBJECT
 public:
@@ -39,36 +37,28 @@ public:
     // From here on closing the window really closes it instead of hiding it.
     void allowClose();
     QTreeView* projectList() const;
-
-    void appendRow(const QStringList& texts) override;
-    void removeRow(int position) override;
-    void setRowText(int position, Column column, const QString& text) override;
-    void setRowMarker(int position, bool on) override;
-    void redrawList() override;
-    int rowCount() const override;
-    int selectedRow() const override;
-    bool isRowSelected(int position) const override;
-    void setRowSelected(int position, bool selected) override;
-    void makeSelectedRow(int position) override;
-
-    void setCurLastCaption(const QString& text) override;
-    void setActiveTimeCaption(const QString& text) override;
-    void setActiveTimeLeft(int twips) override;
-    void setTimeIdleCaption(const QString& text) override;
-    void setTotalCaption(const QString& text) override;
-    void setActiveEnabled(bool enabled) override;
-    void setStopEnabled(bool enabled) override;
-    void setDeleteEnabled(bool enabled) override;
-    void setTimerEnabled(bool enabled) override;
-    void setPausedShown(bool paused) override;
+    ProjectList& projects() const { return *projects_; }
     // The list's dates are day, month, year with this separator; the date
     // picker shows its date in the same order.
     void setDateSeparator(const QString& separator);
+    // Sets the totals' date, as no change by the user.
+    void setSinceDate(Moment date);
+
+    void addProjects(const std::vector<ProjectRow>& rows) override;
+    void updateProject(const ProjectRow& row) override;
+    void removeProject(ProjectId id) override;
+    std::optional<ProjectId> currentProject() const override;
+    std::vector<ProjectId> selectedProjects() const override;
+    void selectProject(ProjectId id) override;
+
+    void reserveActiveClockCaptions(const QStringList& captions) override;
+    void showTiming(const TimingShown& timing) override;
+    void showTotal(const QString& text) override;
+    void showCommands(const CommandsShown& commands) override;
 
     SinceOption sinceOption() const override;
-    Moment datePickerValue() const override;
-    void setDatePickerValue(Moment date) override;
-    void setDatePickerEnabled(bool enabled) override;
+    Moment sinceDate() const override;
+    void enableSinceDate(bool enabled) override;
 
     QString promptProjectName(const QString& prompt) override;
     void warn(const QString& text) override;
@@ -76,83 +66,62 @@ public:
     bool askRetry(const QString& text) override;
 
 signals:
-    void listClicked();
-    void listKeyReleased();
-    void optionClicked(int index);
-    void datePickerChanged();
-    void timerTicked();
-    void setActiveClicked();
-    void stopClicked();
-    void newProjectClicked();
-    void deleteClicked();
-    void settingsClicked();
-    void aboutClicked();
+    void setActiveRequested();
+    void stopRequested();
+    void newProjectRequested();
+    void deleteRequested();
+    void settingsRequested();
+    void aboutRequested();
+    // A click on the list's rows.
+    void projectsClicked();
+    // Keys, or the search, moved the list's selection.
+    void selectionMoved();
+    void sinceOptionChosen(MainView::SinceOption option);
+    void sinceDateChanged();
     // From the project list's context menu, or Enter on a row.
     void recordsRequested();
     void openFolderRequested();
+    void reportRequested();
     // A close of the minimized window where no tray icon could bring it back.
     void endRequested();
-    void reportRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     QPushButton* makeButton(const char* name, const QString& caption);
     QLabel* makeLabel(const char* name, const QString& caption, bool bold);
     void layOut();
-    void centre(QWidget* box) const;
-    int execCentred(QDialog& box);
-    void placeActiveTime();
+    void placeActiveClock();
     // Hides the window, or minimizes it where no tray icon could bring it back.
     void putAway();
-    void fitColumn(int position, int column);
-    void fitListWidth();
-    // The text's width as the sum of its characters' advances, without
-    // laying it out.
-    int roughWidth(const QString& text);
-    void setLabelText(QLabel* label, const QString& text);
-    // An entry of the list's context menu that acts on the selected row.
-    template <typename Signal> void addRowAction(const QString& text, Signal signal);
-    void showListMenu(QContextMenuEvent* event);
-    QModelIndex cell(int position, int column = 0) const;
 
     std::function<bool()> trayAvailable_;
     bool closeAllowed_ = false;
-    // What a list cell adds around its text's width, measured once: a full
-    // layout of every cell would make a large catalogue slow to load.
-    int cellMargin_ = -1;
-    std::vector<int> latinAdvance_;
-    // Per column, the largest rough width of a text laid out so far.
-    std::array<int, 4> widestRough_{};
-    int activeTimeLeftPx_ = 0;
-    // The title's column never gets narrower than this.
-    int projectColumnMin_ = 0;
+    // A project is timed: the active clock stands after the longer caption.
+    bool timingShown_ = false;
+    // The width of the widest caption the active clock's line shows.
+    int activeCaptionRoom_ = 0;
+    QGridLayout* clocks_ = nullptr;
 
-    ProjectListModel* projects_;
-    QTreeView* lvProjects_;
-    QPushButton* cmdActive_;
-    QPushButton* cmdStop_;
-    QPushButton* cmdNewProject_;
-    QPushButton* cmdDelete_;
-    QLabel* lblCurLast_;
-    QLabel* lblActiveTime_;
-    QLabel* label1_;
-    QLabel* lblTimeIdle_;
-    QLabel* label2_;
-    QLabel* lblTotalTime_;
-    QRadioButton* optSince0_;
-    QRadioButton* optSince1_;
-    QDateEdit* dtPicker1_;
-    QPushButton* cmdAbout_;
-    QPushButton* cmdSettings_;
-    QPushButton* cmdClose_;
-    QTimer* tmrActive_;
-    QMenu* listMenu_;
-    // The menu entries that need a selected row.
-    QList<QAction*> rowActions_;
+    CentredBoxes* boxes_;
+    ProjectList* projects_;
+    QPushButton* setActiveButton_;
+    QPushButton* stopButton_;
+    QPushButton* newProjectButton_;
+    QPushButton* deleteButton_;
+    QLabel* activeClockCaption_;
+    QLabel* activeClock_;
+    QLabel* idleClockCaption_;
+    QLabel* idleClock_;
+    QLabel* totalCaption_;
+    QLabel* totalFigure_;
+    QRadioButton* allRecordsOption_;
+    QRadioButton* sinceDateOption_;
+    QDateEdit* sinceDate_;
+    QPushButton* aboutButton_;
+    QPushButton* settingsButton_;
+    QPushButton* closeButton_;
 };
 
 } // namespace hourglen

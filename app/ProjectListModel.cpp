@@ -83,27 +83,54 @@ bool ProjectListModel::removeRows(int row, int count, const QModelIndex& parent)
     beginRemoveRows(parent, row, row + count - 1);
     rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
     markers_.erase(markers_.begin() + row, markers_.begin() + row + count);
+    ids_.erase(ids_.begin() + row, ids_.begin() + row + count);
+    keys_.erase(keys_.begin() + row, keys_.begin() + row + count);
     endRemoveRows();
     return true;
 }
 
-void ProjectListModel::appendRow(const QStringList& texts) {
-    std::array<QByteArray, columns> utf8;
-    Row row;
-    int end = 0;
-    for (int c = 0; c < columns; ++c) {
-        if (c < texts.size()) {
-            utf8[c] = texts[c].toUtf8();
-        }
-        end += static_cast<int>(utf8[c].size());
-        row.ends[c] = end;
+void ProjectListModel::appendRows(const std::vector<ProjectRow>& rows) {
+    if (rows.empty()) {
+        return;
     }
-    row.texts = packed({utf8[0], utf8[1], utf8[2], utf8[3]});
-    const int position = rowCount();
-    beginInsertRows({}, position, position);
-    rows_.push_back(std::move(row));
-    markers_.push_back(false);
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    for (const ProjectRow& row : rows) {
+        const std::array<QByteArray, columns> utf8 = {row.title.toUtf8(), row.timeSpent.toUtf8(),
+                                                      row.dateStarted.toUtf8(),
+                                                      row.lastActive.toUtf8()};
+        Row packedRow;
+        int end = 0;
+        for (int c = 0; c < columns; ++c) {
+            end += static_cast<int>(utf8[c].size());
+            packedRow.ends[c] = end;
+        }
+        packedRow.texts = packed({utf8[0], utf8[1], utf8[2], utf8[3]});
+        rows_.push_back(std::move(packedRow));
+        markers_.push_back(false);
+        ids_.push_back(row.id);
+        keys_.push_back({row.minutes, row.started, row.lastActiveAt});
+    }
     endInsertRows();
+}
+
+void ProjectListModel::updateRow(const ProjectRow& row) {
+    const int r = rowOf(row.id);
+    if (r < 0) {
+        return;
+    }
+    const QString texts[columns] = {row.title, row.timeSpent, row.dateStarted, row.lastActive};
+    // The values first: a view that sorts by them takes the changed texts
+    // as its cue.
+    keys_[static_cast<std::size_t>(r)] = {row.minutes, row.started, row.lastActiveAt};
+    for (int c = 0; c < columns; ++c) {
+        setText(r, c, texts[c]);
+    }
+}
+
+int ProjectListModel::rowOf(ProjectId id) const {
+    const auto found = std::lower_bound(ids_.begin(), ids_.end(), id);
+    return found != ids_.end() && *found == id ? static_cast<int>(found - ids_.begin()) : -1;
 }
 
 QString ProjectListModel::text(int row, int column) const {

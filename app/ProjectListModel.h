@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/Moment.h"
+#include "core/ProjectId.h"
+#include "tracking/MainView.h"
+
 #include <QAbstractTableModel>
 #include <QByteArrayView>
 #include <QIcon>
@@ -8,17 +12,20 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace hourglen {
 
-// The rows of the main window's project list: a title, the time spent and the
-// two dates, and a marker on the active project's title. A catalogue can hold
-// tens of thousands of projects, so a row keeps its four texts in one small
-// block and nothing more; the title's tool tip and the marker's picture are
-// made when the view asks for them.
+// The rows of the main window's project list, in the catalogue's order: a
+// title, the time spent and the two dates, and a marker on the active
+// project's title. Each row knows its project's identity and the values its
+// columns sort by. A catalogue can hold tens of thousands of projects, so a
+// row keeps its four texts in one small block; the title's tool tip and the
+// marker's picture are made when the view asks for them.
 class ProjectListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,12 +40,23 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
-    // Texts past the fourth are left out, missing ones are empty.
-    void appendRow(const QStringList& texts);
+    // At the end, in one go; identities grow from row to row.
+    void appendRows(const std::vector<ProjectRow>& rows);
+    // The row of the same project takes these texts and values.
+    void updateRow(const ProjectRow& row);
+    // The row of the project, or -1.
+    int rowOf(ProjectId id) const;
+    ProjectId idAt(int row) const { return ids_[static_cast<std::size_t>(row)]; }
+
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
     bool hasMarker(int row) const;
     void setMarker(int row, bool on);
+
+    // What the columns sort by.
+    std::int32_t minutes(int row) const { return keys_[static_cast<std::size_t>(row)].minutes; }
+    Moment started(int row) const { return keys_[static_cast<std::size_t>(row)].started; }
+    Moment lastActive(int row) const { return keys_[static_cast<std::size_t>(row)].lastActive; }
 
 private:
     struct Row {
@@ -60,6 +78,13 @@ private:
     std::deque<Row> rows_;
     // Each row's marker, beside the rows: a flag in each would take a word.
     std::vector<bool> markers_;
+    std::deque<ProjectId> ids_;
+    struct Keys {
+        std::int32_t minutes = 0;
+        Moment started;
+        Moment lastActive;
+    };
+    std::deque<Keys> keys_;
 };
 
 } // namespace hourglen

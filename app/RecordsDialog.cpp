@@ -2,6 +2,7 @@
 #include "app/RecordsDialog.h"
 
 #include "core/Rounding.h"
+#include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
 
 #include <QBrush>
@@ -182,7 +183,7 @@ QVariant RecordsModel::data(const QModelIndex& index, int role) const {
         if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == StartColumn) {
             const std::string_view text = editor_.text(line);
             return QStringLiteral("Damaged line %1: %2")
-                .arg(line + 1)
+                .arg(entry.number)
                 .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         }
         return {};
@@ -225,7 +226,7 @@ RecordsDialog::RecordsDialog(RecordEditor& editor, const QString& title, Separat
                              QWidget* parent)
     : QDialog(parent), editor_(editor), separators_(separators),
       model_(new RecordsModel(editor, separators, this)) {
-    setObjectName(QStringLiteral("frmRecords"));
+    setObjectName(objectNames::recordsDialog);
     setWindowTitle(QStringLiteral("Records of %1").arg(title));
 
     table_ = new QTableView(this);
@@ -398,7 +399,7 @@ void RecordsDialog::changeSelected() {
         input.setWindowTitle(programName);
         input.setLabelText(QStringLiteral("Line %1 is damaged. Correct it to read "
                                           "#yyyy-mm-dd hh:mm:ss#,minutes:")
-                               .arg(line + 1));
+                               .arg(editor_.line(line).number));
         input.setTextValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         if (input.exec() != QDialog::Accepted) {
             return;

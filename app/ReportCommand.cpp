@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/ReportCommand.h"
 
-#include "core/Project.h"
+#include "app/CommandLine.h"
+#include "app/TextTable.h"
+#include "core/Catalogue.h"
+#include "core/ProjectName.h"
 #include "core/Report.h"
 #include "core/ReportCsv.h"
 
@@ -10,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -17,14 +21,9 @@ namespace hourglen {
 
 namespace {
 
-constexpr int exitDone = 0;
-constexpr int exitRefused = 1;
-constexpr int exitUsage = 2;
-
-struct Chosen {
-    QString title;
-    DayTotals totals;
-};
+// The most figures (rows times the projects' and the total's columns) that a
+// report prints; a hundred years by day for a dozen projects.
+constexpr std::int64_t mostFigures = 500000;
 
 QString iso(std::int32_t day) {
     return QString::fromStdString(isoDate(day));
@@ -46,58 +45,41 @@ QString periodText(const Report& report, std::size_t index) {
 }
 
 QString minutesText(std::int64_t minutes) {
-    return QString::fromStdString(formatReportMinutes(minutes));
+    return QString::fromStdString(formatMinutes(minutes));
 }
 
-void printText(const Report& report, const QStringList& titles, QTextStream& out) {
-    std::vector<QStringList> rows;
-    QStringList header{QStringLiteral("Period")};
-    header << titles << QStringLiteral("Total");
-    rows.push_back(header);
+QString reportText(const Report& report, const QStringList& titles) {
+    // Names to the left, figures to the right, as in the window.
+    QList<TextTable::Align> columns{TextTable::Align::Left};
+    for (qsizetype c = 0; c <= titles.size(); ++c) {
+        columns << TextTable::Align::Right;
+    }
+    TextTable table(columns);
+    table.addRow(QStringList{QStringLiteral("Period")} + titles +
+                 QStringList{QStringLiteral("Total")});
     for (std::size_t i = 0; i < report.periodCount(); ++i) {
         QStringList row{periodText(report, i)};
         for (std::size_t p = 0; p < report.projectCount(); ++p) {
             row << minutesText(report.minutes(i, p));
         }
         row << minutesText(report.periodTotal(i));
-        rows.push_back(row);
+        table.addRow(row);
     }
     QStringList totals{QStringLiteral("Total")};
     for (std::size_t p = 0; p < report.projectCount(); ++p) {
         totals << minutesText(report.projectTotal(p));
     }
     totals << minutesText(report.total());
-    rows.push_back(totals);
-
-    std::vector<qsizetype> widths(static_cast<std::size_t>(header.size()), 0);
-    for (const QStringList& row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], row[c].size());
-        }
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        QString line;
-        for (qsizetype c = 0; c < rows[r].size(); ++c) {
-            const auto width = static_cast<int>(widths[static_cast<std::size_t>(c)]);
-            // Names to the left, figures to the right, as in the window.
-            line += c == 0 ? rows[r][c].leftJustified(width)
-                           : QStringLiteral("  ") + (r == 0 ? rows[r][c].leftJustified(width)
-                                                            : rows[r][c].rightJustified(width));
-        }
-        while (line.endsWith(QLatin1Char(' '))) {
-            line.chop(1);
-        }
-        out << line << '\n';
-    }
-    out << '\n'
-        << "Each period counts in the day it began; one that runs past midnight is not split.\n"
-        << "A period being timed now is not in the files yet and is not counted.\n";
+    table.addRow(totals);
+    return table.text() +
+           QStringLiteral("\nEach period counts in the day it began; one that runs past midnight "
+                          "is not split.\nA period being timed now is not in the files yet and is "
+                          "not counted.\n");
 }
 
-void printJson(const Report& report, const QStringList& titles, const QString& by,
-               QTextStream& out) {
+QString reportJson(const Report& report, const QStringList& titles, const QString& by) {
     QJsonObject root;
+    root[QStringLiteral("version")] = answerShapeVersion;
     const DayRange range = report.range();
     root[QStringLiteral("from")] = range.empty() ? QJsonValue() : QJsonValue(iso(range.first));
     root[QStringLiteral("to")] = range.empty() ? QJsonValue() : QJsonValue(iso(range.last));
@@ -122,20 +104,21 @@ void printJson(const Report& report, const QStringList& titles, const QString& b
     }
     root[QStringLiteral("totals")] = totals;
     root[QStringLiteral("total")] = static_cast<qint64>(report.total());
-    out << QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
+const QStringList groupings{QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month")};
+const QStringList formats{QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
+
 std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const QString& name,
-                                       QTextStream& err, bool& bad) {
+                                       QString& usage) {
     if (!parser.isSet(name)) {
         return std::nullopt;
     }
     std::int32_t day = 0;
     const QString text = parser.value(name);
     if (!parseIsoDate(text.toStdString(), day)) {
-        err << "hourglen report: --" << name << " " << text
-            << " is no date; write it as YYYY-MM-DD.\n";
-        bad = true;
+        usage += QStringLiteral("--%1 %2 is no date; write it as YYYY-MM-DD.\n").arg(name, text);
         return std::nullopt;
     }
     return day;
@@ -143,126 +126,115 @@ std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const Q
 
 } // namespace
 
-int runReportCommand(const QStringList& arguments, FileSystem& fileSystem,
-                     const std::string& projectsDir, int firstDayOfWeek, QTextStream& out,
-                     QTextStream& err) {
+ReportRequest parseReport(const QStringList& words, bool json) {
+    ReportRequest request;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Prints the recorded time of the named projects, or of all of them, by "
-                       "day, week or month."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
-    const QCommandLineOption from(QStringLiteral("from"),
-                                  QStringLiteral("First day, YYYY-MM-DD (default: the first "
-                                                 "day with a record)."),
-                                  QStringLiteral("DATE"));
-    const QCommandLineOption to(QStringLiteral("to"),
-                                QStringLiteral("Last day, YYYY-MM-DD (default: the last day "
-                                               "with a record)."),
-                                QStringLiteral("DATE"));
-    const QCommandLineOption by(QStringLiteral("by"),
-                                QStringLiteral("Grouping: day, week or month (default)."),
-                                QStringLiteral("day|week|month"), QStringLiteral("month"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("Output: text (default), csv or json."),
-                                    QStringLiteral("text|csv|json"), QStringLiteral("text"));
-    parser.addOptions({help, from, to, by, format});
-    parser.addPositionalArgument(QStringLiteral("TITLE"),
-                                 QStringLiteral("Projects to report (default: all)."),
-                                 QStringLiteral("[TITLE...]"));
-
-    QStringList all{QStringLiteral("hourglen report")};
-    all << arguments;
-    if (!parser.parse(all)) {
-        err << "hourglen report: " << parser.errorText() << '\n';
-        return exitUsage;
+    // The options of the command's table, which --help lists.
+    for (const CommandOption& option : findCommand(QStringLiteral("report"))->options) {
+        parser.addOption(
+            option.valueName.isEmpty()
+                ? QCommandLineOption(option.name, option.description)
+                : QCommandLineOption(option.name, option.description, option.valueName));
     }
-    if (parser.isSet(help)) {
-        // Qt's usage line names the executable alone; this one names the command.
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: hourglen report [--from DATE] [--to DATE] "
-                                    "[--by day|week|month] [--format text|csv|json] [TITLE...]"));
-        out << text;
-        return exitDone;
+    if (!parser.parse(QStringList{QStringLiteral("hourglen report")} + words)) {
+        request.usage = parser.errorText() + QLatin1Char('\n');
+        return request;
     }
-
-    bool bad = false;
-    const QString byText = parser.value(by);
-    const QStringList groupings{QStringLiteral("day"), QStringLiteral("week"),
-                                QStringLiteral("month")};
+    const QString byText =
+        parser.isSet(QStringLiteral("by")) ? parser.value(QStringLiteral("by")) : groupings[2];
     if (!groupings.contains(byText)) {
-        err << "hourglen report: --by " << byText << " is not one of day, week, month.\n";
-        bad = true;
+        request.usage += QStringLiteral("--by %1 is not one of day, week, month.\n").arg(byText);
+    } else {
+        request.grouping = static_cast<Grouping>(groupings.indexOf(byText));
     }
-    const QString formatText = parser.value(format);
-    if (!QStringList{QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")}
-             .contains(formatText)) {
-        err << "hourglen report: --format " << formatText << " is not one of text, csv, json.\n";
-        bad = true;
+    // --json asks for JSON where --format does not say otherwise.
+    const bool formatSet = parser.isSet(QStringLiteral("format"));
+    const QString formatText = formatSet ? parser.value(QStringLiteral("format"))
+                               : json || parser.isSet(QStringLiteral("json"))
+                                   ? QStringLiteral("json")
+                                   : formats[0];
+    if (!formats.contains(formatText)) {
+        request.usage +=
+            QStringLiteral("--format %1 is not one of text, csv, json.\n").arg(formatText);
+    } else {
+        request.format = static_cast<ReportRequest::Format>(formats.indexOf(formatText));
     }
-    const std::optional<std::int32_t> first = dateOption(parser, QStringLiteral("from"), err, bad);
-    const std::optional<std::int32_t> last = dateOption(parser, QStringLiteral("to"), err, bad);
-    if (first && last && *last < *first) {
-        err << "hourglen report: --from " << parser.value(from) << " lies after --to "
-            << parser.value(to) << ".\n";
-        bad = true;
+    request.from = dateOption(parser, QStringLiteral("from"), request.usage);
+    request.to = dateOption(parser, QStringLiteral("to"), request.usage);
+    if (request.from && request.to && *request.to < *request.from) {
+        request.usage +=
+            QStringLiteral("--from %1 lies after --to %2.\n")
+                .arg(parser.value(QStringLiteral("from")), parser.value(QStringLiteral("to")));
     }
-    if (bad) {
-        return exitUsage;
+    request.titles = parser.positionalArguments();
+    return request;
+}
+
+CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
+                       const std::string& projectsDir, int firstDayOfWeek) {
+    CommandReply reply;
+    if (!request.usage.isEmpty()) {
+        return {ExitCode::Usage, {}, request.usage};
     }
 
     // The projects as the catalogue finds them, in its order.
-    std::vector<std::pair<QString, std::string>> files;
-    for (const std::string& name : fileSystem.listOrdinaryFiles(projectsDir)) {
-        if (isProjectFileName(name)) {
-            files.emplace_back(QString::fromStdString(name.substr(0, name.size() - 4)),
-                               projectsDir + name);
+    const Catalogue::Listing listing = Catalogue::listFolder(fileSystem, projectsDir);
+    QStringList listed;
+    for (const std::string& name : listing.names) {
+        listed << QString::fromStdString(projectTitleOf(name));
+    }
+    std::vector<std::size_t> wanted;
+    if (request.titles.isEmpty()) {
+        for (std::size_t i = 0; i < listing.names.size(); ++i) {
+            wanted.push_back(i);
         }
     }
-    std::vector<std::pair<QString, std::string>> wanted;
-    int code = exitDone;
-    if (parser.positionalArguments().isEmpty()) {
-        wanted = files;
-    }
-    for (const QString& title : parser.positionalArguments()) {
-        const auto found = std::find_if(files.begin(), files.end(),
-                                        [&](const auto& file) { return file.first == title; });
-        if (found == files.end()) {
-            err << "hourglen report: There is no project named \"" << title << "\".\n";
-            code = exitRefused;
-        } else if (std::none_of(wanted.begin(), wanted.end(),
-                                [&](const auto& file) { return file.first == title; })) {
-            wanted.push_back(*found);
+    for (const QString& title : request.titles) {
+        const qsizetype found = listed.indexOf(title);
+        if (found < 0) {
+            reply.err += QStringLiteral("There is no project named \"%1\".\n").arg(title);
+            reply.exitCode = ExitCode::Refused;
+        } else if (std::find(wanted.begin(), wanted.end(), static_cast<std::size_t>(found)) ==
+                   wanted.end()) {
+            wanted.push_back(static_cast<std::size_t>(found));
         }
     }
-    if (code != exitDone) {
-        return code;
+    if (reply.exitCode != ExitCode::Done) {
+        return reply;
+    }
+    if (listing.leftOut > 0) {
+        reply.err +=
+            QString::fromStdString(Catalogue::leftOutWarning(listing.leftOut, projectsDir)) +
+            QLatin1Char('\n');
+        if (request.titles.isEmpty()) {
+            reply.exitCode = ExitCode::Refused;
+        }
     }
 
-    std::vector<Chosen> chosen;
-    for (const auto& [title, fileName] : wanted) {
-        Chosen project{title, {}};
-        if (Status read = readDayTotals(fileSystem, fileName, project.totals); !read.ok()) {
-            err << "hourglen report: Not counted: " << QString::fromStdString(read.reason())
-                << '\n';
-            code = exitRefused;
-            continue;
-        }
-        if (project.totals.badLines() > 0) {
-            err << "hourglen report: "
-                << QString::fromStdString(project.totals.badLinesNote(fileName)) << '\n';
-        }
-        chosen.push_back(std::move(project));
+    // Each file on a thread of its own, as the window reads them.
+    std::vector<std::string> fileNames;
+    for (const std::size_t i : wanted) {
+        fileNames.push_back(projectsDir + listing.names[i]);
     }
-
-    DayRange span;
+    std::vector<DayTotals> read;
+    const std::vector<Status> statuses = readAllDayTotals(fileSystem, fileNames, read);
     std::vector<const DayTotals*> totals;
     QStringList titles;
-    for (const Chosen& project : chosen) {
-        totals.push_back(&project.totals);
-        titles << project.title;
-        const DayRange days = project.totals.span();
+    DayRange span;
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        if (!statuses[k].ok()) {
+            reply.err += QStringLiteral("Not counted: ") +
+                         QString::fromStdString(statuses[k].reason()) + QLatin1Char('\n');
+            reply.exitCode = ExitCode::Refused;
+            continue;
+        }
+        if (read[k].badLines() > 0) {
+            reply.err +=
+                QString::fromStdString(read[k].badLinesNote(fileNames[k])) + QLatin1Char('\n');
+        }
+        totals.push_back(&read[k]);
+        titles << listed[static_cast<qsizetype>(wanted[k])];
+        const DayRange days = read[k].span();
         if (!days.empty()) {
             span = span.empty()
                        ? days
@@ -272,30 +244,51 @@ int runReportCommand(const QStringList& arguments, FileSystem& fileSystem,
     // A missing end comes from the records, or from the other end when there
     // are none; with neither, the range holds no day.
     DayRange range = span;
-    if (first) {
-        range.first = *first;
-        range.last = last ? *last : span.empty() ? *first : span.last;
-    } else if (last) {
-        range.first = span.empty() ? *last : span.first;
-        range.last = *last;
+    if (request.from) {
+        range.first = *request.from;
+        range.last = request.to ? *request.to : span.empty() ? *request.from : span.last;
+    } else if (request.to) {
+        range.first = span.empty() ? *request.to : span.first;
+        range.last = *request.to;
     }
-    const auto grouping = static_cast<Grouping>(groupings.indexOf(byText));
-    const Report report(totals, range, grouping, firstDayOfWeek);
+    // Each figure of the table takes a few hundred bytes on its way out, the
+    // more as JSON: a table of every day of the years 100 to 9999 would take
+    // gigabytes. One that large is refused before anything is made of it.
+    const std::int64_t rows = periodCount(range, request.grouping, firstDayOfWeek);
+    const auto columns = static_cast<std::int64_t>(totals.size()) + 1;
+    if (rows * columns > mostFigures) {
+        reply.exitCode = ExitCode::Usage;
+        reply.err += QStringLiteral("From %1 to %2 by %3 the table has %4 rows of %5 %6, "
+                                    "more than the %7 figures a report prints. Choose a "
+                                    "shorter range (--from, --to) or longer periods (--by "
+                                    "week or month).\n")
+                         .arg(iso(range.first), iso(range.last),
+                              groupings[static_cast<int>(request.grouping)])
+                         .arg(rows)
+                         .arg(columns)
+                         .arg(QLatin1String(columns == 1 ? "figure" : "figures"))
+                         .arg(mostFigures);
+        return reply;
+    }
+    const Report report(totals, range, request.grouping, firstDayOfWeek);
 
-    if (formatText == QLatin1String("csv")) {
+    switch (request.format) {
+    case ReportRequest::Format::Csv: {
         std::vector<std::string> names;
         for (const QString& title : titles) {
             names.push_back(title.toStdString());
         }
-        out << QString::fromStdString(reportCsv(report, names, FigureUnit::Minutes));
-    } else if (formatText == QLatin1String("json")) {
-        printJson(report, titles, byText, out);
-    } else {
-        printText(report, titles, out);
+        reply.out = QString::fromStdString(reportCsv(report, names, FigureUnit::Minutes));
+        break;
     }
-    out.flush();
-    err.flush();
-    return code;
+    case ReportRequest::Format::Json:
+        reply.out = reportJson(report, titles, groupings[static_cast<int>(request.grouping)]);
+        break;
+    case ReportRequest::Format::Text:
+        reply.out = reportText(report, titles);
+        break;
+    }
+    return reply;
 }
 
 } // namespace hourglen

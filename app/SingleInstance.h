@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/CommandReply.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -9,19 +11,15 @@
 #include <optional>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace hourglen {
 
-// What the running program answers to a start's command line.
-struct CommandReply {
-    int exitCode = 0;
-    QString out;
-    QString err;
-};
-
 // One running program per user and projects folder. The lock file settles
 // which start runs the program; a later start hands its command line to it
-// over a local socket and prints the answer.
+// over a local socket and prints the answer. Both live in a folder that only
+// this user can enter, and each side of the socket makes sure that the other
+// runs as this user too.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +27,12 @@ public:
 
     explicit SingleInstance(const QString& projectsDir, QObject* parent = nullptr);
     ~SingleInstance() override;
+
+    // Why there is no safe place for the lock and the socket; empty when
+    // there is one. With a problem, every handOver answers with it.
+    const QString& problem() const { return problem_; }
+    // The socket's name, a path in the private folder.
+    const QString& serverName() const { return socketName_; }
 
     // Hands `arguments` to the running program and returns its answer. When
     // no program runs and `mayTakeLock` holds, returns nothing with the lock
@@ -40,17 +44,30 @@ public:
     std::optional<CommandReply> handOver(const QStringList& arguments, bool mayTakeLock = true);
     // Lets the next start run the program.
     void unlock();
-    // Answers later starts through `handler`, on the event loop. Needs the lock.
+    // Answers later starts through `handler`, on the event loop. Needs the
+    // lock. A few connections are read at once and the others wait their
+    // turn; one that has not sent its whole command line within a few
+    // seconds is closed. Should the socket stop listening (as it does when an
+    // accept fails, for want of descriptors), it listens again.
     bool listen(Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::optional<CommandReply> ask(const QStringList& arguments);
     void answer();
+    void take(QLocalSocket* socket);
+    void keepListening();
 
+    QString problem_;
     QString socketName_;
-    QLockFile lock_;
+    std::optional<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
     Handler handler_;
+    int open_ = 0;
+    bool relistening_ = false;
+    bool closing_ = false;
 };
 
 } // namespace hourglen

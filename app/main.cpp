@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/Launcher.h"
 #include "app/SingleInstance.h"
 #include "platform/Console.h"
-#include "tracking/ProjectQueries.h"
+#include "tracking/ProjectsFolder.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
@@ -50,10 +53,19 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     const QString programDir = QCoreApplication::applicationDirPath();
     hourglen::SingleInstance instance(hourglen::projectsFolderFor(programDir));
+    if (!instance.problem().isEmpty()) {
+        // Started from a menu, the program has no terminal to say it in.
+        std::fprintf(stderr, "hourglen: %s\n", instance.problem().toLocal8Bit().constData());
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Hourglen"), instance.problem(),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return static_cast<int>(hourglen::ExitCode::Refused);
+    }
     // Another start runs already: it shows its window instead.
     if (const auto reply = instance.handOver(arguments)) {
         hourglen::printReply(*reply);
-        return reply->exitCode;
+        return static_cast<int>(reply->exitCode);
     }
     hourglen::Application program(programDir);
     program.setStartHidden(hourglen::CommandLine::parse(arguments).hidden);

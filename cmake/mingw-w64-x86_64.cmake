@@ -24,9 +24,11 @@ find_program(HOURGLEN_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT
 if(HOURGLEN_WINE64)
     # A throw-away Wine prefix of this build's own, no display (the tests need
     # none, and a Wine that finds one may open windows), no debug chatter and
-    # no offer to install Mono or Gecko.
+    # no offer to install Mono or Gecko. Wine names files on the Unix side in
+    # the locale's character set: under the POSIX locale of a fresh machine it
+    # cannot make a file name of letters outside ASCII, so it gets UTF-8.
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        /usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY
+        /usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8
         WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
         "WINEDLLOVERRIDES=mscoree,mshtml="
         ${HOURGLEN_WINE64})

@@ -21,6 +21,8 @@ struct FileStamp {
     std::uint64_t size = 0;
     // Nanoseconds since 1970-01-01 00:00:00 UTC, as the system clock counts.
     std::int64_t modifiedNs = 0;
+    // Owned by the user that runs this program.
+    bool ownedByUser = false;
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
@@ -102,6 +104,8 @@ public:
     // file, a link, a pipe) has that name, and makes the change durable.
     virtual Status moveFileNoReplace(const std::string& from, const std::string& to) = 0;
     virtual Status removeFile(const std::string& path) = 0;
+    // A new folder is this user's alone (POSIX: mode 0700), as it holds the
+    // user's time; one that exists already is left as it is.
     virtual Status createDirectory(const std::string& path) = 0;
     virtual bool directoryExists(const std::string& path) = 0;
     // An ordinary file: not a directory, and not hidden or system where the

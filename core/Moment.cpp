@@ -119,9 +119,9 @@ std::string formatDate(Moment m, const Separators& separators) {
     return text;
 }
 
-std::string formatMinutes(std::int32_t minutes) {
-    const std::int32_t hours = minutes / 60;
-    const std::int32_t rest = minutes - 60 * hours;
+std::string formatMinutes(std::int64_t minutes) {
+    const std::int64_t hours = minutes / 60;
+    const std::int64_t rest = minutes - 60 * hours;
     return std::to_string(hours) + " hrs " + std::to_string(rest) + " mins";
 }
 

@@ -36,8 +36,8 @@ private:
     double days_ = 0.0;
 };
 
-// The units of unitsBetween; each carries its traditional letter.
-enum class Unit : char { Day = 'd', Minute = 'n', Second = 's' };
+// The units whose boundaries unitsBetween counts.
+enum class Unit { Day, Minute, Second };
 
 // The regional date and time separators used by the display texts.
 struct Separators {
@@ -52,7 +52,8 @@ Moment today(const Clock& clock);
 std::int32_t unitsBetween(Unit unit, Moment from, Moment to);
 bool isUnset(Moment m);
 std::string formatDate(Moment m, const Separators& separators = {});
-std::string formatMinutes(std::int32_t minutes);
+// "h hrs m mins", for any 64-bit figure.
+std::string formatMinutes(std::int64_t minutes);
 std::string formatClock(std::int32_t seconds, const Separators& separators = {});
 
 } // namespace hourglen

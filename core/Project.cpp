@@ -2,6 +2,7 @@
 #include "Project.h"
 
 #include "FileReplace.h"
+#include "ProjectName.h"
 #include "RecordScanner.h"
 #include "RecordWriter.h"
 #include "RegionRead.h"
@@ -72,12 +73,18 @@ std::string tailAfter(std::string_view before, std::string_view added) {
     return joined.size() > probeBytes ? joined.substr(joined.size() - probeBytes) : joined;
 }
 
+// "Line 4", or "Line 4 and 2 more lines".
+std::string linesNamed(std::size_t first, std::size_t count) {
+    const std::string line = "Line " + std::to_string(first);
+    return count == 1 ? line : line + " and " + std::to_string(count - 1) + " more lines";
+}
+
 } // namespace
 
 Project::Project(FileSystem& fileSystem) : fileSystem_(&fileSystem) {}
 
-Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
-    // unitsBetween("n", from, moment) > 0, worked out once for `from` and in
+Status Project::minutesSince(Moment from, std::int32_t& sum) const {
+    // unitsBetween(Unit::Minute, from, moment) > 0, worked out once for `from` and in
     // 64 bits, so that a record thousands of years away keeps its sign.
     const std::int64_t fromMinute = minuteNumber(from.dayNumber(), from.secondOfDay());
     std::int64_t total = 0;
@@ -101,8 +108,8 @@ Status Project::getTimeSince(Moment from, std::int32_t& sum) const {
     return Status::success();
 }
 
-Status Project::indexRecords(SinceIndex& index) const {
-    // The same records as getTimeSince reads: lines that hold none are passed
+Status Project::indexRecords(SinceIndex& index, std::size_t& badLines) const {
+    // The same records as minutesSince reads: lines that hold none are passed
     // over.
     RecordScanner scanner([&](const Record& record) {
         index.add(record);
@@ -112,6 +119,7 @@ Status Project::indexRecords(SinceIndex& index) const {
         return read;
     }
     index.finish();
+    badLines = scanner.badLines();
     return Status::success();
 }
 
@@ -184,7 +192,7 @@ Status Project::addTime(std::int32_t mins) {
     return Status::success();
 }
 
-void Project::active(const Clock& clock) {
+void Project::markActive(const Clock& clock) {
     lastActive_ = now(clock);
     if (isUnset(dateStarted_)) {
         dateStarted_ = lastActive_;
@@ -192,7 +200,7 @@ void Project::active(const Clock& clock) {
 }
 
 Status Project::create(const std::string& projectsDir, const std::string& title) {
-    fileName_ = projectsDir + title + ".csv";
+    fileName_ = projectsDir + projectFileNameFor(title);
     // Beyond the ordinary files that fileExists sees, a hidden or system file
     // of that name is there too, and the new file must not take its place.
     std::string nothing;
@@ -340,10 +348,10 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
         return Status::failure("Could not open project " + fileName_ + ". Project format invalid." +
                                detail);
     };
-    if (projFile.size() < 4) {
+    if (projFile.size() < projectFileEnding.size()) {
         return fail("");
     }
-    title_ = projFile.substr(0, projFile.size() - 4);
+    title_ = projectTitleOf(projFile);
 
     // Every readable record counts, also after a line that holds none, so that
     // no record on disk is hidden. A record takes effect whole or not at all.
@@ -371,13 +379,20 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
     if (tally.overflow) {
         return fail(" The total time leaves the range that can be counted.");
     }
-    if (tally.badLines > 0) {
-        const std::string more =
-            tally.badLines == 1 ? "" : " and " + std::to_string(tally.badLines - 1) + " more lines";
-        return fail(" Line " + std::to_string(tally.firstBadLine) + more +
-                    " could not be read; the other records are counted.");
+    if (tally.records == 0) {
+        return fail(tally.badLines == 0 ? std::string(" It holds no record.")
+                                        : " " + linesNamed(tally.firstBadLine, tally.badLines) +
+                                              " could not be read; it holds no record.");
     }
-    return tally.records == 0 ? fail(" It holds no record.") : Status::success();
+    if (tally.badLines > 0) {
+        // The project is listed with what the file's records hold: the
+        // warning names what was left out, not a failure to open.
+        return Status::failure(linesNamed(tally.firstBadLine, tally.badLines) +
+                               " of project file " + fileName_ + " could not be read and " +
+                               (tally.badLines == 1 ? "is" : "are") +
+                               " left out; the other records of the project are counted.");
+    }
+    return Status::success();
 }
 
 Status Project::remove() {
@@ -392,7 +407,8 @@ Project::Afresh Project::writeAfresh(std::string_view content, Placement placeme
     const std::string temporary = temporaryNameBeside(fileName_, fileSystem_->separator());
     status = fileSystem_->writeFile(temporary, content, FileSystem::WriteMode::CreateNew);
     if (!status.ok()) {
-        fileSystem_->removeFile(temporary);
+        // A temporary file that was never made whole holds nothing to keep.
+        ignoreFailure(fileSystem_->removeFile(temporary));
         return Afresh::TemporaryRefused;
     }
     bool changed = false;
@@ -412,11 +428,13 @@ Project::Afresh Project::writeAfresh(std::string_view content, Placement placeme
         return Afresh::Written;
     }
     if (changed) {
-        fileSystem_->removeFile(temporary);
+        // The file changed under the rewrite, which is given up; its
+        // temporary copy holds nothing the file needs.
+        ignoreFailure(fileSystem_->removeFile(temporary));
         return Afresh::Changed;
     }
     // Tidying up only; the failure that matters is the one returned.
-    fileSystem_->removeFile(temporary);
+    ignoreFailure(fileSystem_->removeFile(temporary));
     // The move may have gone through and failed only to make itself durable:
     // then the file holds the content, and saying otherwise would be false.
     std::string now;
@@ -425,17 +443,6 @@ Project::Afresh Project::writeAfresh(std::string_view content, Placement placeme
         return Afresh::Written;
     }
     return Afresh::Failed;
-}
-
-bool isProjectFileName(const std::string& name) {
-    if (name.size() < 4) {
-        return false;
-    }
-    std::string ending = name.substr(name.size() - 4);
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return ending == ".csv";
 }
 
 bool fileExists(FileSystem& fileSystem, const std::string& path) {

@@ -21,32 +21,35 @@ public:
     explicit Project(FileSystem& fileSystem);
 
     const std::string& title() const { return title_; }
-    void setTitle(const std::string& vTitle) { title_ = vTitle; }
+    void setTitle(const std::string& title) { title_ = title; }
     Moment dateStarted() const { return dateStarted_; }
-    void setDateStarted(Moment vDate) { dateStarted_ = vDate; }
+    void setDateStarted(Moment moment) { dateStarted_ = moment; }
     Moment lastActive() const { return lastActive_; }
-    void setLastActive(Moment vDate) { lastActive_ = vDate; }
+    void setLastActive(Moment moment) { lastActive_ = moment; }
     const std::string& fileName() const { return fileName_; }
 
-    std::int32_t getTime() const { return totalMinutes_; }
+    std::int32_t totalMinutes() const { return totalMinutes_; }
     // False when load could not read the file, or its total left the range
-    // that can be counted: getTime then is not the file's total.
+    // that can be counted: totalMinutes then is not the file's total.
     bool counted() const { return counted_; }
     // For records corrected in the file by other means than addTime.
-    void setTime(std::int32_t minutes) {
+    void setTotalMinutes(std::int32_t minutes) {
         totalMinutes_ = minutes;
         counted_ = true;
     }
     // Minutes of the records that began in a later clock minute than `from`.
     // On failure `sum` is left alone.
-    Status getTimeSince(Moment from, std::int32_t& sum) const;
-    // Adds every record of the file to `index` in file order and finishes it.
-    // A file that cannot be read or parsed fails as in getTimeSince.
-    Status indexRecords(SinceIndex& index) const;
+    Status minutesSince(Moment from, std::int32_t& sum) const;
+    // Adds every record of the file to `index` in file order and finishes it;
+    // `badLines` counts the lines that hold no record, which are passed over.
+    // A file that cannot be read or parsed fails as in minutesSince.
+    Status indexRecords(SinceIndex& index, std::size_t& badLines) const;
     // Writes one record durably; the total counts the minutes only once they
     // are on disk.
     Status addTime(std::int32_t mins);
-    void active(const Clock& clock);
+    // The project becomes the active one now: its last activity, and its
+    // first where it has none yet.
+    void markActive(const Clock& clock);
     // `projectsDir` ends with the path separator.
     Status create(const std::string& projectsDir, const std::string& title);
     // Reads the records. A file that cannot be read, or that holds lines
@@ -75,10 +78,6 @@ private:
     std::int32_t totalMinutes_ = 0;
     bool counted_ = true;
 };
-
-// True for a file name that the catalogue takes for a project: one that ends
-// in ".csv" in any mix of letter case.
-bool isProjectFileName(const std::string& name);
 
 // True when `path` names an existing ordinary file.
 bool fileExists(FileSystem& fileSystem, const std::string& path);

@@ -2,6 +2,7 @@
 #include "RecordEditor.h"
 
 #include "FileReplace.h"
+#include "LineSplit.h"
 #include "RecordWriter.h"
 #include "Rounding.h"
 
@@ -27,14 +28,15 @@ bool readsAsRecord(std::string_view text, Record& record) {
     return reader.next(record) && reader.atEnd();
 }
 
-std::string_view withoutLineEnd(std::string_view line) {
-    if (!line.empty() && line.back() == '\n') {
-        line.remove_suffix(1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-    }
-    return line;
+bool isCreationRecord(const Record& record) {
+    return record.dayNumber == 0 && record.secondOfDay == 0 && record.minutes == 0;
+}
+
+// How far `total` lies outside the 32-bit range, 0 inside it.
+std::int64_t outOfRange(std::int64_t total) {
+    constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t min = std::numeric_limits<std::int32_t>::min();
+    return total > max ? total - max : total < min ? min - total : 0;
 }
 
 std::string spliced(const std::string& content, std::size_t offset, std::size_t length,
@@ -45,6 +47,11 @@ std::string spliced(const std::string& content, std::size_t offset, std::size_t 
     next.append(insert);
     next.append(content, offset + length, std::string::npos);
     return next;
+}
+
+std::string rangeText() {
+    return std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
+           std::to_string(std::numeric_limits<std::int32_t>::max());
 }
 
 } // namespace
@@ -65,12 +72,16 @@ Status RecordEditor::open(const std::string& fileName) {
 }
 
 std::string_view RecordEditor::text(std::size_t index) const {
-    return withoutLineEnd(std::string_view(content_).substr(lines_[index].offset, length(index)));
+    std::string_view line = std::string_view(content_).substr(lines_[index].offset, length(index));
+    // A line's text holds neither CR nor LF, so its end is what trails.
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
 }
 
 std::size_t RecordEditor::length(std::size_t index) const {
-    const std::size_t end = index + 1 < lines_.size() ? lines_[index + 1].offset : content_.size();
-    return end - lines_[index].offset;
+    return lines_[index].end - lines_[index].offset;
 }
 
 std::optional<Moment> RecordEditor::firstStart() const {
@@ -92,46 +103,55 @@ std::optional<Moment> RecordEditor::lastStart() const {
 }
 
 void RecordEditor::adopt(std::string content) {
-    content_ = std::move(content);
-    parse();
+    Parsed parsed = parse(content);
+    adopt(std::move(content), std::move(parsed));
 }
 
-void RecordEditor::parse() {
-    lines_.clear();
-    creationLine_.reset();
-    recordCount_ = 0;
-    totalMinutes_ = 0;
+void RecordEditor::adopt(std::string content, Parsed parsed) {
+    content_ = std::move(content);
+    lines_ = std::move(parsed.lines);
+    creationLine_ = parsed.creationLine;
+    recordCount_ = parsed.recordCount;
+    totalMinutes_ = parsed.totalMinutes;
+    straying_ = parsed.straying;
+    bodyStart_ = parsed.bodyStart;
+}
+
+RecordEditor::Parsed RecordEditor::parse(std::string_view content) {
+    Parsed parsed;
     // Records are some 25 bytes long; a little more room spares a copy.
-    lines_.reserve(content_.size() / 20 + 1);
-    const char* const begin = content_.data();
-    const char* const end = begin + content_.size();
-    // One reader runs over the good lines: a record takes exactly its line,
-    // line end included. After a damaged line a new one starts on the next.
-    RecordReader reader(content_);
+    parsed.lines.reserve(content.size() / 20 + 1);
+    parsed.bodyStart = firstLineStart(content);
+    // One reader reads each line's text on its own, so that it knows the
+    // month of the line before, as the loader's reader does.
+    RecordReader reader{std::string_view()};
     std::optional<std::size_t> onlyRecord;
-    for (const char* p = begin; p != end;) {
-        const auto* newline = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        const char* next = newline != nullptr ? newline + 1 : end;
+    std::size_t number = 0;
+    for (LineCursor cursor(content, parsed.bodyStart); !cursor.atEnd();) {
+        const LineSpan span = cursor.next();
+        ++number;
+        if (span.blank()) {
+            continue;
+        }
         Line line;
-        line.offset = static_cast<std::size_t>(p - begin);
-        line.damaged = !reader.next(line.record);
-        if (line.damaged) {
-            reader = RecordReader(std::string_view(next, static_cast<std::size_t>(end - next)));
-        } else {
-            ++recordCount_;
-            totalMinutes_ += line.record.minutes;
-            onlyRecord = lines_.size();
+        line.offset = span.begin;
+        line.end = span.end;
+        line.number = number;
+        reader.resume(content.substr(span.begin, span.textEnd - span.begin));
+        line.damaged = !reader.next(line.record) || !reader.atEnd();
+        if (!line.damaged) {
+            ++parsed.recordCount;
+            parsed.totalMinutes += line.record.minutes;
+            parsed.straying = std::max(parsed.straying, outOfRange(parsed.totalMinutes));
+            onlyRecord = parsed.lines.size();
         }
-        lines_.push_back(line);
-        p = next;
+        parsed.lines.push_back(line);
     }
-    if (recordCount_ == 1) {
-        const Record& record = lines_[*onlyRecord].record;
-        if (record.dayNumber == 0 && record.secondOfDay == 0 && record.minutes == 0) {
-            creationLine_ = onlyRecord;
-            recordCount_ = 0;
-        }
+    if (parsed.recordCount == 1 && isCreationRecord(parsed.lines[*onlyRecord].record)) {
+        parsed.creationLine = onlyRecord;
+        parsed.recordCount = 0;
     }
+    return parsed;
 }
 
 Status RecordEditor::recordLine(Moment start, std::int64_t minutes, std::string& line,
@@ -152,24 +172,6 @@ Status RecordEditor::recordLine(Moment start, std::int64_t minutes, std::string&
     return Status::success();
 }
 
-Status RecordEditor::checkTotal(std::int64_t after) const {
-    // A file whose total is already out of range may still come closer to it.
-    const auto distance = [](std::int64_t total) {
-        return total > std::numeric_limits<std::int32_t>::max()
-                   ? total - std::numeric_limits<std::int32_t>::max()
-               : total < std::numeric_limits<std::int32_t>::min()
-                   ? std::numeric_limits<std::int32_t>::min() - total
-                   : 0;
-    };
-    if (distance(after) > distance(totalMinutes_)) {
-        return Status::failure("The project's total would leave the range of " +
-                               std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
-                               std::to_string(std::numeric_limits<std::int32_t>::max()) +
-                               " minutes that it can hold.");
-    }
-    return Status::success();
-}
-
 Status RecordEditor::changeRecord(std::size_t index, Moment start, std::int64_t minutes) {
     if (index >= lines_.size() || lines_[index].damaged) {
         return Status::failure("There is no such record.");
@@ -179,11 +181,7 @@ Status RecordEditor::changeRecord(std::size_t index, Moment start, std::int64_t 
     if (Status made = recordLine(start, minutes, line, record); !made.ok()) {
         return made;
     }
-    if (Status total = checkTotal(totalMinutes_ - lines_[index].record.minutes + record.minutes);
-        !total.ok()) {
-        return total;
-    }
-    return commit(spliced(content_, lines_[index].offset, length(index), line), index, true);
+    return commit(spliced(content_, lines_[index].offset, length(index), line), index);
 }
 
 Status RecordEditor::mendLine(std::size_t index, std::string_view text) {
@@ -201,10 +199,7 @@ Status RecordEditor::mendLine(std::size_t index, std::string_view text) {
     if (Status made = recordLine(record.moment(), record.minutes, line, record); !made.ok()) {
         return made;
     }
-    if (Status total = checkTotal(totalMinutes_ + record.minutes); !total.ok()) {
-        return total;
-    }
-    return commit(spliced(content_, lines_[index].offset, length(index), line), index, true);
+    return commit(spliced(content_, lines_[index].offset, length(index), line), index);
 }
 
 Status RecordEditor::removeLines(std::vector<std::size_t> indexes) {
@@ -213,30 +208,26 @@ Status RecordEditor::removeLines(std::vector<std::size_t> indexes) {
     if (indexes.empty() || indexes.back() >= lines_.size()) {
         return Status::failure("There is no such record.");
     }
-    std::int64_t total = totalMinutes_;
     std::size_t recordsLeft = recordCount_ + (creationLine_ ? 1 : 0);
     for (const std::size_t index : indexes) {
         if (!lines_[index].damaged) {
-            total -= lines_[index].record.minutes;
             --recordsLeft;
         }
     }
-    if (Status checked = checkTotal(total); !checked.ok()) {
-        return checked;
-    }
     std::string next;
     next.reserve(content_.size());
+    next.append(content_, 0, bodyStart_);
     // A file keeps at least its creation record, as a new project's does.
     if (recordsLeft == 0) {
         next.append(RecordWriter::creationRecord);
     }
-    std::size_t from = 0;
+    std::size_t from = bodyStart_;
     for (const std::size_t index : indexes) {
         next.append(content_, from, lines_[index].offset - from);
-        from = lines_[index].offset + length(index);
+        from = lines_[index].end;
     }
     next.append(content_, from, std::string::npos);
-    return commit(std::move(next), std::nullopt, true);
+    return commit(std::move(next), std::nullopt);
 }
 
 Status RecordEditor::addRecord(Moment start, std::int64_t minutes) {
@@ -245,13 +236,10 @@ Status RecordEditor::addRecord(Moment start, std::int64_t minutes) {
     if (Status made = recordLine(start, minutes, line, record); !made.ok()) {
         return made;
     }
-    if (Status total = checkTotal(totalMinutes_ + record.minutes); !total.ok()) {
-        return total;
-    }
     if (creationLine_) {
         return commit(
             spliced(content_, lines_[*creationLine_].offset, length(*creationLine_), line),
-            *creationLine_, true);
+            *creationLine_);
     }
     // Searched from the end, where a forgotten period usually belongs.
     std::size_t after = lines_.size();
@@ -262,22 +250,22 @@ Status RecordEditor::addRecord(Moment start, std::int64_t minutes) {
         }
     }
     if (after == lines_.size()) {
-        return commit(spliced(content_, 0, 0, line), 0, true);
+        return commit(spliced(content_, bodyStart_, 0, line), 0);
     }
-    const std::size_t offset = lines_[after].offset + length(after);
+    const Line& before = lines_[after];
     // A last record without its line end gets one, so the two never run
     // together.
-    if (content_[offset - 1] != '\n') {
+    if (before.end == before.offset + text(after).size()) {
         line.insert(0, "\r\n");
     }
-    return commit(spliced(content_, offset, 0, line), after + 1, true);
+    return commit(spliced(content_, before.end, 0, line), after + 1);
 }
 
 Status RecordEditor::undo() {
     if (undo_.empty()) {
         return Status::failure("There is nothing to undo.");
     }
-    const Status done = commit(undo_.back(), std::nullopt, false);
+    const Status done = commit(undo_.back(), std::nullopt, true);
     if (done.ok()) {
         undoBytes_ -= undo_.back().size();
         undo_.pop_back();
@@ -285,15 +273,38 @@ Status RecordEditor::undo() {
     return done;
 }
 
-Status RecordEditor::commit(std::string next, std::optional<std::size_t> written,
-                            bool keepForUndo) {
-    // Something else may have written the file since it was read: the Stop of
-    // a running period appends to it. Writing over that would lose a record.
-    std::string disk;
-    if (Status read = fileSystem_->readFile(fileName_, disk); !read.ok()) {
-        return Status::failure(read.reason() + " Nothing was changed.");
+Status RecordEditor::commit(std::string next, std::optional<std::size_t> written, bool undoing) {
+    Parsed parsed = parse(next);
+    // The loader counts the records in file order and gives up where the
+    // running total leaves the 32-bit range; a file that loaded must go on
+    // loading, and one that did not may still come closer to it.
+    if (!undoing && parsed.straying > straying_) {
+        if (outOfRange(parsed.totalMinutes) > 0) {
+            return Status::failure("The project's total would leave the range of " + rangeText() +
+                                   " minutes that it can hold.");
+        }
+        return Status::failure("On the way through the records, in the order of the file, the "
+                               "project's total would leave the range of " +
+                               rangeText() +
+                               " minutes that it can hold, and the project could not be counted "
+                               "at its next start.");
     }
-    if (disk != content_) {
+    // Something else may have written the file since it was read: the Stop of
+    // a running period appends to it. Writing over that would lose a record,
+    // so the file is compared once more while no append can come (under the
+    // lock that appends take), up to the moment the new content replaces it.
+    std::string disk;
+    Status looked = Status::success();
+    bool changedMeanwhile = false;
+    const Status saved = replaceFileContent(*fileSystem_, fileName_, next, [&] {
+        looked = fileSystem_->readFile(fileName_, disk);
+        changedMeanwhile = looked.ok() && disk != content_;
+        return looked.ok() && !changedMeanwhile;
+    });
+    if (!looked.ok()) {
+        return Status::failure(looked.reason() + " Nothing was changed.");
+    }
+    if (changedMeanwhile) {
         undo_.clear();
         undoBytes_ = 0;
         lastWritten_.reset();
@@ -302,7 +313,6 @@ Status RecordEditor::commit(std::string next, std::optional<std::size_t> written
                                " was changed meanwhile; the list now shows what it holds. Nothing "
                                "else was changed.");
     }
-    const Status saved = replaceFileContent(*fileSystem_, fileName_, next);
     if (!saved.ok()) {
         // Tell the truth about what the file now holds, as far as it can be read.
         lastWritten_.reset();
@@ -323,7 +333,7 @@ Status RecordEditor::commit(std::string next, std::optional<std::size_t> written
                                (holdsChange ? " The file holds the change all the same."
                                             : " The list now shows what the file holds."));
     }
-    if (keepForUndo) {
+    if (!undoing) {
         undoBytes_ += content_.size();
         undo_.push_back(std::move(content_));
         while (undo_.size() > 1 && undoBytes_ > undoBudget) {
@@ -331,7 +341,7 @@ Status RecordEditor::commit(std::string next, std::optional<std::size_t> written
             undo_.pop_front();
         }
     }
-    adopt(std::move(next));
+    adopt(std::move(next), std::move(parsed));
     lastWritten_ = written;
     return Status::success();
 }

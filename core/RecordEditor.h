@@ -16,16 +16,22 @@
 
 namespace hourglen {
 
-// The records of one project file, to look at and to correct. Every line of
-// the file is kept with its exact bytes: a line that reads as a record, or a
-// damaged one that does not. Each change rewrites the whole file at once,
-// durably and atomically, and leaves every byte outside the change as it was.
-// The contents before each change stay in memory for undo.
+// The records of one project file, to look at and to correct. The file is
+// cut into lines as every reader cuts it (LineSplit.h), and every line that
+// is not blank is kept with its exact place in the file: a line that reads as
+// a record, or a damaged one that does not. Blank lines, which no reader
+// counts, are no lines here, but their bytes stay where they are. Each change
+// rewrites the whole file at once, durably and atomically, and leaves every
+// byte outside the line it changes as it was. The contents before each change
+// stay in memory for undo.
 class RecordEditor {
 public:
     struct Line {
-        // Where the line starts in content(); it runs to the next one's start.
+        // The line's bytes in content(), its line end included.
         std::size_t offset = 0;
+        std::size_t end = 0;
+        // Its number in the file, counted from 1 as the loader counts lines.
+        std::size_t number = 0;
         // What the line says, when it is no damaged line.
         Record record;
         bool damaged = false;
@@ -43,7 +49,7 @@ public:
     const std::string& fileName() const { return fileName_; }
     const std::string& content() const { return content_; }
     std::size_t lineCount() const { return lines_.size(); }
-    // Counted from 0; the line number in the file is one more.
+    // Counted from 0, blank lines left out.
     const Line& line(std::size_t index) const { return lines_[index]; }
     // The line's bytes without its line end.
     std::string_view text(std::size_t index) const;
@@ -79,13 +85,28 @@ public:
     Status undo();
 
 private:
+    // What a content holds, line by line.
+    struct Parsed {
+        std::vector<Line> lines;
+        std::optional<std::size_t> creationLine;
+        std::size_t recordCount = 0;
+        std::int64_t totalMinutes = 0;
+        // How far the running total, record by record in file order, strays
+        // at most outside the 32-bit range that the loader counts in: 0 for a
+        // file that loads.
+        std::int64_t straying = 0;
+        // Where the first line starts: past a byte order mark.
+        std::size_t bodyStart = 0;
+    };
+    static Parsed parse(std::string_view content);
+
     // A record line as the writer makes it, or the reason it cannot be one.
     Status recordLine(Moment start, std::int64_t minutes, std::string& line, Record& record) const;
-    Status checkTotal(std::int64_t after) const;
     // Writes `next` in place of the file; `written` is the line it changes.
-    Status commit(std::string next, std::optional<std::size_t> written, bool keepForUndo);
+    // Unless `undoing`, refuses a content that loads worse than the one now.
+    Status commit(std::string next, std::optional<std::size_t> written, bool undoing = false);
     void adopt(std::string content);
-    void parse();
+    void adopt(std::string content, Parsed parsed);
 
     FileSystem* fileSystem_;
     std::string fileName_;
@@ -94,6 +115,8 @@ private:
     std::optional<std::size_t> creationLine_;
     std::size_t recordCount_ = 0;
     std::int64_t totalMinutes_ = 0;
+    std::int64_t straying_ = 0;
+    std::size_t bodyStart_ = 0;
     std::optional<std::size_t> lastWritten_;
     std::deque<std::string> undo_;
     std::size_t undoBytes_ = 0;

@@ -2,6 +2,7 @@
 #include "RecordReader.h"
 
 #include "Calendar.h"
+#include "LineSplit.h"
 
 #include <bit>
 #include <cstring>
@@ -296,7 +297,10 @@ bool RecordReader::next(Record& record) {
         return false;
     }
     p = skipSpaces(p, end);
-    if (p != end && *p != '\n' && *p != '\r') {
+    // The same limit wherever the line lies, also for a reader in pieces,
+    // which keeps no more of a line than this.
+    if ((p != end && *p != '\n' && *p != '\r') ||
+        static_cast<std::size_t>(p - begin) > longestRecordLine) {
         return false;
     }
     record = read;
@@ -306,29 +310,16 @@ bool RecordReader::next(Record& record) {
 }
 
 void RecordReader::skipBlankLines() {
-    // CR LF, LF and CR alone each end one line; a CR at the very end of the
-    // text ends one too, so a caller that feeds text in pieces keeps a CR
-    // that may have its LF in the next piece.
-    const std::size_t size = text_.size();
-    while (position_ != size) {
-        const char c = text_[position_];
-        if (c == '\n') {
-            ++position_;
-        } else if (c == '\r') {
-            ++position_;
-            if (position_ != size && text_[position_] == '\n') {
-                ++position_;
-            }
-        } else {
-            return;
-        }
+    // A CR at the very end of the text ends a line too, so a caller that
+    // feeds text in pieces keeps a CR that may have its LF in the next piece.
+    while (const std::size_t length = lineEndLength(text_, position_)) {
+        position_ += length;
         ++line_;
     }
 }
 
 void RecordReader::skipLine() {
-    const std::size_t end = text_.find_first_of("\r\n", position_);
-    position_ = end == std::string_view::npos ? text_.size() : end;
+    position_ = lineEndFrom(text_, position_);
     if (position_ == text_.size()) {
         // The last line, without its line end.
         ++line_;

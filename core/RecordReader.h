@@ -19,13 +19,17 @@ struct Record {
     Moment moment() const { return Moment::fromDayAndSecond(dayNumber, secondOfDay); }
 };
 
+// The longest line, line end left out, that can hold a record, even one
+// padded with spaces by hand. A longer line is no record, wherever it lies.
+constexpr std::size_t longestRecordLine = 4096;
+
 // Reads the records of a project file held in memory, one by one, without
 // allocating. Besides what RecordWriter writes it takes what a hand edit or
-// another program leaves: LF and CR line ends, blank lines, a last line
-// without its line end, spaces and tabs around the comma and at the line's
-// end, the zero moment in both short forms (#1899-12-30# and #00:00:00#), and
-// the full form at midnight and on the zero day. Anything else is not a
-// record; skipLine() passes over it.
+// another program leaves: LF and CR line ends (cut as LineSplit.h cuts them),
+// blank lines, a last line without its line end, spaces and tabs around the
+// comma and at the line's end, the zero moment in both short forms
+// (#1899-12-30# and #00:00:00#), and the full form at midnight and on the zero
+// day. Anything else is not a record; skipLine() passes over it.
 class RecordReader {
 public:
     explicit RecordReader(std::string_view text) : text_(text) { skipBlankLines(); }

@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "RecordScanner.h"
 
+#include "LineSplit.h"
+
 #include <utility>
 
 namespace hourglen {
 
 namespace {
 
-// Far longer than any record, even one padded with spaces by hand.
-constexpr std::size_t longestLine = 4096;
-
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
 // Just past the last line end in `text` that is surely whole: an LF, or a CR
-// that is not the last byte (that one may have its LF in the next piece).
-// 0 when there is none.
+// whose LF, if it has one, is not still to come in the next piece. 0 when
+// there is none.
 std::size_t wholeLinesEnd(std::string_view text) {
     for (std::size_t i = text.size(); i-- > 0;) {
-        if (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size())) {
+        if (text[i] == '\n' || (text[i] == '\r' && !lineEndUndecided(text, i))) {
             return i + 1;
         }
     }
@@ -26,11 +23,11 @@ std::size_t wholeLinesEnd(std::string_view text) {
 
 // Just past the first line end in `text` that is surely whole, 0 when none.
 std::size_t firstLineEnd(std::string_view text) {
-    const std::size_t i = text.find_first_of("\r\n");
-    if (i == std::string_view::npos || (text[i] == '\r' && i + 1 == text.size())) {
+    const std::size_t i = lineEndFrom(text, 0);
+    if (i == text.size() || lineEndUndecided(text, i)) {
         return 0;
     }
-    return text[i] == '\r' && text[i + 1] == '\n' ? i + 2 : i + 1;
+    return i + lineEndLength(text, i);
 }
 
 } // namespace
@@ -42,9 +39,22 @@ bool RecordScanner::feed(std::string_view chunk) {
     if (stopped_) {
         return false;
     }
+    if (chunk.empty()) {
+        return true;
+    }
+    if (!pending_.empty() && pending_.back() == '\r') {
+        // The CR that ended the last piece ends its line, with the LF that
+        // may start this one.
+        if (chunk.front() == '\n') {
+            pending_.push_back('\n');
+            chunk.remove_prefix(1);
+        }
+        read(pending_);
+        pending_.clear();
+    }
     if (skippingLongLine_) {
-        const std::size_t end = chunk.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
+        const std::size_t end = lineEndFrom(chunk, 0);
+        if (end == chunk.size()) {
             return true;
         }
         skippingLongLine_ = false;
@@ -71,13 +81,14 @@ bool RecordScanner::feed(std::string_view chunk) {
 }
 
 void RecordScanner::keep(std::string_view start) {
-    if (pending_.size() + start.size() <= longestLine) {
+    // The line's text so far, less a CR at its end that may end it.
+    const bool ended = !start.empty() && start.back() == '\r';
+    if (pending_.size() + start.size() - (ended ? 1 : 0) <= longestRecordLine) {
         pending_.append(start);
         return;
     }
     // No record is this long: count the line and keep none of it.
     countBadLine(reader_.line());
-    const bool ended = start.back() == '\r';
     pending_.clear();
     if (ended) {
         pending_.push_back('\r');
@@ -98,9 +109,7 @@ void RecordScanner::read(std::string_view text) {
     }
     if (atStart_) {
         atStart_ = false;
-        if (text.substr(0, byteOrderMark.size()) == byteOrderMark) {
-            text.remove_prefix(byteOrderMark.size());
-        }
+        text.remove_prefix(firstLineStart(text));
     }
     reader_.resume(text);
     Record record;

@@ -12,8 +12,9 @@ namespace hourglen {
 
 // Reads the records of a file that arrives in pieces of any size (as
 // FileSystem::readChunks gives them), in bounded memory: between pieces it
-// keeps at most one unfinished line, and a line too long to be a record is
-// passed over without being kept. A line that holds no record is counted and
+// keeps at most one unfinished line, and a line longer than longestRecordLine
+// is passed over without being kept, as the reader passes over it in a whole
+// text. A line that holds no record is counted and
 // passed over, so that every record after it is still read. A UTF-8 byte
 // order mark at the start of the file is skipped.
 class RecordScanner {
@@ -43,7 +44,8 @@ private:
     void read(std::string_view text);
     void countBadLine(std::size_t line);
     // Keeps `start`, the beginning of a line whose end is still to come (save
-    // perhaps a CR at its very end), unless the line grows too long.
+    // perhaps a CR at its very end), unless the line grows longer than any
+    // record line.
     void keep(std::string_view start);
 
     RecordSink sink_;

@@ -22,11 +22,13 @@ using RegionSink = std::function<bool(std::size_t region, std::string_view piece
 
 // Reads `file` as `count` regions of whole lines, all at once, on as many
 // threads as the machine has cores. The regions follow one another without a
-// gap; each but the last ends just after an LF, the last at the file's end, so
-// no line end (CR LF included) is ever split. A stretch without any LF belongs
-// to the region it starts in, which leaves the regions after it empty. Pieces
-// of one region come in order, on one thread. Returns the failure of the
-// first region, in file order, whose reading failed.
+// gap; each but the last ends just after an LF, the last at the file's end. An
+// LF ends a line in every form of line end (LineSplit.h), alone or after a CR,
+// so each region starts where a line starts and no line end is ever split. A
+// stretch without any LF belongs to the region it starts in, which leaves the
+// regions after it empty. Pieces of one region come in order, on one thread.
+// Returns the failure of the first region, in file order, whose reading
+// failed.
 Status readInRegions(const FileSystem::OpenFile& file, std::size_t count, const RegionSink& sink);
 
 } // namespace hourglen

@@ -73,6 +73,27 @@ std::int32_t periodStart(Grouping grouping, std::int32_t day, int firstDayOfWeek
     return day;
 }
 
+std::int64_t periodCount(DayRange range, Grouping grouping, int firstDayOfWeek) {
+    if (range.empty()) {
+        return 0;
+    }
+    switch (grouping) {
+    case Grouping::Day:
+        return std::int64_t{range.last} - range.first + 1;
+    case Grouping::Week:
+        return (std::int64_t{periodStart(grouping, range.last, firstDayOfWeek)} -
+                periodStart(grouping, range.first, firstDayOfWeek)) /
+                   7 +
+               1;
+    case Grouping::Month: {
+        const CivilTime first = civilOf(range.first);
+        const CivilTime last = civilOf(range.last);
+        return (std::int64_t{last.year} - first.year) * 12 + last.month - first.month + 1;
+    }
+    }
+    return 0;
+}
+
 DayRange quickRange(QuickRange choice, std::int32_t today, int firstDayOfWeek) {
     const CivilTime civil = civilOf(today);
     switch (choice) {
@@ -299,12 +320,6 @@ bool parseIsoDate(std::string_view text, std::int32_t& day) {
     }
     day = dayOf(year, month, fields[2]);
     return true;
-}
-
-std::string formatReportMinutes(std::int64_t minutes) {
-    const std::int64_t hours = minutes / 60;
-    const std::int64_t rest = minutes - 60 * hours;
-    return std::to_string(hours) + " hrs " + std::to_string(rest) + " mins";
 }
 
 std::string formatDecimalHours(std::int64_t minutes) {

@@ -83,8 +83,8 @@ Status readDayTotals(FileSystem& fileSystem, const std::string& fileName, DayTot
 
 // Reads each file into the DayTotals of the same place, and gives each file's
 // outcome there. The files are read on as many threads as the machine has
-// cores, so `fileSystem.readFile` must allow calls from several threads, as
-// the machine's own file system does.
+// cores, so `fileSystem` must allow reads from several threads at once, as the
+// machine's own file system does.
 std::vector<Status> readAllDayTotals(FileSystem& fileSystem,
                                      const std::vector<std::string>& fileNames,
                                      std::vector<DayTotals>& totals);
@@ -136,6 +136,9 @@ private:
 
 // The first day of the period of `grouping` that holds `day`.
 std::int32_t periodStart(Grouping grouping, std::int32_t day, int firstDayOfWeek);
+// How many periods of `grouping` a report over `range` has, worked out
+// without making them.
+std::int64_t periodCount(DayRange range, Grouping grouping, int firstDayOfWeek);
 
 // yyyy-mm-dd.
 std::string isoDate(std::int32_t day);
@@ -143,8 +146,6 @@ std::string isoDate(std::int32_t day);
 // 9999 that the project files hold.
 bool parseIsoDate(std::string_view text, std::int32_t& day);
 
-// formatMinutes's text, "h hrs m mins", for any 64-bit figure.
-std::string formatReportMinutes(std::int64_t minutes);
 // Hours with two decimals and a "." point, rounded to the nearest hundredth:
 // 90 gives "1.50", 25 gives "0.42", -1 gives "-0.02".
 std::string formatDecimalHours(std::int64_t minutes);

@@ -7,8 +7,10 @@
 namespace hourglen {
 
 // Outcome of an operation on a file: success, or a failure with its reason in
-// plain words that can be shown to the user as it stands.
-class Status {
+// plain words that can be shown to the user as it stands. A failure is never
+// dropped by oversight: a caller that has nothing to do about one says so
+// with ignoreFailure.
+class [[nodiscard]] Status {
 public:
     static Status success() { return Status(); }
     static Status failure(std::string reason) { return Status(std::move(reason)); }
@@ -23,5 +25,9 @@ private:
     bool ok_ = true;
     std::string reason_;
 };
+
+// For a failure that the caller deliberately leaves alone; a comment beside
+// the call says why nothing is lost by it.
+inline void ignoreFailure(const Status& /*status*/) {}
 
 } // namespace hourglen

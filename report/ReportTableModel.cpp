@@ -44,7 +44,7 @@ void ReportTableModel::setLocale(const QLocale& locale) {
 
 QString ReportTableModel::figureText(std::int64_t minutes) const {
     if (unit_ == FigureUnit::Minutes) {
-        return QString::fromStdString(formatReportMinutes(minutes));
+        return QString::fromStdString(formatMinutes(minutes));
     }
     // The exported file always has a "." point; on screen the user's own.
     QString text = QString::fromStdString(formatDecimalHours(minutes));

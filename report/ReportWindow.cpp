@@ -5,6 +5,7 @@
 #include "core/ReportCsv.h"
 #include "report/ReportChartView.h"
 #include "report/ReportTableModel.h"
+#include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
 
 #include <QBuffer>
@@ -95,7 +96,7 @@ ReportWindow::ReportWindow(std::vector<ReportProject> projects, FileSystem& file
     : QWidget(parent, Qt::Window), fileSystem_(fileSystem), clock_(clock),
       projectsDir_(std::move(projectsDir)), activeProject_(std::move(activeProject)),
       locale_(locale), picker_(&defaultPicker) {
-    setObjectName(QStringLiteral("frmReport"));
+    setObjectName(objectNames::reportWindow);
     setWindowTitle(QStringLiteral("Report - Hourglen"));
     for (ReportProject& project : projects) {
         sources_.push_back({std::move(project), std::nullopt, {}});
@@ -108,147 +109,147 @@ ReportWindow::ReportWindow(std::vector<ReportProject> projects, FileSystem& file
 ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::buildControls() {
-    cmbRange_ = new QComboBox(this);
-    cmbRange_->setObjectName(QStringLiteral("cmbRange"));
-    cmbRange_->addItems({QStringLiteral("This week"), QStringLiteral("Last week"),
-                         QStringLiteral("This month"), QStringLiteral("Last month"),
-                         QStringLiteral("This year"), QStringLiteral("All"),
-                         QStringLiteral("Chosen dates")});
-    cmbRange_->setAccessibleName(QStringLiteral("Range"));
-    dtFrom_ = new QDateEdit(this);
-    dtFrom_->setObjectName(QStringLiteral("dtFrom"));
-    dtFrom_->setAccessibleName(QStringLiteral("From"));
-    dtTo_ = new QDateEdit(this);
-    dtTo_->setObjectName(QStringLiteral("dtTo"));
-    dtTo_->setAccessibleName(QStringLiteral("To"));
-    for (QDateEdit* edit : {dtFrom_, dtTo_}) {
+    rangeChoice_ = new QComboBox(this);
+    rangeChoice_->setObjectName(objectNames::reportRange);
+    rangeChoice_->addItems({QStringLiteral("This week"), QStringLiteral("Last week"),
+                            QStringLiteral("This month"), QStringLiteral("Last month"),
+                            QStringLiteral("This year"), QStringLiteral("All"),
+                            QStringLiteral("Chosen dates")});
+    rangeChoice_->setAccessibleName(QStringLiteral("Range"));
+    fromDate_ = new QDateEdit(this);
+    fromDate_->setObjectName(objectNames::reportFrom);
+    fromDate_->setAccessibleName(QStringLiteral("From"));
+    toDate_ = new QDateEdit(this);
+    toDate_->setObjectName(objectNames::reportTo);
+    toDate_->setAccessibleName(QStringLiteral("To"));
+    for (QDateEdit* edit : {fromDate_, toDate_}) {
         edit->setCalendarPopup(true);
         edit->setLocale(locale_);
         edit->setDisplayFormat(locale_.dateFormat(QLocale::ShortFormat));
         // The years a project file holds.
         edit->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     }
-    cmbGrouping_ = new QComboBox(this);
-    cmbGrouping_->setObjectName(QStringLiteral("cmbGrouping"));
-    cmbGrouping_->setAccessibleName(QStringLiteral("Group by"));
-    cmbGrouping_->addItems(
+    groupingChoice_ = new QComboBox(this);
+    groupingChoice_->setObjectName(objectNames::reportGrouping);
+    groupingChoice_->setAccessibleName(QStringLiteral("Group by"));
+    groupingChoice_->addItems(
         {QStringLiteral("Day"), QStringLiteral("Week"), QStringLiteral("Month")});
-    cmbGrouping_->setCurrentIndex(2);
-    chkHours_ = new QCheckBox(QStringLiteral("Decimal hours"), this);
-    chkHours_->setObjectName(QStringLiteral("chkHours"));
+    groupingChoice_->setCurrentIndex(2);
+    decimalHours_ = new QCheckBox(QStringLiteral("Decimal hours"), this);
+    decimalHours_->setObjectName(objectNames::decimalHours);
 
-    lstProjects_ = new QListWidget(this);
-    lstProjects_->setObjectName(QStringLiteral("lstProjects"));
-    lstProjects_->setAccessibleName(QStringLiteral("Projects"));
+    projectChoice_ = new QListWidget(this);
+    projectChoice_->setObjectName(objectNames::reportProjects);
+    projectChoice_->setAccessibleName(QStringLiteral("Projects"));
     // One line each: a thousand projects need no measuring one by one.
-    lstProjects_->setUniformItemSizes(true);
+    projectChoice_->setUniformItemSizes(true);
     for (const Source& source : sources_) {
-        auto* item = new QListWidgetItem(source.project.title, lstProjects_);
+        auto* item = new QListWidgetItem(source.project.title, projectChoice_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(source.project.chosen ? Qt::Checked : Qt::Unchecked);
     }
 
     model_ = new ReportTableModel(this);
     model_->setLocale(locale_);
-    tblReport_ = new QTableView(this);
-    tblReport_->setObjectName(QStringLiteral("tblReport"));
-    tblReport_->setAccessibleName(QStringLiteral("Report"));
-    tblReport_->setModel(model_);
-    tblReport_->verticalHeader()->hide();
-    tblReport_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    tblReport_->horizontalHeader()->setStretchLastSection(false);
-    tblReport_->setWordWrap(false);
+    table_ = new QTableView(this);
+    table_->setObjectName(objectNames::reportTable);
+    table_->setAccessibleName(QStringLiteral("Report"));
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table_->horizontalHeader()->setStretchLastSection(false);
+    table_->setWordWrap(false);
 
     chart_ = new ReportChartView(this);
-    chart_->setObjectName(QStringLiteral("chart"));
+    chart_->setObjectName(objectNames::reportChart);
     chart_->setAccessibleName(QStringLiteral("Chart"));
     chart_->setMinimumHeight(240);
-    lblChartNote_ = new QLabel(this);
-    lblChartNote_->setObjectName(QStringLiteral("lblChartNote"));
-    lblChartNote_->setAlignment(Qt::AlignCenter);
-    lblChartNote_->setWordWrap(true);
+    chartNote_ = new QLabel(this);
+    chartNote_->setObjectName(objectNames::chartNote);
+    chartNote_->setAlignment(Qt::AlignCenter);
+    chartNote_->setWordWrap(true);
     chartArea_ = new QStackedWidget(this);
     chartArea_->addWidget(chart_);
-    chartArea_->addWidget(lblChartNote_);
+    chartArea_->addWidget(chartNote_);
 
-    lblFooter_ = new QLabel(this);
-    lblFooter_->setObjectName(QStringLiteral("lblFooter"));
-    lblFooter_->setTextFormat(Qt::PlainText);
-    lblFooter_->setWordWrap(true);
+    footer_ = new QLabel(this);
+    footer_->setObjectName(objectNames::reportFooter);
+    footer_->setTextFormat(Qt::PlainText);
+    footer_->setWordWrap(true);
 
-    cmdExportCsv_ =
-        PlainButton::create(QStringLiteral("Export CSV…"), QStringLiteral("cmdExportCsv"), this);
-    cmdExportPng_ =
-        PlainButton::create(QStringLiteral("Export PNG…"), QStringLiteral("cmdExportPng"), this);
-    cmdRefresh_ =
-        PlainButton::create(QStringLiteral("Refresh"), QStringLiteral("cmdRefresh"), this);
-    cmdClose_ = PlainButton::create(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
-    for (QPushButton* button : {cmdExportCsv_, cmdExportPng_, cmdRefresh_, cmdClose_}) {
+    exportCsvButton_ =
+        PlainButton::create(QStringLiteral("Export CSV…"), objectNames::exportCsvButton, this);
+    exportPngButton_ =
+        PlainButton::create(QStringLiteral("Export PNG…"), objectNames::exportPngButton, this);
+    refreshButton_ =
+        PlainButton::create(QStringLiteral("Refresh"), objectNames::refreshButton, this);
+    closeButton_ = PlainButton::create(QStringLiteral("Close"), objectNames::closeButton, this);
+    for (QPushButton* button : {exportCsvButton_, exportPngButton_, refreshButton_, closeButton_}) {
         button->setAccessibleName(button->text());
     }
 
     auto* choices = new QHBoxLayout;
-    choices->addWidget(caption(QStringLiteral("&Range:"), cmbRange_, this));
-    choices->addWidget(cmbRange_);
-    choices->addWidget(caption(QStringLiteral("&From:"), dtFrom_, this));
-    choices->addWidget(dtFrom_);
-    choices->addWidget(caption(QStringLiteral("&To:"), dtTo_, this));
-    choices->addWidget(dtTo_);
+    choices->addWidget(caption(QStringLiteral("&Range:"), rangeChoice_, this));
+    choices->addWidget(rangeChoice_);
+    choices->addWidget(caption(QStringLiteral("&From:"), fromDate_, this));
+    choices->addWidget(fromDate_);
+    choices->addWidget(caption(QStringLiteral("&To:"), toDate_, this));
+    choices->addWidget(toDate_);
     choices->addSpacing(12);
-    choices->addWidget(caption(QStringLiteral("&Group by:"), cmbGrouping_, this));
-    choices->addWidget(cmbGrouping_);
+    choices->addWidget(caption(QStringLiteral("&Group by:"), groupingChoice_, this));
+    choices->addWidget(groupingChoice_);
     choices->addSpacing(12);
-    choices->addWidget(chkHours_);
+    choices->addWidget(decimalHours_);
     choices->addStretch();
 
     auto* figures = new QSplitter(Qt::Vertical, this);
-    figures->addWidget(tblReport_);
+    figures->addWidget(table_);
     figures->addWidget(chartArea_);
     figures->setStretchFactor(0, 2);
     figures->setStretchFactor(1, 3);
     figures->setChildrenCollapsible(false);
     auto* sides = new QSplitter(Qt::Horizontal, this);
-    sides->addWidget(lstProjects_);
+    sides->addWidget(projectChoice_);
     sides->addWidget(figures);
     sides->setStretchFactor(1, 1);
     sides->setChildrenCollapsible(false);
     sides->setSizes({160, 740});
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdExportCsv_);
-    buttons->addWidget(cmdExportPng_);
+    buttons->addWidget(exportCsvButton_);
+    buttons->addWidget(exportPngButton_);
     buttons->addStretch();
-    buttons->addWidget(cmdRefresh_);
-    buttons->addWidget(cmdClose_);
+    buttons->addWidget(refreshButton_);
+    buttons->addWidget(closeButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(sides, 1);
-    layout->addWidget(lblFooter_);
+    layout->addWidget(footer_);
     layout->addLayout(buttons);
     // A small or magnified screen gets no more than it has room for; sizing
     // here, before the first show, lays the chart out once.
     resize(QSize(900, 640).boundedTo(screen()->availableGeometry().size()));
 
-    connect(cmbRange_, &QComboBox::activated, this, &ReportWindow::rangeChosen);
-    connect(dtFrom_, &QDateEdit::dateChanged, this, &ReportWindow::datesEdited);
-    connect(dtTo_, &QDateEdit::dateChanged, this, &ReportWindow::datesEdited);
-    connect(cmbGrouping_, &QComboBox::currentIndexChanged, this, &ReportWindow::recompute);
-    connect(chkHours_, &QCheckBox::toggled, this, [this](bool on) {
+    connect(rangeChoice_, &QComboBox::activated, this, &ReportWindow::rangeChosen);
+    connect(fromDate_, &QDateEdit::dateChanged, this, &ReportWindow::datesEdited);
+    connect(toDate_, &QDateEdit::dateChanged, this, &ReportWindow::datesEdited);
+    connect(groupingChoice_, &QComboBox::currentIndexChanged, this, &ReportWindow::recompute);
+    connect(decimalHours_, &QCheckBox::toggled, this, [this](bool on) {
         model_->setUnit(on ? FigureUnit::DecimalHours : FigureUnit::Minutes);
         fitColumns();
     });
-    connect(lstProjects_, &QListWidget::itemChanged, this, &ReportWindow::projectToggled);
-    connect(cmdExportCsv_, &QPushButton::clicked, this, [this] {
+    connect(projectChoice_, &QListWidget::itemChanged, this, &ReportWindow::projectToggled);
+    connect(exportCsvButton_, &QPushButton::clicked, this, [this] {
         askAndExport(QStringLiteral("Export CSV"), QStringLiteral("Hourglen report.csv"),
                      QStringLiteral("CSV files (*.csv)"), &ReportWindow::exportCsv);
     });
-    connect(cmdExportPng_, &QPushButton::clicked, this, [this] {
+    connect(exportPngButton_, &QPushButton::clicked, this, [this] {
         askAndExport(QStringLiteral("Export PNG"), QStringLiteral("Hourglen report.png"),
                      QStringLiteral("PNG images (*.png)"), &ReportWindow::exportPng);
     });
-    connect(cmdRefresh_, &QPushButton::clicked, this, &ReportWindow::refresh);
-    connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+    connect(refreshButton_, &QPushButton::clicked, this, &ReportWindow::refresh);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void ReportWindow::setSavePathPicker(SavePathPicker picker) {
@@ -256,30 +257,30 @@ void ReportWindow::setSavePathPicker(SavePathPicker picker) {
 }
 
 void ReportWindow::setRangeChoice(RangeChoice choice) {
-    cmbRange_->setCurrentIndex(choice);
+    rangeChoice_->setCurrentIndex(choice);
     rangeChosen(choice);
 }
 
 void ReportWindow::setRange(const QDate& from, const QDate& to) {
     {
-        const QSignalBlocker blockFrom(dtFrom_);
-        const QSignalBlocker blockTo(dtTo_);
-        dtFrom_->setDate(from);
-        dtTo_->setDate(to);
+        const QSignalBlocker blockFrom(fromDate_);
+        const QSignalBlocker blockTo(toDate_);
+        fromDate_->setDate(from);
+        toDate_->setDate(to);
     }
     datesEdited();
 }
 
 void ReportWindow::setGrouping(Grouping grouping) {
-    cmbGrouping_->setCurrentIndex(static_cast<int>(grouping));
+    groupingChoice_->setCurrentIndex(static_cast<int>(grouping));
 }
 
 void ReportWindow::setDecimalHours(bool on) {
-    chkHours_->setChecked(on);
+    decimalHours_->setChecked(on);
 }
 
 void ReportWindow::rangeChosen(int index) {
-    cmbRange_->setCurrentIndex(index);
+    rangeChoice_->setCurrentIndex(index);
     if (index != ChosenDates) {
         DayRange range;
         if (index == All) {
@@ -304,27 +305,27 @@ void ReportWindow::rangeChosen(int index) {
             range = quickRange(static_cast<QuickRange>(index), today(clock_).dayNumber(),
                                firstDayOfWeek());
         }
-        const QSignalBlocker blockFrom(dtFrom_);
-        const QSignalBlocker blockTo(dtTo_);
-        dtFrom_->setDate(dateOfDay(range.first));
-        dtTo_->setDate(dateOfDay(range.last));
+        const QSignalBlocker blockFrom(fromDate_);
+        const QSignalBlocker blockTo(toDate_);
+        fromDate_->setDate(dateOfDay(range.first));
+        toDate_->setDate(dateOfDay(range.last));
     }
     recompute();
 }
 
 void ReportWindow::datesEdited() {
-    cmbRange_->setCurrentIndex(ChosenDates);
+    rangeChoice_->setCurrentIndex(ChosenDates);
     recompute();
 }
 
 void ReportWindow::projectToggled(QListWidgetItem* item) {
-    const auto p = static_cast<std::size_t>(lstProjects_->row(item));
+    const auto p = static_cast<std::size_t>(projectChoice_->row(item));
     sources_[p].project.chosen = item->checkState() == Qt::Checked;
     if (sources_[p].project.chosen) {
         ensureRead(p);
     }
     // "All" follows the records of the projects now chosen.
-    if (cmbRange_->currentIndex() == All) {
+    if (rangeChoice_->currentIndex() == All) {
         rangeChosen(All);
     } else {
         recompute();
@@ -373,11 +374,11 @@ void ReportWindow::refresh() {
         source.problem.clear();
     }
     readChosen();
-    rangeChosen(cmbRange_->currentIndex());
+    rangeChosen(rangeChoice_->currentIndex());
 }
 
 Grouping ReportWindow::grouping() const {
-    return static_cast<Grouping>(cmbGrouping_->currentIndex());
+    return static_cast<Grouping>(groupingChoice_->currentIndex());
 }
 
 int ReportWindow::firstDayOfWeek() const {
@@ -393,21 +394,21 @@ void ReportWindow::recompute() {
             titles << source.project.title;
         }
     }
-    const DayRange range{dayOfDate(dtFrom_->date()), dayOfDate(dtTo_->date())};
+    const DayRange range{dayOfDate(fromDate_->date()), dayOfDate(toDate_->date())};
     report_ = std::make_shared<const Report>(totals, range, grouping(), firstDayOfWeek());
     model_->setReport(report_, titles);
     fitColumns();
 
     if (report_->periodCount() > ReportChartView::maxPeriods) {
-        lblChartNote_->setText(QStringLiteral("Too many periods to draw. Choose a longer grouping "
-                                              "or a shorter range."));
+        chartNote_->setText(QStringLiteral("Too many periods to draw. Choose a longer grouping "
+                                           "or a shorter range."));
         chart_->setReport(nullptr, {}, {});
-        chartArea_->setCurrentWidget(lblChartNote_);
+        chartArea_->setCurrentWidget(chartNote_);
     } else {
         chart_->setReport(report_, titles, chartCategories());
         chartArea_->setCurrentWidget(chart_);
     }
-    cmdExportPng_->setEnabled(report_->periodCount() <= ReportChartView::maxPeriods);
+    exportPngButton_->setEnabled(report_->periodCount() <= ReportChartView::maxPeriods);
     updateFooter();
 }
 
@@ -438,9 +439,9 @@ void ReportWindow::showEvent(QShowEvent* event) {
 void ReportWindow::growToTable() {
     // The window grows, as far as the screen has room, until every column of
     // the table shows; it never shrinks, so a size of the user's own stays.
-    const int needed = tblReport_->horizontalHeader()->length() + 2 * tblReport_->frameWidth() +
-                       tblReport_->verticalScrollBar()->sizeHint().width();
-    const int extra = needed - tblReport_->width();
+    const int needed = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                       table_->verticalScrollBar()->sizeHint().width();
+    const int extra = needed - table_->width();
     const int room = screen()->availableGeometry().width();
     if (extra > 0 && width() < room) {
         resize(std::min(width() + extra, room), height());
@@ -453,12 +454,12 @@ void ReportWindow::fitColumns() {
     // total. Figures are made of a few characters whose advances are taken
     // once, and each title is measured once, so that a thousand projects cost
     // no text layout per change.
-    QFont boldFont = tblReport_->font();
+    QFont boldFont = table_->font();
     boldFont.setBold(true);
-    const CharWidths plain(QFontMetrics(tblReport_->font()));
+    const CharWidths plain(QFontMetrics(table_->font()));
     const CharWidths bold{QFontMetrics(boldFont)};
-    const int margin = 2 * tblReport_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
-    QHeaderView* header = tblReport_->horizontalHeader();
+    const int margin = 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    QHeaderView* header = table_->horizontalHeader();
     const QFontMetrics headerMetrics(header->font());
     if (headerMargin_ < 0) {
         headerMargin_ = header->sectionSizeHint(0) -
@@ -476,7 +477,7 @@ void ReportWindow::fitColumns() {
         header->resizeSection(column, std::max(textWidth + margin, *known));
     };
 
-    const QFontMetrics labelMetrics(tblReport_->font());
+    const QFontMetrics labelMetrics(table_->font());
     int labels = bold.width(QStringLiteral("Total"));
     // Names of one grouping differ little in width; centuries of days are
     // judged by their first and last thousand.
@@ -523,11 +524,11 @@ void ReportWindow::updateFooter() {
             notes << QString::fromStdString(source.totals->badLinesNote(source.project.fileName));
         }
     }
-    lblFooter_->setText(notes.join(QLatin1Char('\n')));
+    footer_->setText(notes.join(QLatin1Char('\n')));
 }
 
 QString ReportWindow::footerText() const {
-    return lblFooter_->text();
+    return footer_->text();
 }
 
 const Report* ReportWindow::report() const {

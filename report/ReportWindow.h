@@ -124,22 +124,22 @@ private:
     int headerMargin_ = -1;
     QHash<QString, int> headerWidths_;
 
-    QComboBox* cmbRange_;
-    QDateEdit* dtFrom_;
-    QDateEdit* dtTo_;
-    QComboBox* cmbGrouping_;
-    QCheckBox* chkHours_;
-    QListWidget* lstProjects_;
-    QTableView* tblReport_;
+    QComboBox* rangeChoice_;
+    QDateEdit* fromDate_;
+    QDateEdit* toDate_;
+    QComboBox* groupingChoice_;
+    QCheckBox* decimalHours_;
+    QListWidget* projectChoice_;
+    QTableView* table_;
     ReportTableModel* model_;
     ReportChartView* chart_;
-    QLabel* lblChartNote_;
+    QLabel* chartNote_;
     QStackedWidget* chartArea_;
-    QLabel* lblFooter_;
-    QPushButton* cmdExportCsv_;
-    QPushButton* cmdExportPng_;
-    QPushButton* cmdRefresh_;
-    QPushButton* cmdClose_;
+    QLabel* footer_;
+    QPushButton* exportCsvButton_;
+    QPushButton* exportPngButton_;
+    QPushButton* refreshButton_;
+    QPushButton* closeButton_;
 };
 
 } // namespace hourglen

@@ -4,8 +4,8 @@
 #include "MinutesText.h"
 #include "shell/DesignSize.h"
 #include "shell/ImageList.h"
+#include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
-#include "shell/Twips.h"
 #include "shell/WindowIcons.h"
 
 #include <QCheckBox>
@@ -13,9 +13,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSize>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,15 +26,33 @@ namespace hourglen {
 
 namespace {
 
-int px(int twips) {
-    return Twips::toPixels(twips);
-}
+// The dialog's measures in logical pixels: at the classic small dialog font
+// each control gets this place and size; a larger font makes the rows, the
+// frame and the dialog grow with their texts.
+constexpr QSize idleFrameSize{225, 113};
+constexpr QSize checkSize{177, 17};
+// The explanation ends where the minutes' box begins.
+constexpr QSize explanationSize{201, 32};
+constexpr int minutesBoxWidth = 33;
+constexpr int minutesBoxHeight = 19;
+constexpr QSize unitSize{41, 17};
+constexpr QSize noIdleSize{225, 34};
+constexpr QSize buttonSize{89, 25};
+// Inside the frame, from its outer edge.
+constexpr QMargins frameInside{16, 24, 8, 11};
+constexpr int checkToExplanation = 7;
+constexpr int minutesIndent = 112;
+constexpr int boxToUnit = 6;
+// The unit stands a little lower than the box, on its text's line.
+constexpr int unitDrop = 5;
+constexpr int dialogMargin = 8;
+constexpr int frameToButtons = 7;
+constexpr int frameToNoIdle = 4;
+constexpr int noIdleToButtons = 7;
+constexpr int buttonGap = 7;
 
 } // namespace
 
-// The dialog as drawn in twips, as a layout: at the classic dialog font each
-// control gets its drawn place and size; a larger font makes the rows, the
-// frame and the dialog grow with their texts.
 SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, bool idleAvailable,
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -41,57 +61,55 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
       settings_(settings), store_(store) {
     setWindowTitle(QStringLiteral("Hourglen Settings"));
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Settings"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    DesignSize::keep(frame1, 3375, 1695);
+    auto* frame = new QGroupBox(QStringLiteral("Settings"), this);
+    frame->setObjectName(objectNames::idleFrame);
+    DesignSize::keep(frame, idleFrameSize);
 
-    chkIdleTimeout_ = new QCheckBox(QStringLiteral("Pause active project when idle"), frame1);
-    chkIdleTimeout_->setObjectName(QStringLiteral("chkIdleTimeout"));
-    DesignSize::keep(chkIdleTimeout_, 2655, 255);
+    idlePauseCheck_ = new QCheckBox(QStringLiteral("Pause active project when idle"), frame);
+    idlePauseCheck_->setObjectName(objectNames::idlePauseCheck);
+    DesignSize::keep(idlePauseCheck_, checkSize);
 
-    lblIdle_ = new QLabel(QStringLiteral("Register as idle when there has been no keyboard or "
-                                         "mouse activity for this time:"),
-                          frame1);
-    lblIdle_->setObjectName(QStringLiteral("lblIdle"));
-    lblIdle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Drawn one pixel into the text box below it; it ends where the box begins.
-    DesignSize::wrap(lblIdle_, 3015, 1200 - 720);
+    idleExplanation_ = new QLabel(QStringLiteral("Register as idle when there has been no "
+                                                 "keyboard or mouse activity for this time:"),
+                                  frame);
+    idleExplanation_->setObjectName(objectNames::idleExplanation);
+    idleExplanation_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    DesignSize::wrap(idleExplanation_, explanationSize);
 
-    txtIdleMin_ = new QLineEdit(QStringLiteral("5"), frame1);
-    txtIdleMin_->setObjectName(QStringLiteral("txtIdleMin"));
-    txtIdleMin_->setAlignment(Qt::AlignRight);
+    idleMinutes_ = new QLineEdit(QStringLiteral("5"), frame);
+    idleMinutes_->setObjectName(objectNames::idleMinutes);
+    idleMinutes_->setAlignment(Qt::AlignRight);
     // Room for any timeout that fits, "-35791" at the most, and its frame.
-    const QMargins textMargins = txtIdleMin_->textMargins();
-    txtIdleMin_->setFixedWidth(
-        std::max(px(495), txtIdleMin_->fontMetrics().horizontalAdvance(QStringLiteral("-00000")) +
-                              textMargins.left() + textMargins.right() + 8));
-    txtIdleMin_->setMinimumHeight(px(285));
+    const QMargins textMargins = idleMinutes_->textMargins();
+    idleMinutes_->setFixedWidth(std::max(
+        minutesBoxWidth, idleMinutes_->fontMetrics().horizontalAdvance(QStringLiteral("-00000")) +
+                             textMargins.left() + textMargins.right() + 8));
+    idleMinutes_->setMinimumHeight(minutesBoxHeight);
 
-    lblMins_ = new QLabel(QStringLiteral("minutes"), frame1);
-    lblMins_->setObjectName(QStringLiteral("lblMins"));
-    DesignSize::keep(lblMins_, 615, 255);
-    lblMins_->setBuddy(txtIdleMin_);
+    idleMinutesUnit_ = new QLabel(QStringLiteral("minutes"), frame);
+    idleMinutesUnit_->setObjectName(objectNames::idleMinutesUnit);
+    DesignSize::keep(idleMinutesUnit_, unitSize);
+    idleMinutesUnit_->setBuddy(idleMinutes_);
 
-    auto* inFrame = new QVBoxLayout(frame1);
+    auto* inFrame = new QVBoxLayout(frame);
     inFrame->setSpacing(0);
     // The frame already keeps its border and title clear of the layout.
-    const QMargins border = frame1->contentsMargins();
-    inFrame->setContentsMargins(std::max(0, px(240) - border.left()),
-                                std::max(0, px(360) - border.top()),
-                                std::max(0, px(3375 - 240 - 3015) - border.right()),
-                                std::max(0, px(1695) - px(1275 + 255) - border.bottom()));
-    inFrame->addWidget(chkIdleTimeout_, 0, Qt::AlignLeft);
-    inFrame->addSpacing(px(720) - px(360 + 255));
-    inFrame->addWidget(lblIdle_);
+    const QMargins border = frame->contentsMargins();
+    inFrame->setContentsMargins(std::max(0, frameInside.left() - border.left()),
+                                std::max(0, frameInside.top() - border.top()),
+                                std::max(0, frameInside.right() - border.right()),
+                                std::max(0, frameInside.bottom() - border.bottom()));
+    inFrame->addWidget(idlePauseCheck_, 0, Qt::AlignLeft);
+    inFrame->addSpacing(checkToExplanation);
+    inFrame->addWidget(idleExplanation_);
     auto* minutes = new QHBoxLayout;
     minutes->setSpacing(0);
-    minutes->addSpacing(px(1920) - px(240));
-    minutes->addWidget(txtIdleMin_, 0, Qt::AlignTop);
-    minutes->addSpacing(px(2500) - px(1920 + 495));
-    // The unit stands a little lower than the box, on its text's line.
+    minutes->addSpacing(minutesIndent);
+    minutes->addWidget(idleMinutes_, 0, Qt::AlignTop);
+    minutes->addSpacing(boxToUnit);
     auto* unit = new QVBoxLayout;
-    unit->setContentsMargins(0, px(1275) - px(1200), 0, 0);
-    unit->addWidget(lblMins_);
+    unit->setContentsMargins(0, unitDrop, 0, 0);
+    unit->addWidget(idleMinutesUnit_);
     unit->addStretch();
     minutes->addLayout(unit);
     minutes->addStretch();
@@ -99,46 +117,45 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
 
     auto* dialog = new QVBoxLayout(this);
     dialog->setSpacing(0);
-    dialog->setContentsMargins(px(120), px(120), px(3615 - 3495), px(2415 - 2295));
+    dialog->setContentsMargins(dialogMargin, dialogMargin, dialogMargin, dialogMargin);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
-    dialog->addWidget(frame1);
+    dialog->addWidget(frame);
 
     if (!idleAvailable) {
-        auto* lblNoIdle = new QLabel(QStringLiteral("Idle detection is not available on this "
-                                                    "desktop, so the active project is never "
-                                                    "paused by itself."),
-                                     this);
-        lblNoIdle->setObjectName(QStringLiteral("lblNoIdle"));
-        lblNoIdle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        DesignSize::wrap(lblNoIdle, 3375, 510);
-        dialog->addSpacing(px(1875) - px(120 + 1695));
-        dialog->addWidget(lblNoIdle);
-        dialog->addSpacing(px(1920 + 570) - px(1875 + 510));
+        auto* noIdle = new QLabel(QStringLiteral("Idle detection is not available on this "
+                                                 "desktop, so the active project is never "
+                                                 "paused by itself."),
+                                  this);
+        noIdle->setObjectName(objectNames::noIdleSource);
+        noIdle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        DesignSize::wrap(noIdle, noIdleSize);
+        dialog->addSpacing(frameToNoIdle);
+        dialog->addWidget(noIdle);
+        dialog->addSpacing(noIdleToButtons);
     } else {
-        dialog->addSpacing(px(1920) - px(120 + 1695));
+        dialog->addSpacing(frameToButtons);
     }
 
-    QPushButton* command1 =
-        PlainButton::create(QStringLiteral("OK"), QStringLiteral("Command1"), this);
-    QPushButton* command2 =
-        PlainButton::create(QStringLiteral("Cancel"), QStringLiteral("Command2"), this);
-    DesignSize::keep(command1, 1335, 375);
-    DesignSize::keep(command2, 1335, 375);
-    DesignSize::equalWidths({command1, command2}, 1335);
+    QPushButton* ok = PlainButton::create(QStringLiteral("OK"), objectNames::okButton, this);
+    QPushButton* cancel =
+        PlainButton::create(QStringLiteral("Cancel"), objectNames::cancelButton, this);
+    DesignSize::keep(ok, buttonSize);
+    DesignSize::keep(cancel, buttonSize);
+    DesignSize::equalWidths({ok, cancel}, buttonSize.width());
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(px(2160) - px(720 + 1335));
+    buttons->setSpacing(buttonGap);
     buttons->addStretch();
-    buttons->addWidget(command1);
-    buttons->addWidget(command2);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     dialog->addLayout(buttons);
 
-    setTabOrder(chkIdleTimeout_, txtIdleMin_);
-    setTabOrder(txtIdleMin_, command1);
-    setTabOrder(command1, command2);
+    setTabOrder(idlePauseCheck_, idleMinutes_);
+    setTabOrder(idleMinutes_, ok);
+    setTabOrder(ok, cancel);
 
-    connect(chkIdleTimeout_, &QCheckBox::toggled, this, &SettingsDialog::applyEnabling);
-    connect(command1, &QPushButton::clicked, this, &SettingsDialog::storeAndClose);
-    connect(command2, &QPushButton::clicked, this, &SettingsDialog::reject);
+    connect(idlePauseCheck_, &QCheckBox::toggled, this, &SettingsDialog::applyEnabling);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::storeAndClose);
+    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {
@@ -153,30 +170,30 @@ void SettingsDialog::showEvent(QShowEvent* event) {
 void SettingsDialog::load() {
     WindowIcons::setIcon(this, ImageList().appIcon());
     settings_.loadSettings(store_);
-    chkIdleTimeout_->setChecked(settings_.enableTimeout);
-    txtIdleMin_->setText(MinutesText::fromTimeout(settings_.timeoutMs));
+    idlePauseCheck_->setChecked(settings_.enableTimeout);
+    idleMinutes_->setText(MinutesText::fromTimeout(settings_.timeoutMs));
     applyEnabling();
-    chkIdleTimeout_->setFocus();
+    idlePauseCheck_->setFocus();
 }
 
 void SettingsDialog::applyEnabling() {
-    const bool on = chkIdleTimeout_->isChecked();
-    lblIdle_->setEnabled(on);
-    txtIdleMin_->setEnabled(on);
-    lblMins_->setEnabled(on);
+    const bool on = idlePauseCheck_->isChecked();
+    idleExplanation_->setEnabled(on);
+    idleMinutes_->setEnabled(on);
+    idleMinutesUnit_->setEnabled(on);
 }
 
 // The minutes are taken from the field even while it is disabled.
 void SettingsDialog::storeAndClose() {
-    const double minutes = MinutesText::readMinutes(txtIdleMin_->text());
+    const double minutes = MinutesText::readMinutes(idleMinutes_->text());
     if (minutes < 0) {
         // A negative timeout would pause the timing for good.
         QMessageBox::warning(this, QStringLiteral("Hourglen"),
                              QStringLiteral("The idle time cannot be less than 0 minutes."));
-        txtIdleMin_->setFocus();
+        idleMinutes_->setFocus();
         return;
     }
-    settings_.enableTimeout = chkIdleTimeout_->isChecked();
+    settings_.enableTimeout = idlePauseCheck_->isChecked();
     settings_.timeoutMs = MinutesText::toTimeout(minutes);
     const Status saved = settings_.saveSettings(store_);
     if (!saved.ok()) {

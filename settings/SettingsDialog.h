@@ -31,10 +31,10 @@ private:
 
     TimingSettings& settings_;
     SettingsStore& store_;
-    QCheckBox* chkIdleTimeout_;
-    QLabel* lblIdle_;
-    QLineEdit* txtIdleMin_;
-    QLabel* lblMins_;
+    QCheckBox* idlePauseCheck_;
+    QLabel* idleExplanation_;
+    QLineEdit* idleMinutes_;
+    QLabel* idleMinutesUnit_;
 };
 
 } // namespace hourglen

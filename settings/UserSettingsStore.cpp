@@ -4,6 +4,7 @@
 #include "platform/SettingsLocation.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace hourglen {
 
@@ -31,15 +32,38 @@ UserSettingsStore::UserSettingsStore()
 UserSettingsStore::UserSettingsStore(const QString& iniFile)
     : path_(iniFile), format_(QSettings::IniFormat) {}
 
+QString UserSettingsStore::whyNotOpened() const {
+    // Only a file holds an INI store; the registry is no file.
+    if (format_ != QSettings::IniFormat) {
+        return {};
+    }
+    const QFileInfo file(path_);
+    if (!file.exists() || file.isFile()) {
+        return {};
+    }
+    return QStringLiteral("The settings file %1 is no ordinary file, so it was not read; the "
+                          "default settings hold.")
+        .arg(path_);
+}
+
 // Each call opens the store afresh: a read sees what another copy of the
 // program stored meanwhile, and one failed write leaves no error behind for
 // the next.
 QString UserSettingsStore::read(const QString& section, const QString& key) {
+    problem_ = whyNotOpened();
+    if (!problem_.isEmpty()) {
+        return {};
+    }
     const QSettings settings(path_, format_);
     return settings.value(keyPath(section, key)).toString();
 }
 
 Status UserSettingsStore::write(const QString& section, const QString& key, const QString& text) {
+    if (!whyNotOpened().isEmpty()) {
+        return failure(
+            QStringLiteral("The settings could not be saved in %1: it is no ordinary file.")
+                .arg(path_));
+    }
     QSettings settings(path_, format_);
     settings.setValue(keyPath(section, key), text);
     settings.sync();

@@ -3,8 +3,8 @@
 
 #include "DesignSize.h"
 #include "ImageList.h"
+#include "ObjectNames.h"
 #include "PlainButton.h"
-#include "Twips.h"
 #include "WindowIcons.h"
 
 #include <QCloseEvent>
@@ -12,8 +12,10 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSize>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -36,6 +38,18 @@ QFont titleFont(const QFont& base) {
     return font;
 }
 
+// The dialog's measures in logical pixels: at the classic small dialog font
+// each control gets this place and size, and the dialog grows with its texts.
+constexpr QSize titleSize{281, 41};
+constexpr QSize descriptionSize{281, 65};
+constexpr QSize authorSize{281, 33};
+constexpr QSize buttonSize{137, 25};
+constexpr QMargins dialogMargins{8, 8, 8, 5};
+constexpr int titleToDescription = 7;
+constexpr int descriptionToAuthor = 15;
+constexpr int authorToButtons = 7;
+constexpr int buttonGap = 7;
+
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* parent)
@@ -44,52 +58,50 @@ AboutDialog::AboutDialog(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("About Hourglen"));
 
-    lblTitle_ = new QLabel(designTitle, this);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTitle_->setFont(titleFont(font()));
-    DesignSize::keep(lblTitle_, 4215, 615);
+    title_ = new QLabel(designTitle, this);
+    title_->setObjectName(objectNames::aboutTitle);
+    title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title_->setFont(titleFont(font()));
+    DesignSize::keep(title_, titleSize);
 
-    auto* label2 = new QLabel(
+    auto* description = new QLabel(
         QStringLiteral("Hourglen is an application for measuring time spent on various projects "
                        "or tasks. It helps if the task you are working on is performed on the "
                        "same computer that Hourglen is running on but it could be used to time "
                        "non computer-based tasks."),
         this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    DesignSize::wrap(label2, 4215, 975);
+    description->setObjectName(objectNames::aboutDescription);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    DesignSize::wrap(description, descriptionSize);
 
-    auto* label3 = new QLabel(QStringLiteral("Hourglen was written by the Hourglen developers, "
+    auto* author = new QLabel(QStringLiteral("Hourglen was written by the Hourglen developers, "
                                              "2026.\nFor support visit my website."),
                               this);
-    label3->setObjectName(QStringLiteral("Label3"));
-    label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    DesignSize::keep(label3, 4215, 495);
+    author->setObjectName(objectNames::aboutAuthor);
+    author->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    DesignSize::keep(author, authorSize);
 
     QPushButton* website =
-        PlainButton::create(QStringLiteral("Website"), QStringLiteral("cmdWebsite"), this);
+        PlainButton::create(QStringLiteral("Website"), objectNames::websiteButton, this);
     QPushButton* close =
-        PlainButton::create(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
-    DesignSize::keep(website, 2055, 375);
-    DesignSize::keep(close, 2055, 375);
-    DesignSize::equalWidths({website, close}, 2055);
+        PlainButton::create(QStringLiteral("Close"), objectNames::closeButton, this);
+    DesignSize::keep(website, buttonSize);
+    DesignSize::keep(close, buttonSize);
+    DesignSize::equalWidths({website, close}, buttonSize.width());
     setTabOrder(website, close);
 
-    // The dialog as drawn in twips, as a layout that grows with its texts.
     auto* dialog = new QVBoxLayout(this);
     dialog->setSpacing(0);
-    dialog->setContentsMargins(Twips::toPixels(120), Twips::toPixels(120),
-                               Twips::toPixels(4455 - 4335), Twips::toPixels(3090 - 3015));
+    dialog->setContentsMargins(dialogMargins);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
-    dialog->addWidget(lblTitle_);
-    dialog->addSpacing(Twips::toPixels(840) - Twips::toPixels(120 + 615));
-    dialog->addWidget(label2);
-    dialog->addSpacing(Twips::toPixels(2040) - Twips::toPixels(840 + 975));
-    dialog->addWidget(label3);
-    dialog->addSpacing(Twips::toPixels(2640) - Twips::toPixels(2040 + 495));
+    dialog->addWidget(title_);
+    dialog->addSpacing(titleToDescription);
+    dialog->addWidget(description);
+    dialog->addSpacing(descriptionToAuthor);
+    dialog->addWidget(author);
+    dialog->addSpacing(authorToButtons);
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(Twips::toPixels(2280) - Twips::toPixels(120 + 2055));
+    buttons->setSpacing(buttonGap);
     buttons->addWidget(website);
     buttons->addWidget(close);
     dialog->addLayout(buttons);
@@ -115,7 +127,7 @@ void AboutDialog::closeEvent(QCloseEvent* event) {
 // Runs once per load, so the version is appended to the design title once.
 void AboutDialog::load() {
     WindowIcons::setIcon(this, ImageList().appIcon());
-    lblTitle_->setText(
+    title_->setText(
         designTitle +
         QStringLiteral(" v%1.%2").arg(HOURGLEN_VERSION_MAJOR).arg(HOURGLEN_VERSION_MINOR));
     loaded_ = true;

@@ -24,7 +24,7 @@ private:
     void load();
     void openWebsite();
 
-    QLabel* lblTitle_;
+    QLabel* title_;
     bool loaded_ = false;
 };
 

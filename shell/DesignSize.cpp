@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DesignSize.h"
 
-#include "Twips.h"
+#include "FontScale.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,12 +10,11 @@
 
 namespace hourglen {
 
-void DesignSize::keep(QWidget* widget, int widthTwips, int heightTwips) {
-    widget->setMinimumSize(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
+void DesignSize::keep(QWidget* widget, QSize size) {
+    widget->setMinimumSize(size);
 }
 
-void DesignSize::equalWidths(const QList<QPushButton*>& buttons, int widthTwips) {
-    int width = Twips::toPixels(widthTwips);
+void DesignSize::equalWidths(const QList<QPushButton*>& buttons, int width) {
     for (const QPushButton* button : buttons) {
         width = std::max(width, button->sizeHint().width());
     }
@@ -24,13 +23,13 @@ void DesignSize::equalWidths(const QList<QPushButton*>& buttons, int widthTwips)
     }
 }
 
-void DesignSize::wrap(QLabel* label, int widthTwips, int heightTwips) {
+void DesignSize::wrap(QLabel* label, QSize size) {
     // A wrapped text's height depends on its width, which a size hint alone
     // does not tell the layout: both are fixed here from the font.
-    const int width = Twips(label->font()).place(0, 0, widthTwips, 0).width();
+    const int width = FontScale(label->font()).pixels(size.width());
     label->setWordWrap(true);
     label->setFixedWidth(width);
-    label->setFixedHeight(std::max(Twips::toPixels(heightTwips), label->heightForWidth(width)));
+    label->setFixedHeight(std::max(size.height(), label->heightForWidth(width)));
 }
 
 } // namespace hourglen

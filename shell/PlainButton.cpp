@@ -3,7 +3,7 @@
 
 namespace hourglen {
 
-QPushButton* PlainButton::create(const QString& text, const QString& name, QWidget* parent) {
+QPushButton* PlainButton::create(const QString& text, QAnyStringView name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);

@@ -9,7 +9,7 @@ namespace hourglen {
 // user presses the one meant.
 class PlainButton {
 public:
-    static QPushButton* create(const QString& text, const QString& name, QWidget* parent);
+    static QPushButton* create(const QString& text, QAnyStringView name, QWidget* parent);
 };
 
 } // namespace hourglen

@@ -2,55 +2,82 @@
 #pragma once
 
 #include "core/Moment.h"
+#include "core/ProjectId.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace hourglen {
 
-// What the tracking logic reads and changes on the main window. Row positions
-// count from 1 and are catalogue positions.
+// One project as the list shows it: its four texts, and the values its
+// columns sort by.
+struct ProjectRow {
+    ProjectId id = {};
+    QString title = {};
+    QString timeSpent = {};
+    QString dateStarted = {};
+    QString lastActive = {};
+    std::int32_t minutes = 0;
+    // Unset dates are zero moments.
+    Moment started = {};
+    Moment lastActiveAt = {};
+};
+
+// What the window shows of the timing: which project is timed (its row
+// carries the marker), whether it is paused, and the clocks' texts.
+struct TimingShown {
+    std::optional<ProjectId> active = {};
+    bool paused = false;
+    QString caption = {};
+    QString activeClock = {};
+    QString idleClock = {};
+    friend bool operator==(const TimingShown&, const TimingShown&) = default;
+};
+
+// Which of the commands on a project may be used now.
+struct CommandsShown {
+    bool setActive = false;
+    bool stop = false;
+    bool deleteProject = false;
+    friend bool operator==(const CommandsShown&, const CommandsShown&) = default;
+};
+
+// What the tracking logic reads and changes on the main window. Projects are
+// named by their identity: the window maps each to its own row, in whatever
+// order and filter it shows them.
 class MainView {
 public:
-    enum class Column { Project = 0, TimeSpent = 1, DateStarted = 2, LastActive = 3 };
+    enum class SinceOption { AllRecords, SinceDate };
 
     virtual ~MainView() = default;
 
-    // The project list.
-    virtual void appendRow(const QStringList& texts) = 0; // four texts, no marker
-    virtual void removeRow(int position) = 0;
-    virtual void setRowText(int position, Column column, const QString& text) = 0;
-    virtual void setRowMarker(int position, bool on) = 0;
-    virtual void redrawList() = 0;
-    virtual int rowCount() const = 0;
-    // The list's current row, 0 when none is selected.
-    virtual int selectedRow() const = 0;
-    virtual bool isRowSelected(int position) const = 0;
-    virtual void setRowSelected(int position, bool selected) = 0;
-    // Selects the row and makes it the current row.
-    virtual void makeSelectedRow(int position) = 0;
+    // The project list: projects come at the end, in the catalogue's order.
+    virtual void addProjects(const std::vector<ProjectRow>& rows) = 0;
+    virtual void updateProject(const ProjectRow& row) = 0;
+    virtual void removeProject(ProjectId id) = 0;
+    // The project that Set Active, Delete Project and Records… act on: the
+    // list's current row when it is selected, else its first selected row.
+    virtual std::optional<ProjectId> currentProject() const = 0;
+    // The selected projects, in the catalogue's order.
+    virtual std::vector<ProjectId> selectedProjects() const = 0;
+    // Takes the selection off the current row, unless it is this project's,
+    // then selects the project's row and makes it the current one.
+    virtual void selectProject(ProjectId id) = 0;
 
-    // Labels, buttons and the timer.
-    virtual void setCurLastCaption(const QString& text) = 0;
-    virtual void setActiveTimeCaption(const QString& text) = 0;
-    virtual void setActiveTimeLeft(int twips) = 0;
-    virtual void setTimeIdleCaption(const QString& text) = 0;
-    virtual void setTotalCaption(const QString& text) = 0;
-    virtual void setActiveEnabled(bool enabled) = 0;
-    virtual void setStopEnabled(bool enabled) = 0;
-    virtual void setDeleteEnabled(bool enabled) = 0;
-    virtual void setTimerEnabled(bool enabled) = 0;
-    // Tells, in words and not by the tray icon's colour alone, that the
-    // active project's timing is paused.
-    virtual void setPausedShown(bool paused) = 0;
+    // Every caption the active clock's line shows, told once before the
+    // first: the window keeps room for the widest from the start, so that it
+    // does not change its width when a project becomes active.
+    virtual void reserveActiveClockCaptions(const QStringList& captions) = 0;
+    virtual void showTiming(const TimingShown& timing) = 0;
+    virtual void showTotal(const QString& text) = 0;
+    virtual void showCommands(const CommandsShown& commands) = 0;
 
     // The totals' mode and date.
-    enum class SinceOption { AllRecords, SinceDate };
     virtual SinceOption sinceOption() const = 0;
-    virtual Moment datePickerValue() const = 0;
-    virtual void setDatePickerValue(Moment date) = 0;
-    virtual void setDatePickerEnabled(bool enabled) = 0;
+    virtual Moment sinceDate() const = 0;
+    virtual void enableSinceDate(bool enabled) = 0;
 
     // Modal questions and warnings, all titled with the program's name.
     // The name typed, or empty when the prompt is cancelled.

@@ -53,7 +53,7 @@ std::vector<SinceTotals::Minutes> SinceTotals::since(const std::vector<const Pro
         const std::size_t i = stale[j];
         Entry& entry = fresh[j];
         entry.stamp = stamps[i];
-        entry.read = projects[i]->indexRecords(entry.index);
+        entry.read = projects[i]->indexRecords(entry.index, entry.badLines);
         // A file that changed while it was read is read afresh next time.
         FileStamp after;
         entry.settled = fileSystem_.stampFile(projects[i]->fileName(), after).ok() &&
@@ -69,11 +69,12 @@ std::vector<SinceTotals::Minutes> SinceTotals::since(const std::vector<const Pro
         if (found[i] == nullptr) {
             continue;
         }
+        results[i].badLines = found[i]->badLines;
         if (!found[i]->read.ok()) {
             results[i].read = found[i]->read;
         } else if (!found[i]->index.since(from, results[i].sum)) {
             // Sums near the 32-bit limit take the reading in file order.
-            results[i].read = projects[i]->getTimeSince(from, results[i].sum);
+            results[i].read = projects[i]->minutesSince(from, results[i].sum);
         }
     }
     return results;

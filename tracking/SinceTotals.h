@@ -27,8 +27,10 @@ public:
     struct Minutes {
         Status read = Status::success();
         std::int32_t sum = 0;
+        // Lines of the file that hold no record and are left out of `sum`.
+        std::size_t badLines = 0;
     };
-    // For each project, what project.getTimeSince(from, sum) gives: from the
+    // For each project, what project.minutesSince(from, sum) gives: from the
     // kept minutes where the file has not changed; the files that did are
     // read side by side.
     std::vector<Minutes> since(const std::vector<const Project*>& projects, Moment from);
@@ -45,6 +47,7 @@ private:
         bool settled = false;
         Status read = Status::success();
         SinceIndex index;
+        std::size_t badLines = 0;
     };
 
     FileSystem& fileSystem_;

@@ -1,700 +1,404 @@
 // SPDX-License-Identifier: MIT
 #include "Tracker.h"
 
-#include "ProjectQueries.h"
-#include "core/ParallelFor.h"
-
-#include "core/Rounding.h"
-
-#include <QChar>
-#include <QStringList>
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdio>
-#include <limits>
+#include <utility>
 
 namespace hourglen {
 
 namespace {
 
-// Positions and activeIndex are 16-bit, so the catalogue stops here.
-constexpr std::size_t maxProjects = std::numeric_limits<std::int16_t>::max();
+// The rows and tray entries made at load go to the views in batches of this
+// many: the views take each batch at once, and no batch takes much memory.
+constexpr std::size_t loadBatch = 1024;
 
-constexpr int activeTimeLeftWhileActive = 2880;
-constexpr int activeTimeLeftWhileIdle = 2520;
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// Milliseconds from tick `from` to the later tick `to`, across the wrap of
-// the 32-bit counter.
-std::int64_t ticksElapsed(std::uint32_t from, std::uint32_t to) {
-    return static_cast<std::int64_t>(static_cast<std::uint32_t>(to - from));
-}
-
-// The part of a name that Windows compares with its device names: up to the
-// first dot, less trailing spaces.
-QString deviceBase(const QString& name) {
-    QString base = name.section(QLatin1Char('.'), 0, 0);
-    while (base.endsWith(QLatin1Char(' '))) {
-        base.chop(1);
-    }
-    return base;
-}
-
-// Windows opens a device, not a file, for a name whose base is one of these.
-bool isDeviceName(const QString& name) {
-    const QString base = deviceBase(name).toUpper();
-    static const std::array<QString, 4> plain = {QStringLiteral("CON"), QStringLiteral("PRN"),
-                                                 QStringLiteral("AUX"), QStringLiteral("NUL")};
-    if (std::find(plain.begin(), plain.end(), base) != plain.end()) {
-        return true;
-    }
-    if (base.size() != 4 ||
-        !(base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT")))) {
-        return false;
-    }
-    const QChar digit = base.at(3);
-    // Windows counts the superscript digits one to three as port numbers too.
-    return (digit >= QLatin1Char('1') && digit <= QLatin1Char('9')) || digit == QChar(0x00B9) ||
-           digit == QChar(0x00B2) || digit == QChar(0x00B3);
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
 }
 
 } // namespace
 
-Tracker::Tracker(MainView& view, TrayView& tray, FileSystem& fileSystem, const Clock& clock,
-                 IdleInput& idle, const TimingSettings& settings, Separators separators)
-    : view_(view), tray_(tray), fileSystem_(fileSystem), clock_(clock), idle_(idle),
-      settings_(settings), separators_(std::move(separators)), sinceTotals_(fileSystem) {}
-
-void Tracker::setProjectsDir(const std::string& dir) {
-    projectsDir_ = dir;
+Tracker::Tracker(MainView& view, TrayView& tray, Ticker& ticker, FileSystem& fileSystem,
+                 const Clock& clock, IdleInput& idle, const TimingSettings& settings,
+                 std::string projectsDir, Separators separators)
+    : view_(view), tray_(tray), ticker_(ticker), clock_(clock), idle_(idle), settings_(settings),
+      presenter_(std::move(separators)), catalogue_(fileSystem, std::move(projectsDir)),
+      totals_(fileSystem), recorder_(view, fileSystem, presenter_) {
+    timing_.caption = Presenter::activeClockCaption(false);
+    timing_.activeClock = presenter_.clock(0);
+    timing_.idleClock = presenter_.clock(0);
+    view_.reserveActiveClockCaptions(Presenter::activeClockCaptions());
 }
 
-const std::string& Tracker::projectsDir() const {
-    return projectsDir_;
+// ---- What the views show ----
+
+void Tracker::addToViews(const std::vector<ProjectRow>& rows,
+                         const std::vector<TrayEntry>& entries) {
+    if (!rows.empty()) {
+        view_.addProjects(rows);
+        tray_.addEntries(entries);
+    }
 }
 
-const std::vector<Project>& Tracker::projects() const {
-    return projects_;
+void Tracker::showRow(ProjectId id) {
+    if (const Project* project = catalogue_.find(id)) {
+        view_.updateProject(presenter_.row(id, *project));
+    }
 }
 
-std::int16_t Tracker::activeIndex() const {
-    return activeIndex_;
+void Tracker::showTiming() {
+    timing_.active = session_.project();
+    timing_.paused = session_.paused();
+    timing_.caption = Presenter::activeClockCaption(session_.running());
+    view_.showTiming(timing_);
 }
 
-bool Tracker::paused() const {
-    return paused_;
+void Tracker::showTray() {
+    const std::optional<ProjectId> timed = session_.project();
+    const TrayState state = !timed              ? TrayState::Idle
+                            : session_.paused() ? TrayState::Paused
+                                                : TrayState::Active;
+    tray_.showTray({state, Presenter::trayTip(timed ? catalogue_.find(*timed) : nullptr), timed});
 }
 
-QString Tracker::formatDateText(Moment m) const {
-    return fromUtf8(formatDate(m, separators_));
-}
-
-QString Tracker::formatClockText(std::int32_t seconds) const {
-    return fromUtf8(formatClock(seconds, separators_));
+void Tracker::showCommands() {
+    view_.showCommands(commands_);
 }
 
 // ---- Catalogue ----
 
 void Tracker::loadProjects() {
-    std::vector<std::string> names;
-    std::size_t leftOut = 0;
-    for (std::string& name : fileSystem_.listOrdinaryFiles(projectsDir_)) {
-        if (!isProjectFileName(name)) {
-            continue;
+    const Catalogue::Loaded loaded = catalogue_.load();
+    std::vector<ProjectRow> rows;
+    std::vector<TrayEntry> entries;
+    for (std::size_t i = 0; i < loaded.statuses.size(); ++i) {
+        const std::size_t index = loaded.first + i;
+        const ProjectId id = catalogue_.idAt(index);
+        const Project& project = catalogue_.at(index);
+        // The rows before a file's warning show while it is open, as they
+        // would if each file were read in turn.
+        if (!loaded.statuses[i].ok() || rows.size() == loadBatch) {
+            addToViews(rows, entries);
+            rows.clear();
+            entries.clear();
         }
-        if (projects_.size() + names.size() >= maxProjects) {
-            ++leftOut;
-            continue;
+        if (!loaded.statuses[i].ok()) {
+            view_.warn(text(loaded.statuses[i].reason()));
         }
-        names.push_back(std::move(name));
+        rows.push_back(presenter_.row(id, project));
+        entries.push_back({id, text(project.title())});
     }
-    // Each project reads only its own file, so the files are read side by
-    // side; the catalogue, the rows, the menu and the warnings then follow in
-    // listing order.
-    std::vector<Project> loaded(names.size(), Project(fileSystem_));
-    std::vector<Status> results(names.size(), Status::success());
-    forEachInParallel(names.size(),
-                      [&](std::size_t i) { results[i] = loaded[i].load(projectsDir_, names[i]); });
-    projects_.reserve(projects_.size() + loaded.size());
-    for (std::size_t i = 0; i < loaded.size(); ++i) {
-        projects_.push_back(std::move(loaded[i]));
-        const Project& project = projects_.back();
-        if (!results[i].ok()) {
-            view_.warn(fromUtf8(results[i].reason()));
-        }
-        addProjectRow(project);
-        tray_.appendMenuEntry(fromUtf8(project.title()));
-        view_.setActiveEnabled(true);
-        view_.setDeleteEnabled(true);
+    addToViews(rows, entries);
+    if (!catalogue_.empty()) {
+        commands_.setActive = true;
+        commands_.deleteProject = true;
+        showCommands();
     }
-    if (!projects_.empty()) {
-        tray_.setMenuDashVisible(true);
+    if (loaded.leftOut > 0) {
+        view_.warn(text(Catalogue::leftOutWarning(loaded.leftOut, catalogue_.dir())));
     }
-    if (leftOut > 0) {
-        view_.warn(QStringLiteral("Only the first %1 projects could be loaded; %2 more project "
-                                  "files in %3 were left out.")
-                       .arg(QString::number(maxProjects), QString::number(leftOut),
-                            fromUtf8(projectsDir_)));
-    }
-}
-
-void Tracker::addProjectRow(const Project& project) {
-    view_.appendRow({fromUtf8(project.title()), fromUtf8(formatMinutes(project.getTime())),
-                     formatDateText(project.dateStarted()), formatDateText(project.lastActive())});
-}
-
-void Tracker::removeProjectRow(std::int16_t position) {
-    view_.removeRow(position);
-}
-
-QString Tracker::nameProblem(const QString& name) {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (const QChar c : name) {
-        if (forbidden.contains(c)) {
-            // Quoted, so that a colon or a slash reads as the character meant.
-            return QStringLiteral("a file name cannot hold the character \"%1\".").arg(c);
-        }
-    }
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control) {
-            return QStringLiteral("a file name cannot hold control characters.");
-        }
-    }
-    if (isDeviceName(name)) {
-        return QStringLiteral("Windows keeps the name %1 for a device.").arg(deviceBase(name));
-    }
-    return {};
 }
 
 void Tracker::newProject() {
-    const QString name = view_.promptProjectName(QStringLiteral("Enter the name of the project:"));
+    const QString name = view_.promptProjectName(Presenter::newProjectPrompt());
     if (name.isEmpty()) {
         return;
     }
-    if (const QString problem = nameProblem(name); !problem.isEmpty()) {
-        view_.warn(QStringLiteral("Project %1 cannot be created: %2").arg(name, problem));
-        return;
+    ProjectId id;
+    if (const Status made = createProject(name.toStdString(), id); !made.ok()) {
+        view_.warn(text(made.reason()));
     }
-    const std::string title = name.toStdString();
-    if (fileExists(fileSystem_, projectsDir_ + title + ".csv")) {
-        view_.warn(QStringLiteral("Project ") + name + QStringLiteral(" already exists."));
-        return;
-    }
-    if (projects_.size() >= maxProjects) {
-        view_.warn(QStringLiteral("Project %1 cannot be created: the list already holds %2 "
-                                  "projects, the most it can hold.")
-                       .arg(name, QString::number(maxProjects)));
-        return;
-    }
-    if (!fileSystem_.directoryExists(projectsDir_)) {
-        if (const Status made = fileSystem_.createDirectory(projectsDir_); !made.ok()) {
-            view_.warn(QStringLiteral("Project %1 could not be created: %2")
-                           .arg(name, fromUtf8(made.reason())));
-            return;
-        }
-    }
-    Project project(fileSystem_);
-    if (const Status created = project.create(projectsDir_, title); !created.ok()) {
-        view_.warn(QStringLiteral("Project %1 could not be created: %2")
-                       .arg(name, fromUtf8(created.reason())));
-        return;
-    }
-    projects_.push_back(std::move(project));
-    lastTotalInputs_.reset();
-    addProjectRow(projects_.back());
-    const int position = static_cast<int>(projects_.size());
-    if (const int selected = view_.selectedRow(); selected != 0) {
-        view_.setRowSelected(selected, false);
-    }
-    view_.makeSelectedRow(position);
-    tray_.appendMenuEntry(fromUtf8(projects_.back().title()));
-    tray_.setMenuDashVisible(true);
-    view_.setActiveEnabled(true);
-    view_.setDeleteEnabled(true);
 }
 
-// The position of the project in the selected row; nothing without rows or
-// without a current row.
-std::optional<std::int16_t> Tracker::selectedProject() const {
-    if (view_.rowCount() == 0) {
-        return std::nullopt;
+Status Tracker::createProject(const std::string& name, ProjectId& made) {
+    if (Status created = catalogue_.create(name, made); !created.ok()) {
+        return created;
     }
-    const int selected = view_.selectedRow();
-    if (selected < 1 || selected > static_cast<int>(projects_.size())) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(selected);
+    const Project& project = *catalogue_.find(made);
+    addToViews({presenter_.row(made, project)}, {{made, text(project.title())}});
+    view_.selectProject(made);
+    commands_.setActive = true;
+    commands_.deleteProject = true;
+    showCommands();
+    return Status::success();
 }
 
 void Tracker::deleteProject() {
-    const std::optional<std::int16_t> current = selectedProject();
-    if (!current) {
+    const std::optional<ProjectId> chosen = view_.currentProject();
+    const Project* project = chosen ? catalogue_.find(*chosen) : nullptr;
+    if (project == nullptr) {
         return;
     }
-    const std::int16_t p = *current;
-    const QString activeText = QStringLiteral(
-        "The currently selected project is active. Stop the project before deleting it.");
-    if (p == activeIndex_) {
-        view_.warn(activeText);
+    if (chosen == session_.project()) {
+        view_.warn(Presenter::activeProjectNotDeleted());
         return;
     }
-    const QString title = fromUtf8(projects_[p - 1].title());
-    if (!view_.confirm(QStringLiteral("Are you sure you want to delete the project ") + title +
-                       QStringLiteral("? All time information for this project will be lost."))) {
+    if (!view_.confirm(Presenter::deleteQuestion(*project))) {
         return;
     }
     // The tray menu stays usable while the question is open and may have made
     // this project active meanwhile.
-    if (p == activeIndex_) {
-        view_.warn(activeText);
+    if (chosen == session_.project()) {
+        view_.warn(Presenter::activeProjectNotDeleted());
         return;
     }
-    Project& project = projects_[p - 1];
-    if (const Status removed = project.remove();
-        !removed.ok() && fileExists(fileSystem_, project.fileName())) {
-        view_.warn(QStringLiteral("Project %1 could not be deleted: %2")
-                       .arg(title, fromUtf8(removed.reason())));
+    const std::string fileName = project->fileName();
+    if (const Status removed = catalogue_.remove(*chosen); !removed.ok()) {
+        view_.warn(text(removed.reason()));
         return;
     }
-    // Deleted, or the file was already gone: either way the project goes.
-    sinceTotals_.forget(project.fileName());
-    lastTotalInputs_.reset();
-    removeProjectRow(p);
-    tray_.removeMenuEntry(p);
-    projects_.erase(projects_.begin() + (p - 1));
-    if (activeIndex_ > p) {
-        --activeIndex_;
-    }
-    if (projects_.empty()) {
-        view_.setActiveEnabled(false);
-        view_.setStopEnabled(false);
-        view_.setDeleteEnabled(false);
-        tray_.setMenuDashVisible(false);
+    totals_.forget(fileName);
+    view_.removeProject(*chosen);
+    tray_.removeEntry(*chosen);
+    if (catalogue_.empty()) {
+        commands_ = {};
+        showCommands();
     }
 }
 
 // ---- Active timing ----
 
 void Tracker::setActive() {
-    if (stopping_ || unloaded_) {
-        return;
+    if (const std::optional<ProjectId> chosen = view_.currentProject()) {
+        activate(*chosen);
     }
-    const std::optional<std::int16_t> current = selectedProject();
-    if (!current) {
-        return;
-    }
-    const std::int16_t p = *current;
-    markActiveRow(p);
-    if (activeIndex_ > 0) {
-        const std::int16_t previous = activeIndex_;
-        stopTiming();
-        if (p == previous) {
-            view_.setRowMarker(p, true);
-        }
-    }
-    activeIndex_ = p;
-    tray_.setMenuCheck(p, true);
-    Project& project = projects_[p - 1];
-    project.active(clock_);
-    view_.setRowText(p, MainView::Column::DateStarted, formatDateText(project.dateStarted()));
-    view_.setRowText(p, MainView::Column::LastActive, formatDateText(project.lastActive()));
-    tray_.updateTrayIcon(TrayState::trayActive, QStringLiteral("Project ") +
-                                                    fromUtf8(project.title()) +
-                                                    QStringLiteral(" currently active"));
-    view_.setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    view_.setActiveTimeLeft(activeTimeLeftWhileActive);
-    view_.setActiveTimeCaption(QStringLiteral("00:00:00"));
-    activeSince_ = now(clock_);
-    elapsedTick_ = idle_.tickCount();
-    elapsedMs_ = 0;
-    // An idle pause that comes before the first tick has followed the input
-    // counts from the start of this period, not from a tick of an earlier one.
-    pauseTick_ = idle_.tickCount();
-    view_.setTimerEnabled(true);
-    view_.setStopEnabled(true);
-    view_.setActiveEnabled(false);
 }
 
-void Tracker::markActiveRow(std::int16_t position) {
-    if (position < 1 || position > view_.rowCount()) {
+void Tracker::activate(ProjectId id) {
+    Project* project = catalogue_.find(id);
+    if (stopping_ || ending_ || project == nullptr) {
         return;
     }
-    if (activeIndex_ > 0) {
-        view_.setRowMarker(activeIndex_, false);
-    }
-    view_.setRowMarker(position, true);
-    view_.redrawList();
+    // The running period, paused or not, is recorded first, also when this
+    // project is the one timed: Set Active starts a fresh period.
+    stopTiming();
+    project->markActive(clock_);
+    session_.start(id, now(clock_), idle_.tickCount());
+    showRow(id);
+    showTray();
+    timing_.activeClock = presenter_.clock(0);
+    showTiming();
+    ticker_.setTicking(true);
+    commands_.stop = true;
+    commands_.setActive = false;
+    showCommands();
 }
 
 void Tracker::stopTiming() {
-    if (activeIndex_ == 0 || stopping_) {
+    if (!session_.running() || stopping_) {
         return;
     }
     stopping_ = true;
-    const std::int16_t index = activeIndex_;
-    view_.setRowMarker(index, false);
-    resumeTiming();
-    const std::int32_t boundaries = unitsBetween(Unit::Minute, activeSince_, periodEnd());
-    const std::int32_t minutes =
-        roundToInt32(static_cast<double>(boundaries) - static_cast<double>(pausedMs_) / 60000.0);
-    recordPeriod(projects_[index - 1], minutes);
-    view_.setRowText(index, MainView::Column::TimeSpent,
-                     fromUtf8(formatMinutes(projects_[index - 1].getTime())));
-    tray_.setMenuCheck(index, false);
-    activeIndex_ = 0;
+    const ProjectId id = *session_.project();
+    endPause();
+    const std::int32_t minutes = session_.minutes(now(clock_), idle_.tickCount());
+    if (Project* project = catalogue_.find(id)) {
+        recorder_.record(*project, catalogue_.dir(), minutes, ending_);
+    }
+    showRow(id);
+    session_.clear();
     updateTotal();
-    pausedMs_ = 0;
-    tray_.updateTrayIcon(TrayState::trayIdle, QStringLiteral("No project active"));
-    view_.setCurLastCaption(QStringLiteral("Time spent on last active project:"));
-    view_.setActiveTimeLeft(activeTimeLeftWhileIdle);
-    view_.setTimerEnabled(false);
-    view_.setStopEnabled(false);
-    view_.setActiveEnabled(true);
+    showTray();
+    // The clocks keep their last readings: the active clock now reads as the
+    // time spent on the last active project.
+    showTiming();
+    ticker_.setTicking(false);
+    commands_.stop = false;
+    commands_.setActive = true;
+    showCommands();
     stopping_ = false;
 }
 
-void Tracker::recordPeriod(Project& project, std::int32_t minutes) {
-    const auto write = [&] {
-        // A projects folder deleted meanwhile is made again, as New Project
-        // makes it; if that fails, the write below says why.
-        if (!fileSystem_.directoryExists(projectsDir_)) {
-            fileSystem_.createDirectory(projectsDir_);
-        }
-        return project.addTime(minutes);
-    };
-    const QString period =
-        QStringLiteral("Period started %1, %2.")
-            .arg(formatDateText(project.lastActive()), fromUtf8(formatMinutes(minutes)));
-    Status written = write();
-    bool toldStandardError = false;
-    while (!written.ok()) {
-        if (unloaded_ && !toldStandardError) {
-            // The program is ending, perhaps because its display is gone, and
-            // no one may see the question below: the record goes where the
-            // desktop's journal keeps it.
-            tellStandardError(
-                QStringLiteral("The time of project %1 could not be recorded: %2 %3")
-                    .arg(fromUtf8(project.title()), fromUtf8(written.reason()), period));
-            toldStandardError = true;
-        }
-        const QString question =
-            QStringLiteral("The time of project %1 could not be recorded: %2\n\n%3\n\n"
-                           "Try again? If you give up, this period's time is not recorded.")
-                .arg(fromUtf8(project.title()), fromUtf8(written.reason()), period);
-        if (!view_.askRetry(question)) {
-            return;
-        }
-        written = write();
+void Tracker::beginPause(TimingSession::Pause kind) {
+    session_.beginPause(kind, idle_.tickCount());
+    showTray();
+    showTiming();
+}
+
+void Tracker::endPause() {
+    if (session_.endPause(idle_.tickCount())) {
+        showTray();
+        showTiming();
     }
-    if (toldStandardError) {
-        tellStandardError(QStringLiteral("The time of project %1 was recorded after all. %2")
-                              .arg(fromUtf8(project.title()), period));
-    }
-}
-
-void Tracker::tellStandardError(const QString& text) {
-    std::fprintf(stderr, "hourglen: %s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
-void Tracker::catchUpElapsed() {
-    const std::uint32_t tick = idle_.tickCount();
-    elapsedMs_ += ticksElapsed(elapsedTick_, tick);
-    elapsedTick_ = tick;
-}
-
-Moment Tracker::periodEnd() {
-    catchUpElapsed();
-    const std::int64_t second = activeSince_.secondOfDay() + elapsedMs_ / 1000;
-    const std::int64_t day = activeSince_.dayNumber() + second / 86400;
-    const Moment counted = Moment::fromDayAndSecond(static_cast<std::int32_t>(day),
-                                                    static_cast<std::int32_t>(second % 86400));
-    // The start was stamped in whole seconds, so a wall clock that nobody set
-    // reads the counted end or the second after it, and it decides, as it
-    // always has: the minute boundaries are those the user's clock crossed.
-    // A clock set during the period lies further off; the counter decides.
-    constexpr std::int32_t clockSlackSeconds = 2;
-    const Moment wall = now(clock_);
-    const std::int32_t apart = unitsBetween(Unit::Second, counted, wall);
-    const bool clockKept = apart >= -clockSlackSeconds && apart <= clockSlackSeconds &&
-                           unitsBetween(Unit::Second, activeSince_, wall) >= 0;
-    return clockKept ? wall : counted;
-}
-
-// Seconds of the running period so far, its pauses left out.
-std::int32_t Tracker::activeSeconds() {
-    const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, periodEnd());
-    return roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs_) / 1000.0);
-}
-
-std::int32_t Tracker::secondsSoFar() {
-    const std::int32_t seconds = unitsBetween(Unit::Second, activeSince_, periodEnd());
-    const std::int64_t pausedMs =
-        pausedMs_ + (paused_ ? ticksElapsed(pauseTick_, idle_.tickCount()) : 0);
-    return roundToInt32(static_cast<double>(seconds) - static_cast<double>(pausedMs) / 1000.0);
-}
-
-void Tracker::pauseTiming(bool manual) {
-    if (activeIndex_ <= 0) {
-        return;
-    }
-    if (!manual) {
-        const std::int32_t active = activeSeconds();
-        const std::int32_t steppedBack = roundToInt32(
-            static_cast<double>(active) - static_cast<double>(settings_.timeoutMs) / 1000.0);
-        view_.setActiveTimeCaption(formatClockText(steppedBack));
-    }
-    tray_.updateTrayIcon(TrayState::trayPaused, std::nullopt);
-    view_.setPausedShown(true);
-    paused_ = true;
-    manualPause_ = manual;
-}
-
-void Tracker::resumeTiming() {
-    if (!paused_) {
-        return;
-    }
-    tray_.updateTrayIcon(TrayState::trayActive, std::nullopt);
-    view_.setPausedShown(false);
-    pausedMs_ += ticksElapsed(pauseTick_, idle_.tickCount());
-    paused_ = false;
-    manualPause_ = false;
 }
 
 void Tracker::tick() {
-    if (activeIndex_ <= 0) {
-        view_.setTimerEnabled(false);
+    if (!session_.running()) {
+        ticker_.setTicking(false);
         return;
     }
     if (stopping_) {
         return;
     }
-    // Every tick reads the counter, so that it may wrap any number of times
-    // during a long period.
-    catchUpElapsed();
-    if (!paused_) {
-        view_.setActiveTimeCaption(formatClockText(activeSeconds()));
+    const std::uint32_t tick = idle_.tickCount();
+    session_.catchUp(tick);
+    if (!session_.paused()) {
+        timing_.activeClock = presenter_.clock(session_.activeSeconds(now(clock_), tick));
     } else {
-        const std::int64_t idleMs = ticksElapsed(pauseTick_, idle_.tickCount()) + pausedMs_;
-        view_.setTimeIdleCaption(
-            formatClockText(roundToInt32(static_cast<double>(idleMs) / 1000.0)));
+        timing_.idleClock = presenter_.clock(session_.pausedSeconds(tick));
     }
-    if (manualPause_) {
+    showTiming();
+    if (session_.pause() == TimingSession::Pause::ByHand) {
         return;
     }
     // One reading of the last input serves both uses: every reading may cost
-    // a round trip to the display server. Signed, so that an input landing
-    // between the two counter readings counts as fresh input rather than as a
-    // wrap of the counter.
-    const std::uint32_t lastInput = lastInputTick();
-    const auto idleMs = static_cast<std::int32_t>(idle_.tickCount() - lastInput);
-    if (idleMs <= settings_.timeoutMs) {
-        if (paused_) {
-            resumeTiming();
-        }
-        pauseTick_ = lastInput;
-    } else if (!paused_ && settings_.enableTimeout && idle_.available()) {
-        pauseTiming(false);
+    // a round trip to the display server.
+    const std::uint32_t lastInput = idle_.lastInputTick();
+    const std::uint32_t inputTick = idle_.tickCount();
+    switch (session_.followInput(inputTick, lastInput, settings_.timeoutMs,
+                                 settings_.enableTimeout && idle_.available())) {
+    case TimingSession::IdleStep::PauseEnded:
+        showTray();
+        showTiming();
+        break;
+    case TimingSession::IdleStep::PauseDue:
+        // The active clock steps back to the last input, where the pause
+        // counts from.
+        timing_.activeClock = presenter_.clock(
+            session_.secondsBeforeIdle(settings_.timeoutMs, now(clock_), idle_.tickCount()));
+        beginPause(TimingSession::Pause::ByIdle);
+        break;
+    case TimingSession::IdleStep::None:
+        break;
     }
 }
 
-std::uint32_t Tracker::lastInputTick() {
-    return idle_.lastInputTick();
-}
-
-void Tracker::toggleManualPause() {
+void Tracker::pauseOrResume() {
     if (stopping_) {
         return;
     }
-    if (paused_) {
-        resumeTiming();
-    } else {
-        pauseTick_ = idle_.tickCount();
-        pauseTiming(true);
+    if (session_.paused()) {
+        endPause();
+    } else if (session_.running()) {
+        beginPause(TimingSession::Pause::ByHand);
     }
 }
 
-void Tracker::menuProjectClick(int k) {
-    if (stopping_ || k < 1 || k > static_cast<int>(projects_.size())) {
+void Tracker::trayProjectPicked(ProjectId id) {
+    if (stopping_ || catalogue_.find(id) == nullptr) {
         return;
     }
-    if (const int selected = view_.selectedRow(); selected != k && selected != 0) {
-        view_.setRowSelected(selected, false);
-    }
-    view_.makeSelectedRow(k);
-    if (k == activeIndex_) {
+    view_.selectProject(id);
+    if (id == session_.project()) {
         stopTiming();
     } else {
-        setActive();
+        activate(id);
     }
 }
 
-int Tracker::positionOf(const QString& title) const {
-    const std::string wanted = title.toStdString();
-    for (std::size_t i = 0; i < projects_.size(); ++i) {
-        if (projects_[i].title() == wanted) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;
-}
-
-void Tracker::startProject(int k) {
-    if (stopping_ || k < 1 || k > static_cast<int>(projects_.size()) || k == activeIndex_) {
+void Tracker::programEnding() {
+    if (ending_) {
         return;
     }
-    if (const int selected = view_.selectedRow(); selected != k && selected != 0) {
-        view_.setRowSelected(selected, false);
-    }
-    view_.makeSelectedRow(k);
-    setActive();
-}
-
-bool Tracker::pauseByHand() {
-    if (activeIndex_ == 0) {
-        return false;
-    }
-    if (!paused_) {
-        toggleManualPause();
-    } else if (!stopping_) {
-        manualPause_ = true;
-    }
-    return true;
-}
-
-bool Tracker::resumeByHand() {
-    if (activeIndex_ == 0) {
-        return false;
-    }
-    if (paused_) {
-        toggleManualPause();
-    }
-    return true;
-}
-
-void Tracker::unload() {
-    if (unloaded_) {
-        return;
-    }
-    unloaded_ = true;
+    ending_ = true;
     stopTiming();
 }
 
 // ---- Selection totals ----
 
 void Tracker::updateTotal() {
-    TotalInputs inputs = totalInputs();
-    std::int64_t total = 0;
-    QStringList unreadable;
-    if (inputs.option == MainView::SinceOption::AllRecords) {
-        for (const int k : inputs.rows) {
-            total += projects_[static_cast<std::size_t>(k - 1)].getTime();
-        }
-    } else {
-        std::vector<const Project*> selected;
-        selected.reserve(inputs.rows.size());
-        for (const int k : inputs.rows) {
-            selected.push_back(&projects_[static_cast<std::size_t>(k - 1)]);
-        }
-        const std::vector<SinceTotals::Minutes> minutes = sinceTotals_.since(selected, inputs.date);
-        for (std::size_t i = 0; i < selected.size(); ++i) {
-            if (minutes[i].read.ok()) {
-                total += minutes[i].sum;
-            } else {
-                unreadable << fromUtf8(selected[i]->title());
-            }
+    std::vector<const Project*> selected;
+    for (const ProjectId id : view_.selectedProjects()) {
+        if (const Project* project = catalogue_.find(id)) {
+            selected.push_back(project);
         }
     }
-    QString caption = fromUtf8(formatMinutes(clampToInt32(total)));
-    if (unreadable.size() == 1) {
-        caption += QStringLiteral(" (%1 could not be read)").arg(unreadable.front());
-    } else if (unreadable.size() > 1) {
-        caption += QStringLiteral(" (%1 and %2 more could not be read)")
-                       .arg(unreadable.front(), QString::number(unreadable.size() - 1));
+    std::optional<Moment> since;
+    if (view_.sinceOption() == MainView::SinceOption::SinceDate) {
+        since = view_.sinceDate();
     }
-    view_.setTotalCaption(caption);
-    lastTotalInputs_ = std::move(inputs);
+    view_.showTotal(Presenter::totalCaption(totals_.figure(selected, since)));
 }
 
-Tracker::TotalInputs Tracker::totalInputs() const {
-    TotalInputs inputs;
-    inputs.option = view_.sinceOption();
-    // The date counts only for the mode that reads it.
-    if (inputs.option == MainView::SinceOption::SinceDate) {
-        inputs.date = view_.datePickerValue();
-    }
-    const int rows = std::min(view_.rowCount(), static_cast<int>(projects_.size()));
-    for (int k = 1; k <= rows; ++k) {
-        if (view_.isRowSelected(k)) {
-            inputs.rows.push_back(k);
-        }
-    }
-    return inputs;
-}
-
-void Tracker::updateTotalOnChange() {
-    // A click on the same rows, a key that moves nothing (a modifier, or an
-    // arrow at the end of the list) or the option already chosen leaves the
-    // figure as it stands.
-    if (lastTotalInputs_ && *lastTotalInputs_ == totalInputs()) {
+void Tracker::selectionClicked() {
+    const std::optional<ProjectId> chosen = view_.currentProject();
+    if (!chosen) {
         return;
     }
+    commands_.stop = chosen == session_.project();
+    commands_.setActive = !commands_.stop;
+    showCommands();
     updateTotal();
 }
 
-void Tracker::listClick() {
-    const int p = view_.selectedRow();
-    if (p == 0) {
-        return;
-    }
-    view_.setStopEnabled(p == activeIndex_);
-    view_.setActiveEnabled(p != activeIndex_);
-    updateTotalOnChange();
+void Tracker::selectionMoved() {
+    updateTotal();
 }
 
-void Tracker::listKeyUp() {
-    updateTotalOnChange();
+void Tracker::sinceOptionChosen(MainView::SinceOption option) {
+    view_.enableSinceDate(option == MainView::SinceOption::SinceDate);
+    updateTotal();
 }
 
-void Tracker::optionClick(int index) {
-    view_.setDatePickerEnabled(index != 0);
-    updateTotalOnChange();
-}
-
-void Tracker::datePickerChange() {
-    updateTotalOnChange();
+void Tracker::sinceDateChosen() {
+    updateTotal();
 }
 
 // ---- Corrected records ----
 
-void Tracker::recordsEdited(std::int16_t position, const RecordEditor& records) {
-    if (position < 1 || position > static_cast<int>(projects_.size())) {
+void Tracker::recordsEdited(ProjectId id, const RecordEditor& records) {
+    Project* project = catalogue_.find(id);
+    if (project == nullptr) {
         return;
     }
-    Project& project = projects_[position - 1];
-    project.setTime(clampToInt32(records.totalMinutes()));
-    // The running period is not in the file: its start stays the last
-    // activity, and without any record it is the first one too, as after a
-    // first Set Active, so that its Stop starts the file afresh.
-    const bool running = position == activeIndex_;
-    if (const std::optional<Moment> first = records.firstStart()) {
-        project.setDateStarted(*first);
-    } else {
-        project.setDateStarted(running ? project.lastActive() : Moment());
-    }
-    if (!running) {
-        project.setLastActive(records.lastStart().value_or(Moment()));
-    }
-    view_.setRowText(position, MainView::Column::TimeSpent,
-                     fromUtf8(formatMinutes(project.getTime())));
-    view_.setRowText(position, MainView::Column::DateStarted,
-                     formatDateText(project.dateStarted()));
-    view_.setRowText(position, MainView::Column::LastActive, formatDateText(project.lastActive()));
+    takeCorrectedRecords(*project, records, id == session_.project());
+    showRow(id);
     updateTotal();
+}
+
+// ---- Requests from the command line ----
+
+void Tracker::startProject(ProjectId id) {
+    if (stopping_ || catalogue_.find(id) == nullptr || id == session_.project()) {
+        return;
+    }
+    view_.selectProject(id);
+    activate(id);
+}
+
+bool Tracker::pauseByHand() {
+    if (!session_.running()) {
+        return false;
+    }
+    if (!session_.paused()) {
+        pauseOrResume();
+    } else if (!stopping_) {
+        session_.holdPause();
+    }
+    return true;
+}
+
+bool Tracker::resumeByHand() {
+    if (!session_.running()) {
+        return false;
+    }
+    if (session_.paused()) {
+        pauseOrResume();
+    }
+    return true;
+}
+
+std::int32_t Tracker::activeSeconds() {
+    return session_.activeSeconds(now(clock_), idle_.tickCount());
+}
+
+std::optional<TimedPeriod> Tracker::runningPeriod() const {
+    const Project* project = session_.project() ? catalogue_.find(*session_.project()) : nullptr;
+    if (project == nullptr) {
+        return std::nullopt;
+    }
+    const Moment start = project->lastActive();
+    const Moment wall = now(clock_);
+    const std::int64_t seconds =
+        (static_cast<std::int64_t>(wall.dayNumber()) * 86400 + wall.secondOfDay()) -
+        (static_cast<std::int64_t>(start.dayNumber()) * 86400 + start.secondOfDay());
+    // Every minute it has reached, begun or not, is time it holds.
+    return TimedPeriod{start.dayNumber(), start.secondOfDay(),
+                       (std::max<std::int64_t>(seconds, 0) + 59) / 60};
+}
+
+std::int32_t Tracker::secondsSoFar() {
+    return session_.secondsSoFar(now(clock_), idle_.tickCount());
 }
 
 } // namespace hourglen

@@ -2,146 +2,123 @@
 #pragma once
 
 #include "MainView.h"
-#include "SinceTotals.h"
+#include "Presenter.h"
+#include "Records.h"
+#include "SelectionTotals.h"
+#include "Ticker.h"
+#include "TimingSession.h"
 #include "TrayView.h"
+#include "core/Catalogue.h"
 #include "core/Clock.h"
 #include "core/FileSystem.h"
-#include "core/Moment.h"
-#include "core/Project.h"
+#include "core/Overlaps.h"
+#include "core/ProjectId.h"
 #include "core/RecordEditor.h"
 #include "platform/IdleInput.h"
 #include "settings/TimingSettings.h"
 
-#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace hourglen {
 
-// The catalogue of projects and the active timing, bound to the window and the
-// tray only through MainView and TrayView. Every handler of the program's
-// controls lands in one of these members.
+// The tracking logic: the catalogue, the timing session and the selection
+// totals, moved by what the user asks for in the window, the tray and on the
+// command line, and shown through MainView and TrayView.
 class Tracker {
 public:
-    Tracker(MainView& view, TrayView& tray, FileSystem& fileSystem, const Clock& clock,
-            IdleInput& idle, const TimingSettings& settings, Separators separators = {});
+    // `projectsDir` ends with the path separator.
+    Tracker(MainView& view, TrayView& tray, Ticker& ticker, FileSystem& fileSystem,
+            const Clock& clock, IdleInput& idle, const TimingSettings& settings,
+            std::string projectsDir, Separators separators = {});
 
-    // Set once, before loadProjects; ends with the path separator.
-    void setProjectsDir(const std::string& dir);
-    const std::string& projectsDir() const;
-
-    // Catalogue.
+    // The program's load: the projects folder's projects, read once.
     void loadProjects();
-    void newProject();
-    void deleteProject();
-    const std::vector<Project>& projects() const;
-    std::int16_t activeIndex() const;
 
-    // Active timing.
+    const Catalogue& catalogue() const { return catalogue_; }
+    // The figures of any choice of projects, from the same kept minutes as
+    // the selection total.
+    SelectionTotals& totals() { return totals_; }
+    const std::string& projectsDir() const { return catalogue_.dir(); }
+    std::optional<ProjectId> activeProject() const { return session_.project(); }
+    bool paused() const { return session_.paused(); }
+
+    // The window's commands.
     void setActive();
     void stopTiming();
-    void markActiveRow(std::int16_t position);
-    void pauseTiming(bool manual);
-    void resumeTiming();
-    void tick();
-    std::uint32_t lastInputTick();
-    bool paused() const;
-    // The tray's middle button: pause by hand, or end any pause.
-    void toggleManualPause();
-    // A pick of tray-menu project entry k.
-    void menuProjectClick(int k);
-    // Seconds of the running period so far, its pauses left out.
-    std::int32_t activeSeconds();
+    void newProject();
+    void deleteProject();
+    // A click on the list selected rows; keys moved the selection.
+    void selectionClicked();
+    void selectionMoved();
+    void sinceOptionChosen(MainView::SinceOption option);
+    void sinceDateChosen();
+    // Recomputes the selection total from the files as they are now.
+    void updateTotal();
 
-    // Requests from outside the window.
-    // The position of the first project with this title, 0 when none has it.
-    int positionOf(const QString& title) const;
-    // Selects project k and runs Set Active on it; the active project stays
-    // as it is.
-    void startProject(int k);
-    // The middle button's manual pause and its end, leaving a manual pause
-    // or a run as it is; false while no project is active. A pause of the
-    // idle rule becomes a manual one, which input does not end.
-    bool pauseByHand();
-    bool resumeByHand();
-    // Seconds of the running period so far, every pause left out, also one
-    // going on now.
-    std::int32_t secondsSoFar();
+    // The tray: the middle button pauses by hand or ends any pause; a
+    // project entry starts or stops timing its project.
+    void pauseOrResume();
+    void trayProjectPicked(ProjectId id);
+
+    // Every second while a period runs.
+    void tick();
 
     // The program is ending: records a running period, once.
-    void unload();
+    void programEnding();
 
-    // Selection totals and their events.
-    // Recomputes the figure. The events below recompute it only when the
-    // selected rows, the option or the date differ from the last figure's.
-    void updateTotal();
-    void listClick();
-    void listKeyUp();
-    void optionClick(int index);
-    void datePickerChange();
+    // The project's records were corrected in its file: the project, its
+    // row and the selection total follow what it now holds.
+    void recordsEdited(ProjectId id, const RecordEditor& records);
 
-    // The records of the project at `position` were corrected in its file:
-    // the project, its row and the selection total follow what it now holds.
-    void recordsEdited(std::int16_t position, const RecordEditor& records);
+    // Requests from the command line. A start selects the project and sets
+    // it active; the active project stays as it is. The pauses by hand leave
+    // a pause or a run as it is, and are false while no project is active;
+    // a pause of the idle rule becomes one by hand, which input does not end.
+    void startProject(ProjectId id);
+    // New Project with this name, without the question; on failure the
+    // reason is the warning New Project shows, and nothing changed.
+    Status createProject(const std::string& name, ProjectId& made);
+    // The period being timed, from its start to now; none while no project
+    // is active.
+    std::optional<TimedPeriod> runningPeriod() const;
+    bool pauseByHand();
+    bool resumeByHand();
+    // Seconds of the running period so far, the pauses that ended left out.
+    std::int32_t activeSeconds();
+    // The same, a pause going on left out too.
+    std::int32_t secondsSoFar();
 
 private:
-    // What a figure was made from: positions of the selected rows, the
-    // option, and the date when the option reads it.
-    struct TotalInputs {
-        std::vector<int> rows;
-        MainView::SinceOption option = MainView::SinceOption::AllRecords;
-        Moment date;
-        friend bool operator==(const TotalInputs&, const TotalInputs&) = default;
-    };
-    TotalInputs totalInputs() const;
-    void updateTotalOnChange();
-    void addProjectRow(const Project& project);
-    void removeProjectRow(std::int16_t position);
-    std::optional<std::int16_t> selectedProject() const;
-    // Where the running period ends now: its start on the wall clock plus the
-    // time the program's own counter has run since. Setting the clock, or the
-    // end of summer time, moves the wall clock but not this.
-    Moment periodEnd();
-    void catchUpElapsed();
-    // Why `name` cannot be a project's name, or empty when it can.
-    static QString nameProblem(const QString& name);
-    // Writes the stopped period's record, offering to try again while it fails.
-    void recordPeriod(Project& project, std::int32_t minutes);
-    static void tellStandardError(const QString& text);
-    QString formatDateText(Moment m) const;
-    QString formatClockText(std::int32_t seconds) const;
+    // Set Active on this project.
+    void activate(ProjectId id);
+    void beginPause(TimingSession::Pause kind);
+    void endPause();
+    void addToViews(const std::vector<ProjectRow>& rows, const std::vector<TrayEntry>& entries);
+    void showRow(ProjectId id);
+    void showTiming();
+    void showTray();
+    void showCommands();
 
     MainView& view_;
     TrayView& tray_;
-    FileSystem& fileSystem_;
+    Ticker& ticker_;
     const Clock& clock_;
     IdleInput& idle_;
     const TimingSettings& settings_;
-    Separators separators_;
-    std::string projectsDir_;
+    Presenter presenter_;
+    Catalogue catalogue_;
+    TimingSession session_;
+    SelectionTotals totals_;
+    PeriodRecorder recorder_;
 
-    std::int16_t activeIndex_ = 0;
-    Moment activeSince_;
-    // The counter's reading when the period's elapsed time was last brought
-    // up to date, and that time in milliseconds.
-    std::uint32_t elapsedTick_ = 0;
-    std::int64_t elapsedMs_ = 0;
-    std::vector<Project> projects_;
-    std::uint32_t pauseTick_ = 0;
-    // Milliseconds, wide enough that no run of pauses can overflow it.
-    std::int64_t pausedMs_ = 0;
-    bool paused_ = false;
-    bool manualPause_ = false;
+    TimingShown timing_;
+    CommandsShown commands_;
     // A Stop Timing is under way; it may be waiting on the user to retry a
     // failed write while the timer and the tray go on delivering events.
     bool stopping_ = false;
-    bool unloaded_ = false;
-    SinceTotals sinceTotals_;
-    // Unset until the first figure, and again once the catalogue has changed
-    // under the positions.
-    std::optional<TotalInputs> lastTotalInputs_;
+    bool ending_ = false;
 };
 
 } // namespace hourglen

@@ -3,6 +3,7 @@
 
 namespace hourglen {
 
-enum class TrayState { trayIdle, trayActive, trayPaused };
+// What the tray icon shows: no project timed, one timed, or one paused.
+enum class TrayState { Idle, Active, Paused };
 
 } // namespace hourglen

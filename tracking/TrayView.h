@@ -2,23 +2,37 @@
 #pragma once
 
 #include "TrayState.h"
+#include "core/ProjectId.h"
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace hourglen {
 
-// What the tracking logic changes on the tray icon and its menu. Positions
-// count from 1 and are catalogue positions.
+// One project entry of the tray menu.
+struct TrayEntry {
+    ProjectId id;
+    QString title;
+};
+
+// What the tray shows of the timing: the icon's state, its tip, and the
+// entry that carries the check mark.
+struct TrayShown {
+    TrayState state = TrayState::Idle;
+    QString tip;
+    std::optional<ProjectId> checked;
+};
+
+// What the tracking logic changes on the tray icon and its menu. The menu
+// keeps the catalogue's order; entries are named by their project's identity.
 class TrayView {
 public:
     virtual ~TrayView() = default;
-    virtual void appendMenuEntry(const QString& caption) = 0;
-    virtual void removeMenuEntry(int position) = 0;
-    virtual void setMenuCheck(int position, bool checked) = 0;
-    virtual void setMenuDashVisible(bool visible) = 0;
-    // No tip leaves the tip as it was.
-    virtual void updateTrayIcon(TrayState state, const std::optional<QString>& tip) = 0;
+    // Entries come at the end, in the catalogue's order.
+    virtual void addEntries(const std::vector<TrayEntry>& entries) = 0;
+    virtual void removeEntry(ProjectId id) = 0;
+    virtual void showTray(const TrayShown& shown) = 0;
 };
 
 } // namespace hourglen

@@ -22,11 +22,11 @@ constexpr qsizetype tipLength = 63;
 
 int pictureOf(TrayState state) {
     switch (state) {
-    case TrayState::trayIdle:
+    case TrayState::Idle:
         return ImageList::greyClock;
-    case TrayState::trayActive:
+    case TrayState::Active:
         return ImageList::greenClock;
-    case TrayState::trayPaused:
+    case TrayState::Paused:
         return ImageList::yellowClock;
     }
     return ImageList::greyClock;
@@ -55,22 +55,24 @@ struct TrayIcon::State {
     QSystemTrayIcon* icon = nullptr;
     QMenu menu;
     QAction* dash = nullptr;
-    // The project entries. Their menu entries are made when the menu first
-    // opens: a menu takes each entry in a time that grows with the entries it
-    // already holds. Until then an entry is only its title and its check; the
+    // The project entries, in the catalogue's order, and each one's project;
+    // identities grow in that order. Their menu entries are made when the
+    // menu first opens: a menu takes each entry in a time that grows with the
+    // entries it already holds. Until then an entry is only its title; the
     // titles wait one after another in UTF-8, since a string each would take
     // megabytes for a catalogue of many thousands of projects. Once made, the
     // menu entries are all there is of them.
+    std::deque<ProjectId> ids;
     QByteArray titles;
     // Where each entry's title ends in titles. A deque grows without copying
     // itself, which would leave the old copies behind as free memory.
     std::deque<qsizetype> titleEnds;
-    std::vector<bool> checked;
     bool built = false;
     std::vector<QAction*> projects;
+    // The entry of the project being timed carries the check mark.
+    std::optional<ProjectId> checked;
     QString tip = QStringLiteral("No project active");
 
-    int entryCount() const { return static_cast<int>(built ? projects.size() : titleEnds.size()); }
     qsizetype titleStart(std::size_t entry) const { return entry == 0 ? 0 : titleEnds[entry - 1]; }
     QString title(std::size_t entry) const {
         const qsizetype start = titleStart(entry);
@@ -113,7 +115,7 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
         if (action->isCheckable()) {
             action->setChecked(true);
         }
-        emit projectPicked(static_cast<int>(found - d_->projects.begin()) + 1);
+        emit projectPicked(d_->ids[static_cast<std::size_t>(found - d_->projects.begin())]);
     });
     d_->icon->setContextMenu(&d_->menu);
     connect(d_->icon, &QSystemTrayIcon::activated, this,
@@ -147,11 +149,10 @@ void TrayIcon::buildProjectActions() {
     d_->built = true;
     d_->projects.reserve(d_->titleEnds.size());
     for (std::size_t entry = 0; entry < d_->titleEnds.size(); ++entry) {
-        addProjectAction(d_->title(entry), d_->checked[entry]);
+        addProjectAction(d_->title(entry), d_->ids[entry] == d_->checked);
     }
     d_->titles = QByteArray();
     d_->titleEnds = {};
-    d_->checked = {};
 }
 
 void TrayIcon::addTrayIcon() {
@@ -161,7 +162,7 @@ void TrayIcon::addTrayIcon() {
         buildProjectActions();
     }
     d_->tip = QStringLiteral("No project active");
-    d_->icon->setIcon(d_->images.picture(pictureOf(TrayState::trayIdle)));
+    d_->icon->setIcon(d_->images.picture(pictureOf(TrayState::Idle)));
     d_->icon->setToolTip(d_->tip);
     d_->icon->show();
 }
@@ -170,18 +171,22 @@ void TrayIcon::removeTrayIcon() {
     d_->icon->hide();
 }
 
-void TrayIcon::appendMenuEntry(const QString& caption) {
-    if (d_->built) {
-        addProjectAction(caption, false);
-        return;
+void TrayIcon::addEntries(const std::vector<TrayEntry>& entries) {
+    for (const TrayEntry& entry : entries) {
+        d_->ids.push_back(entry.id);
+        if (d_->built) {
+            addProjectAction(entry.title, entry.id == d_->checked);
+        } else {
+            d_->titles += entry.title.toUtf8();
+            d_->titleEnds.push_back(d_->titles.size());
+        }
     }
-    d_->titles += caption.toUtf8();
-    d_->titleEnds.push_back(d_->titles.size());
-    d_->checked.push_back(false);
+    // The separator after the project entries shows while there are some.
+    d_->dash->setVisible(!d_->ids.empty());
 }
 
-void TrayIcon::addProjectAction(const QString& caption, bool checked) {
-    auto* action = new QAction(menuText(caption, d_->statusNotifier), &d_->menu);
+void TrayIcon::addProjectAction(const QString& title, bool checked) {
+    auto* action = new QAction(menuText(title, d_->statusNotifier), &d_->menu);
     if (checked) {
         action->setCheckable(true);
         action->setChecked(true);
@@ -190,52 +195,60 @@ void TrayIcon::addProjectAction(const QString& caption, bool checked) {
     d_->projects.push_back(action);
 }
 
-void TrayIcon::removeMenuEntry(int position) {
-    if (position < 1 || position > d_->entryCount()) {
+std::optional<std::size_t> TrayIcon::entryOf(ProjectId id) const {
+    const auto found = std::lower_bound(d_->ids.begin(), d_->ids.end(), id);
+    if (found == d_->ids.end() || *found != id) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - d_->ids.begin());
+}
+
+void TrayIcon::removeEntry(ProjectId id) {
+    const std::optional<std::size_t> found = entryOf(id);
+    if (!found) {
         return;
     }
+    const std::size_t entry = *found;
+    const auto offset = static_cast<std::ptrdiff_t>(entry);
+    d_->ids.erase(d_->ids.begin() + offset);
+    d_->dash->setVisible(!d_->ids.empty());
     if (d_->built) {
-        QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
-        d_->projects.erase(d_->projects.begin() + (position - 1));
+        QAction* action = d_->projects[entry];
+        d_->projects.erase(d_->projects.begin() + offset);
         d_->menu.removeAction(action);
         action->deleteLater();
         return;
     }
-    const auto entry = static_cast<std::size_t>(position - 1);
     const qsizetype start = d_->titleStart(entry);
     const qsizetype length = d_->titleEnds[entry] - start;
     d_->titles.remove(start, length);
-    d_->titleEnds.erase(d_->titleEnds.begin() + (position - 1));
-    for (auto end = d_->titleEnds.begin() + (position - 1); end != d_->titleEnds.end(); ++end) {
+    d_->titleEnds.erase(d_->titleEnds.begin() + offset);
+    for (auto end = d_->titleEnds.begin() + offset; end != d_->titleEnds.end(); ++end) {
         *end -= length;
     }
-    d_->checked.erase(d_->checked.begin() + (position - 1));
 }
 
-void TrayIcon::setMenuCheck(int position, bool checked) {
-    if (position < 1 || position > d_->entryCount()) {
+void TrayIcon::setChecked(std::optional<ProjectId> id, bool checked) {
+    if (!id || !d_->built) {
         return;
     }
-    if (!d_->built) {
-        d_->checked[static_cast<std::size_t>(position - 1)] = checked;
-        return;
+    if (const std::optional<std::size_t> entry = entryOf(*id)) {
+        QAction* action = d_->projects[*entry];
+        // Only the checked entry is checkable: styles draw an empty box beside
+        // every other checkable entry, which the menu does not show.
+        action->setCheckable(checked);
+        action->setChecked(checked);
     }
-    QAction* action = d_->projects[static_cast<std::size_t>(position - 1)];
-    // Only the checked entry is checkable: styles draw an empty box beside
-    // every other checkable entry, which the menu does not show.
-    action->setCheckable(checked);
-    action->setChecked(checked);
 }
 
-void TrayIcon::setMenuDashVisible(bool visible) {
-    d_->dash->setVisible(visible);
-}
-
-void TrayIcon::updateTrayIcon(TrayState state, const std::optional<QString>& tip) {
-    if (tip) {
-        d_->tip = tip->left(tipLength);
+void TrayIcon::showTray(const TrayShown& shown) {
+    if (shown.checked != d_->checked) {
+        setChecked(d_->checked, false);
+        d_->checked = shown.checked;
+        setChecked(d_->checked, true);
     }
-    d_->icon->setIcon(d_->images.picture(pictureOf(state)));
+    d_->tip = shown.tip.left(tipLength);
+    d_->icon->setIcon(d_->images.picture(pictureOf(shown.state)));
     d_->icon->setToolTip(d_->tip);
 }
 

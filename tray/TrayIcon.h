@@ -6,8 +6,10 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace hourglen {
 
@@ -24,21 +26,22 @@ public:
     // False where the desktop offers no notification area at all.
     static bool trayAvailable();
 
-    void appendMenuEntry(const QString& caption) override;
-    void removeMenuEntry(int position) override;
-    void setMenuCheck(int position, bool checked) override;
-    void setMenuDashVisible(bool visible) override;
-    void updateTrayIcon(TrayState state, const std::optional<QString>& tip) override;
+    void addEntries(const std::vector<TrayEntry>& entries) override;
+    void removeEntry(ProjectId id) override;
+    void showTray(const TrayShown& shown) override;
 
 signals:
     void openRequested();     // left double-click and "Open Hourglen"
     void settingsRequested(); // "Settings"
     void exitRequested();     // "Exit"
     void middleClicked();     // manual pause or resume
-    void projectPicked(int k);
+    void projectPicked(ProjectId id);
 
 private:
-    void addProjectAction(const QString& caption, bool checked);
+    void addProjectAction(const QString& title, bool checked);
+    // Where the project's entry stands among the project entries.
+    std::optional<std::size_t> entryOf(ProjectId id) const;
+    void setChecked(std::optional<ProjectId> id, bool checked);
     // The project entries, made once: when the menu first opens.
     void buildProjectActions();
 

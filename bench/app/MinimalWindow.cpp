@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal Window"));
-    // The main window's client area: 6375 x 5175 twips.
+    // The main window's size at the classic small dialog font.
     window.setFixedSize(425, 345);
     if (argc > 1 && std::strcmp(argv[1], "--label") == 0) {
         auto* label = new QLabel(QStringLiteral("Minimal Window"), &window);

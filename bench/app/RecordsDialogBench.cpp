@@ -64,7 +64,7 @@ void loadProject(benchmark::State& state) {
     for (auto _ : state) {
         Project project(files);
         benchmark::DoNotOptimize(project.load(dir, path.filename().string()));
-        benchmark::DoNotOptimize(project.getTime());
+        benchmark::DoNotOptimize(project.totalMinutes());
     }
 }
 
@@ -111,7 +111,8 @@ void writeFileOnce(benchmark::State& state) {
             break;
         }
     }
-    files.removeFile(copy);
+    // A copy left behind in the benchmark's own folder does no harm.
+    ignoreFailure(files.removeFile(copy));
 }
 
 void saveOneChange(benchmark::State& state) {

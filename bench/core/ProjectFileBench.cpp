@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Reads one project file of a million records: a plain read of its bytes (the
-// floor any reader stands on), a project's load, getTimeSince, and the index
+// floor any reader stands on), a project's load, minutesSince, and the index
 // that a since-date total keeps of an unchanged file.
 
 #include "core/Project.h"
@@ -75,13 +75,13 @@ void load(benchmark::State& state) {
     for (auto _ : state) {
         Project project(files);
         benchmark::DoNotOptimize(project.load(projectsDir, fileName));
-        total = project.getTime();
+        total = project.totalMinutes();
         benchmark::DoNotOptimize(total);
     }
     state.counters["records"] = recordCount;
 }
 
-void getTimeSince(benchmark::State& state) {
+void minutesSince(benchmark::State& state) {
     LocalFileSystem files;
     Project project(files);
     benchmark::DoNotOptimize(project.load(projectsDir, fileName));
@@ -89,8 +89,8 @@ void getTimeSince(benchmark::State& state) {
     const Moment from(36526.0 + recordCount / 8.0);
     for (auto _ : state) {
         std::int32_t sum = 0;
-        if (!project.getTimeSince(from, sum).ok()) {
-            state.SkipWithError("getTimeSince failed");
+        if (!project.minutesSince(from, sum).ok()) {
+            state.SkipWithError("minutesSince failed");
             break;
         }
         benchmark::DoNotOptimize(sum);
@@ -100,7 +100,7 @@ void getTimeSince(benchmark::State& state) {
 
 BENCHMARK(plainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(load)->Unit(benchmark::kMillisecond);
-BENCHMARK(getTimeSince)->Unit(benchmark::kMillisecond);
+BENCHMARK(minutesSince)->Unit(benchmark::kMillisecond);
 
 // What a since-date total keeps of an unchanged file: built once per change
 // of the file, asked at every figure.
@@ -110,7 +110,8 @@ void indexRecords(benchmark::State& state) {
     benchmark::DoNotOptimize(project.load(projectsDir, fileName));
     for (auto _ : state) {
         SinceIndex index;
-        if (!project.indexRecords(index).ok()) {
+        std::size_t badLines = 0;
+        if (!project.indexRecords(index, badLines).ok()) {
             state.SkipWithError("indexRecords failed");
             break;
         }
@@ -124,7 +125,8 @@ void sinceFromIndex(benchmark::State& state) {
     Project project(files);
     benchmark::DoNotOptimize(project.load(projectsDir, fileName));
     SinceIndex index;
-    benchmark::DoNotOptimize(project.indexRecords(index));
+    std::size_t badLines = 0;
+    benchmark::DoNotOptimize(project.indexRecords(index, badLines));
     const Moment from(36526.0 + recordCount / 8.0);
     for (auto _ : state) {
         std::int32_t sum = 0;

@@ -5,15 +5,21 @@
 
 namespace hourglen {
 
-void BenchDesktop::appendRow(const QStringList&) {
-    ++rows_;
+void BenchDesktop::addProjects(const std::vector<ProjectRow>& rows) {
+    for (const ProjectRow& row : rows) {
+        ids_.push_back(row.id);
+    }
 }
 
-void BenchDesktop::removeRow(int) {
-    --rows_;
+void BenchDesktop::removeProject(ProjectId id) {
+    ids_.erase(std::remove(ids_.begin(), ids_.end(), id), ids_.end());
 }
 
-void BenchDesktop::setTotalCaption(const QString& text) {
+std::optional<ProjectId> BenchDesktop::currentProject() const {
+    return ids_.empty() ? std::nullopt : std::optional(ids_.front());
+}
+
+void BenchDesktop::showTotal(const QString& text) {
     total = text;
 }
 

@@ -4,49 +4,47 @@
 #include "core/Clock.h"
 #include "platform/IdleInput.h"
 #include "tracking/MainView.h"
+#include "tracking/Ticker.h"
 #include "tracking/TrayView.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace hourglen {
 
 // Everything around the tracker that a benchmark does not measure: a window
-// and tray that show nothing (every row counts as selected), a clock that
-// stands still and an idle source without input.
-class BenchDesktop final : public MainView, public TrayView, public Clock, public IdleInput {
+// and tray that show nothing (every row counts as selected), a tick that never
+// comes, a clock that stands still and an idle source without input.
+class BenchDesktop final : public MainView,
+                           public TrayView,
+                           public Ticker,
+                           public Clock,
+                           public IdleInput {
 public:
-    void appendRow(const QStringList& texts) override;
-    void removeRow(int position) override;
-    void setRowText(int, Column, const QString&) override {}
-    void setRowMarker(int, bool) override {}
-    void redrawList() override {}
-    int rowCount() const override { return rows_; }
-    int selectedRow() const override { return rows_ > 0 ? 1 : 0; }
-    bool isRowSelected(int) const override { return true; }
-    void setRowSelected(int, bool) override {}
-    void makeSelectedRow(int) override {}
-    void setCurLastCaption(const QString&) override {}
-    void setActiveTimeCaption(const QString&) override {}
-    void setActiveTimeLeft(int) override {}
-    void setTimeIdleCaption(const QString&) override {}
-    void setTotalCaption(const QString& text) override;
-    void setActiveEnabled(bool) override {}
-    void setStopEnabled(bool) override {}
-    void setDeleteEnabled(bool) override {}
-    void setTimerEnabled(bool) override {}
-    void setPausedShown(bool) override {}
+    void addProjects(const std::vector<ProjectRow>& rows) override;
+    void updateProject(const ProjectRow&) override {}
+    void removeProject(ProjectId id) override;
+    std::optional<ProjectId> currentProject() const override;
+    std::vector<ProjectId> selectedProjects() const override { return ids_; }
+    void selectProject(ProjectId) override {}
+    void reserveActiveClockCaptions(const QStringList&) override {}
+    void showTiming(const TimingShown&) override {}
+    void showTotal(const QString& text) override;
+    void showCommands(const CommandsShown&) override {}
     SinceOption sinceOption() const override { return option; }
-    Moment datePickerValue() const override { return date; }
-    void setDatePickerValue(Moment value) override { date = value; }
-    void setDatePickerEnabled(bool) override {}
+    Moment sinceDate() const override { return date; }
+    void enableSinceDate(bool) override {}
     QString promptProjectName(const QString&) override { return {}; }
     void warn(const QString& text) override;
     bool confirm(const QString&) override { return false; }
     bool askRetry(const QString&) override { return false; }
 
-    void appendMenuEntry(const QString&) override {}
-    void removeMenuEntry(int) override {}
-    void setMenuCheck(int, bool) override {}
-    void setMenuDashVisible(bool) override {}
-    void updateTrayIcon(TrayState, const std::optional<QString>&) override {}
+    void addEntries(const std::vector<TrayEntry>&) override {}
+    void removeEntry(ProjectId) override {}
+    void showTray(const TrayShown&) override {}
+
+    void setTicking(bool) override {}
 
     CivilTime localNow() const override { return {2026, 3, 2, 12, 0, 0}; }
 
@@ -54,13 +52,15 @@ public:
     std::uint32_t lastInputTick() override { return 0; }
     bool available() const override { return false; }
 
+    int rowCount() const { return static_cast<int>(ids_.size()); }
+
     SinceOption option = SinceOption::AllRecords;
     Moment date;
     QString total;
     int warnings = 0;
 
 private:
-    int rows_ = 0;
+    std::vector<ProjectId> ids_;
 };
 
 } // namespace hourglen

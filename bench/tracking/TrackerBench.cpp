@@ -65,9 +65,8 @@ void BM_LoadProjects(benchmark::State& state) {
     TimingSettings settings;
     for (auto _ : state) {
         BenchDesktop desktop;
-        auto tracker =
-            std::make_unique<Tracker>(desktop, desktop, fileSystem, desktop, desktop, settings);
-        tracker->setProjectsDir(files.dir());
+        auto tracker = std::make_unique<Tracker>(desktop, desktop, desktop, fileSystem, desktop,
+                                                 desktop, settings, files.dir());
         tracker->loadProjects();
         if (desktop.rowCount() != shapes[shapeOf(state)].projects || desktop.warnings != 0) {
             state.SkipWithError("the catalogue did not load");
@@ -86,8 +85,8 @@ BENCHMARK(BM_LoadProjects)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 // chosen.
 struct SinceScene {
     explicit SinceScene(std::size_t shape)
-        : tracker(desktop, desktop, files, desktop, desktop, settings) {
-        tracker.setProjectsDir(catalogue(shape).dir());
+        : tracker(desktop, desktop, desktop, files, desktop, desktop, settings,
+                  catalogue(shape).dir()) {
         tracker.loadProjects();
         desktop.date = Moment::fromCivil({2021, 6, 1});
     }
@@ -142,13 +141,13 @@ BENCHMARK(BM_TotalSinceDateUnchanged)->DenseRange(0, 2)->Unit(benchmark::kMillis
 void BM_OptionClicksUnchanged(benchmark::State& state) {
     SinceScene scene(shapeOf(state));
     scene.desktop.option = MainView::SinceOption::SinceDate;
-    scene.tracker.optionClick(1);
+    scene.tracker.sinceOptionChosen(MainView::SinceOption::SinceDate);
     const std::int64_t reads = scene.files.reads;
     for (auto _ : state) {
         scene.desktop.option = MainView::SinceOption::AllRecords;
-        scene.tracker.optionClick(0);
+        scene.tracker.sinceOptionChosen(MainView::SinceOption::AllRecords);
         scene.desktop.option = MainView::SinceOption::SinceDate;
-        scene.tracker.optionClick(1);
+        scene.tracker.sinceOptionChosen(MainView::SinceOption::SinceDate);
         benchmark::DoNotOptimize(scene.desktop.total);
     }
     state.counters["reads"] =

@@ -11,17 +11,21 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace hourglen {
 namespace {
 
 std::unique_ptr<TrayIcon> filledTray(const ImageList& images, int entries) {
     auto tray = std::make_unique<TrayIcon>(images);
+    std::vector<TrayEntry> made;
     for (int i = 0; i < entries; ++i) {
-        tray->appendMenuEntry(QStringLiteral("Project %1").arg(i));
+        made.push_back(
+            {ProjectId{static_cast<std::uint32_t>(i + 1)}, QStringLiteral("Project %1").arg(i)});
     }
-    tray->setMenuDashVisible(entries > 0);
+    tray->addEntries(made);
     tray->addTrayIcon();
     return tray;
 }

@@ -445,6 +445,7 @@ Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
     stamp.size = static_cast<std::uint64_t>(info.st_size);
     stamp.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
                        static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    stamp.ownedByUser = info.st_uid == ::geteuid();
     return Status::success();
 }
 
@@ -478,7 +479,9 @@ Status LocalFileSystem::removeFile(const std::string& path) {
 }
 
 Status LocalFileSystem::createDirectory(const std::string& path) {
-    if (::mkdir(path.c_str(), 0777) != 0) {
+    // Where homes are open to every user, as Debian's are, others could read
+    // the files of a folder made with the mask's mode.
+    if (::mkdir(path.c_str(), 0700) != 0) {
         const int error = errno;
         if (error == EEXIST && directoryExists(path)) {
             return Status::success();

@@ -10,9 +10,12 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace hourglen {
@@ -172,6 +175,85 @@ DWORD attributesOf(const std::string& path) {
 constexpr DWORD notOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
                               FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
 
+// True when the file's owner is the user that runs this program.
+bool ownedByThisUser(HANDLE file) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                          nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+        return false;
+    }
+    bool same = false;
+    HANDLE token = nullptr;
+    if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        std::vector<unsigned char> user(size);
+        same = size > 0 && ::GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+               ::EqualSid(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, owner);
+        ::CloseHandle(token);
+    }
+    ::LocalFree(descriptor);
+    return same;
+}
+
+// The lock that appends and replaces of this program take in a file's folder,
+// so that no append lands between a replace's last look at the file and its
+// rename. Windows cannot rename over a file that someone holds open, as a
+// lock on the file itself would, so the lock is a byte of a hidden file
+// beside it, locked for as long as this object lives. A folder where the
+// file cannot be made takes no temporary file either, so no replace can run
+// there; an append then goes on without the lock.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& path) {
+        const std::size_t slash = path.find_last_of("\\/");
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+        file_ = ::CreateFileW(
+            extendedPath(folder + "\\.hourglen.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+            FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (file_ == INVALID_HANDLE_VALUE) {
+            error_ = ::GetLastError();
+            return;
+        }
+        if (!isDiskFile(file_) || isLink(file_)) {
+            error_ = ERROR_ACCESS_DENIED;
+            release();
+            return;
+        }
+        // Waits for the holder to let go; a holder that ends lets go with it.
+        OVERLAPPED at{};
+        if (!::LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) {
+            error_ = ::GetLastError();
+            release();
+        }
+    }
+    ~FolderLock() {
+        if (file_ != INVALID_HANDLE_VALUE) {
+            OVERLAPPED at{};
+            ::UnlockFileEx(file_, 0, 1, 0, &at);
+        }
+        release();
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // 0 once the lock is held, else why not.
+    DWORD error() const { return error_; }
+
+private:
+    void release() {
+        if (file_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(file_);
+            file_ = INVALID_HANDLE_VALUE;
+        }
+    }
+
+    HANDLE file_ = INVALID_HANDLE_VALUE;
+    DWORD error_ = 0;
+};
+
 } // namespace
 
 Status LocalFileSystem::readFile(const std::string& path, std::string& content) {
@@ -266,6 +348,10 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
     } else if (mode == WriteMode::CreateNew) {
         disposition = CREATE_NEW;
     }
+    std::optional<FolderLock> lock;
+    if (append) {
+        lock.emplace(path);
+    }
     // Write access, not only the right to append, because FlushFileBuffers is
     // documented to need it (and cutting back a failed append too). Others
     // may read meanwhile, but not write, so a cut never takes their record.
@@ -315,10 +401,17 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
 
 Status LocalFileSystem::replaceFile(const std::string& from, const std::string& to,
                                     const Condition& stillWanted) {
-    // Asked just before the move; without a lock here, another writer can
-    // still come between the two.
-    if (stillWanted && !stillWanted()) {
-        return failure("Could not save", to, "It was changed meanwhile");
+    // Asked just before the move, and held until the move is done, under the
+    // lock that appends take: none can come between the two.
+    std::optional<FolderLock> lock;
+    if (stillWanted) {
+        lock.emplace(to);
+        if (const DWORD error = lock->error(); error != 0) {
+            return failure("Could not save", to, error);
+        }
+        if (!stillWanted()) {
+            return failure("Could not save", to, "It was changed meanwhile");
+        }
     }
     const std::wstring source = extendedPath(from);
     const std::wstring target = extendedPath(to);
@@ -344,9 +437,9 @@ Status LocalFileSystem::replaceFile(const std::string& from, const std::string& 
 }
 
 Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
-    // Opened for its attributes only, so that no writer is kept out, and as
-    // the name itself: a link is not followed.
-    Handle file(::CreateFileW(extendedPath(path).c_str(), FILE_READ_ATTRIBUTES,
+    // Opened for its attributes and its owner only, so that no writer is
+    // kept out, and as the name itself: a link is not followed.
+    Handle file(::CreateFileW(extendedPath(path).c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.valid()) {
@@ -367,6 +460,7 @@ Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
     stamp.file = join(info.nFileIndexHigh, info.nFileIndexLow);
     stamp.size = join(info.nFileSizeHigh, info.nFileSizeLow);
     stamp.modifiedNs = (steps - stepsBefore1970) * 100;
+    stamp.ownedByUser = ownedByThisUser(file.get());
     return Status::success();
 }
 

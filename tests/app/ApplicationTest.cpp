@@ -5,6 +5,7 @@
 #include "app/RecordsDialog.h"
 #include "report/ReportTableModel.h"
 #include "report/ReportWindow.h"
+#include "shell/ObjectNames.h"
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
@@ -13,13 +14,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -29,7 +33,9 @@
 
 #include <QtGui/private/qguiapplication_p.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 
 namespace hourglen {
@@ -67,7 +73,7 @@ protected:
         return widget;
     }
 
-    QTreeView* list() const { return child<QTreeView>("lvProjects"); }
+    QTreeView* list() const { return child<QTreeView>(objectNames::projectList); }
     int rowCount() const { return list()->model()->rowCount(); }
     QModelIndex cell(int position, int column = 0) const {
         return list()->model()->index(position - 1, column);
@@ -78,7 +84,7 @@ protected:
     bool hasMarker(const QString& title) const {
         return !cell(row(title)).data(Qt::DecorationRole).value<QIcon>().isNull();
     }
-    QString total() const { return child<QLabel>("lblTotalTime")->text(); }
+    QString total() const { return child<QLabel>(objectNames::totalFigure)->text(); }
 
     int row(const QString& title) const {
         for (int position = 1; position <= rowCount(); ++position) {
@@ -141,12 +147,12 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
     const int code = runWith([this] {
         EXPECT_TRUE(app->window().isVisible());
         EXPECT_EQ(rowCount(), 2);
-        EXPECT_EQ(child<QDateEdit>("DTPicker1")->date(), QDate::currentDate());
-        EXPECT_TRUE(child<QRadioButton>("optSince0")->isChecked());
+        EXPECT_EQ(child<QDateEdit>(objectNames::sinceDate)->date(), QDate::currentDate());
+        EXPECT_TRUE(child<QRadioButton>(objectNames::allRecordsOption)->isChecked());
         EXPECT_EQ(total(), "0 hrs 0 mins");
-        EXPECT_TRUE(child("cmdActive")->isEnabled());
-        EXPECT_TRUE(child("cmdDelete")->isEnabled());
-        EXPECT_FALSE(child("cmdStop")->isEnabled());
+        EXPECT_TRUE(child(objectNames::setActiveButton)->isEnabled());
+        EXPECT_TRUE(child(objectNames::deleteButton)->isEnabled());
+        EXPECT_FALSE(child(objectNames::stopButton)->isEnabled());
 
         clickRow("Alpha");
         EXPECT_EQ(total(), "1 hrs 30 mins");
@@ -157,16 +163,42 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
         QTest::keyClick(list(), row("Alpha") == 1 ? Qt::Key_Up : Qt::Key_Down);
         EXPECT_EQ(total(), "1 hrs 30 mins");
 
-        click("optSince1");
-        EXPECT_TRUE(child("DTPicker1")->isEnabled());
+        click(objectNames::sinceDateOption);
+        EXPECT_TRUE(child(objectNames::sinceDate)->isEnabled());
         EXPECT_EQ(total(), "0 hrs 0 mins");
-        child<QDateEdit>("DTPicker1")->setDate(QDate(2024, 1, 1));
+        child<QDateEdit>(objectNames::sinceDate)->setDate(QDate(2024, 1, 1));
         EXPECT_EQ(total(), "1 hrs 30 mins");
-        click("optSince0");
-        EXPECT_FALSE(child("DTPicker1")->isEnabled());
+        click(objectNames::allRecordsOption);
+        EXPECT_FALSE(child(objectNames::sinceDate)->isEnabled());
         app->requestEnd();
     });
     EXPECT_EQ(code, 0);
+}
+
+// At start: settings that are no file are not opened, and the user is told;
+// a save's temporary file that a crash left is removed, and nothing else.
+TEST_F(ApplicationTest, StartWarnsOfUnreadableSettingsAndTidiesUpAfterACrash) {
+    QDir().mkpath(QString::fromStdString(config.path()) + QStringLiteral("Hourglen/Hourglen.ini"));
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const QStringList names = {QStringLiteral(".hourglen-0123456789abcdef.tmp"),
+                               QStringLiteral(".hourglen-notours.tmp")};
+    for (const QString& name : names) {
+        write(name, "#2024-01-02 10:00:00#,90\r\n");
+        std::filesystem::last_write_time(nativePath((projectsDir() + name).toStdString()), hourAgo);
+    }
+    QString warning;
+    answerModal<QMessageBox>([&](QMessageBox* box) {
+        warning = box->text();
+        box->accept();
+    });
+    const int code = runWith([this] {
+        EXPECT_EQ(rowCount(), 2);
+        app->requestEnd();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(warning.contains(QStringLiteral("is no ordinary file"))) << warning.toStdString();
+    EXPECT_FALSE(QFile::exists(projectsDir() + names[0]));
+    EXPECT_TRUE(QFile::exists(projectsDir() + names[1]));
 }
 
 TEST_F(ApplicationTest, EnterOpensTheRecordsAndTheRowFollowsAChange) {
@@ -209,7 +241,7 @@ TEST_F(ApplicationTest, ReportOpensOnTheSelectionOrOnEveryProject) {
             return titles;
         };
         QAction* entry = nullptr;
-        for (QAction* action : child<QMenu>("listMenu")->actions()) {
+        for (QAction* action : child<QMenu>(objectNames::projectMenu)->actions()) {
             if (action->text() == QStringLiteral("Report…")) {
                 entry = action;
             }
@@ -229,7 +261,7 @@ TEST_F(ApplicationTest, ReportOpensOnTheSelectionOrOnEveryProject) {
         EXPECT_TRUE(app->window().findChildren<ReportWindow*>().isEmpty());
 
         clickRow("Alpha");
-        click("cmdActive");
+        click(objectNames::setActiveButton);
         list()->clearSelection();
         ReportWindow* all = app->showReport();
         EXPECT_EQ(columns(all).size(), 4);
@@ -248,19 +280,28 @@ TEST_F(ApplicationTest, SetActiveAndStopRecordOnePeriod) {
     QDateTime started;
     QDateTime stopped;
     runWith([&] {
+        // The window keeps its width whichever caption the clock's line shows.
+        const auto width = [&] {
+            app->window().layout()->activate();
+            return app->window().width();
+        };
+        const int idleWidth = width();
         clickRow("Alpha");
         started = QDateTime::currentDateTime();
-        click("cmdActive");
+        click(objectNames::setActiveButton);
+        EXPECT_EQ(width(), idleWidth);
         EXPECT_TRUE(hasMarker("Alpha"));
-        EXPECT_TRUE(child("cmdStop")->isEnabled());
-        EXPECT_FALSE(child("cmdActive")->isEnabled());
-        EXPECT_TRUE(app->window().findChild<QTimer*>(QStringLiteral("tmrActive"))->isActive());
-        EXPECT_EQ(child<QLabel>("lblCurLast")->text(), "Time spent on currently active project:");
+        EXPECT_TRUE(child(objectNames::stopButton)->isEnabled());
+        EXPECT_FALSE(child(objectNames::setActiveButton)->isEnabled());
+        EXPECT_TRUE(app->ticker().ticking());
+        EXPECT_EQ(child<QLabel>(objectNames::activeClockCaption)->text(),
+                  "Time spent on currently active project:");
 
-        click("cmdStop");
+        click(objectNames::stopButton);
         stopped = QDateTime::currentDateTime();
+        EXPECT_EQ(width(), idleWidth);
         EXPECT_FALSE(hasMarker("Alpha"));
-        EXPECT_FALSE(app->window().findChild<QTimer*>(QStringLiteral("tmrActive"))->isActive());
+        EXPECT_FALSE(app->ticker().ticking());
         app->requestEnd();
     });
     expectOneNewRecord(before, read("Alpha.csv"), started, stopped);
@@ -273,19 +314,118 @@ TEST_F(ApplicationTest, NewAndDeleteGoThroughTheirQuestions) {
             dialog->setTextValue(QStringLiteral("Gamma"));
             dialog->accept();
         });
-        click("cmdNewProject");
+        click(objectNames::newProjectButton);
         ASSERT_EQ(row("Gamma"), 3);
         EXPECT_EQ(read("Gamma.csv"), "#00:00:00#,0\r\n");
-        EXPECT_EQ(app->window().selectedRow(), 3);
+        EXPECT_EQ(app->window().currentProject(), app->tracker().catalogue().findTitle("Gamma"));
 
         answerModal<QMessageBox>(
             [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
-        click("cmdDelete");
+        click(objectNames::deleteButton);
         EXPECT_TRUE(QFile::exists(projectsDir() + "Gamma.csv"));
         answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
-        click("cmdDelete");
+        click(objectNames::deleteButton);
         EXPECT_FALSE(QFile::exists(projectsDir() + "Gamma.csv"));
         EXPECT_EQ(rowCount(), 2);
+        app->requestEnd();
+    });
+}
+
+// Whatever the list's order and search, every action takes the project the
+// user sees: the window's commands, the total, the records and the report,
+// the tray's entries and the command line. The tray keeps the folder's order.
+TEST_F(ApplicationTest, ActionsTakeTheProjectShownWhateverTheOrderAndSearch) {
+    write("Gamma.csv", "#2024-01-04 08:00:00#,10\r\n");
+    const QByteArray alphaBefore = read("Alpha.csv");
+    const QByteArray betaBefore = read("Beta.csv");
+    const QByteArray gammaBefore = read("Gamma.csv");
+    runWith([&] {
+        QMenu* trayMenu = app->trayIcon().findChild<QSystemTrayIcon*>()->contextMenu();
+        const auto trayEntries = [trayMenu] {
+            emit trayMenu->aboutToShow();
+            QStringList entries;
+            for (QAction* action : trayMenu->actions()) {
+                if (action->isVisible() && !action->isSeparator()) {
+                    entries << (action->isChecked() ? QStringLiteral("[x] ") : QString()) +
+                                   action->text();
+                }
+            }
+            return entries.mid(2, entries.size() - 3);
+        };
+        const QStringList folderOrder = trayEntries();
+        ASSERT_EQ(folderOrder.size(), 3);
+
+        // By time spent: Gamma, Beta, Alpha.
+        QHeaderView* header = list()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        ASSERT_EQ(text(1, 0), "Gamma");
+        ASSERT_EQ(text(3, 0), "Alpha");
+        clickRow("Gamma");
+        click(objectNames::setActiveButton);
+        EXPECT_TRUE(hasMarker("Gamma"));
+        EXPECT_EQ(app->answer({"hourglen", "status"}).out.left(32),
+                  "Project Gamma currently active, ");
+        EXPECT_EQ(trayEntries().size(), 3);
+        EXPECT_TRUE(trayEntries().contains("[x] Gamma"));
+        clickRow("Beta", Qt::ControlModifier);
+        EXPECT_EQ(total(), "0 hrs 55 mins");
+
+        // The search hides the selected rows: they leave the selection.
+        QTest::keyClicks(list(), QStringLiteral("alp"));
+        ASSERT_EQ(rowCount(), 1);
+        EXPECT_EQ(total(), "0 hrs 0 mins");
+        clickRow("Alpha");
+        EXPECT_EQ(total(), "1 hrs 30 mins");
+        EXPECT_TRUE(child(objectNames::setActiveButton)->isEnabled());
+        QString records;
+        answerModal<RecordsDialog>([&](RecordsDialog* dialog) {
+            records = dialog->windowTitle();
+            dialog->reject();
+        });
+        QTest::keyClick(list(), Qt::Key_Return);
+        EXPECT_EQ(records, "Records of Alpha");
+        ReportWindow* report = app->showReport();
+        EXPECT_EQ(report->model()->columnCount(), 3);
+        EXPECT_EQ(report->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  "Alpha");
+        report->close();
+
+        // A tray pick of a project that the search hides: the list shows it.
+        for (QAction* action : trayMenu->actions()) {
+            if (action->text() == QStringLiteral("Beta")) {
+                action->trigger();
+            }
+        }
+        EXPECT_EQ(rowCount(), 3);
+        EXPECT_TRUE(hasMarker("Beta"));
+        EXPECT_FALSE(hasMarker("Gamma"));
+        EXPECT_EQ(app->window().currentProject(), app->tracker().catalogue().findTitle("Beta"));
+        EXPECT_EQ(read("Gamma.csv").count('\n'), gammaBefore.count('\n') + 1);
+
+        // The command line names its project, wherever the list shows it.
+        QTest::keyClicks(list(), QStringLiteral("gam"));
+        EXPECT_EQ(app->answer({"hourglen", "start", "Alpha"}).out,
+                  "Project Alpha currently active\n");
+        EXPECT_TRUE(hasMarker("Alpha"));
+        EXPECT_EQ(read("Beta.csv").count('\n'), betaBefore.count('\n') + 1);
+        EXPECT_TRUE(trayEntries().contains("[x] Alpha"));
+        EXPECT_EQ(app->answer({"hourglen", "stop"}).out, "Project Alpha stopped\n");
+        EXPECT_EQ(read("Alpha.csv").count('\n'), alphaBefore.count('\n') + 1);
+
+        // Sorted the other way, Delete takes the row clicked.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        clickRow("Beta");
+        answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        click(objectNames::deleteButton);
+        EXPECT_FALSE(QFile::exists(projectsDir() + "Beta.csv"));
+        EXPECT_TRUE(QFile::exists(projectsDir() + "Alpha.csv"));
+        EXPECT_TRUE(QFile::exists(projectsDir() + "Gamma.csv"));
+        // The tray kept the folder's order throughout.
+        QStringList remaining = folderOrder;
+        remaining.removeAll("Beta");
+        EXPECT_EQ(trayEntries(), remaining);
         app->requestEnd();
     });
 }
@@ -310,7 +450,7 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
     const int code = runWith([&, wayOut = wayOut, modal = modal] {
         clickRow("Alpha");
         started = QDateTime::currentDateTime();
-        click("cmdActive");
+        click(objectNames::setActiveButton);
         clickRow("Beta");
         answerModal([](QWidget*) { return true; },
                     [&, wayOut](QWidget*) {
@@ -340,16 +480,16 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
                     });
         switch (modal) {
         case OpenModal::NamePrompt:
-            click("cmdNewProject");
+            click(objectNames::newProjectButton);
             break;
         case OpenModal::DeleteQuestion:
-            click("cmdDelete");
+            click(objectNames::deleteButton);
             break;
         case OpenModal::About:
-            click("cmdAbout");
+            click(objectNames::aboutButton);
             break;
         case OpenModal::Settings:
-            click("cmdSettings");
+            click(objectNames::settingsButton);
             break;
         }
     });

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace hourglen {
 
 namespace {
@@ -43,25 +46,34 @@ void checkMainWindow(const QLocale& locale) {
     QPixmap marker(16, 16);
     marker.fill(Qt::green);
     MainWindow window{QIcon(marker), [] { return true; }};
+    const QString idleCaption = QStringLiteral("Time spent on last active project:");
+    const QString activeCaption = QStringLiteral("Time spent on currently active project:");
+    window.reserveActiveClockCaptions({idleCaption, activeCaption});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    std::vector<ProjectRow> rows;
     for (int i = 1; i <= 30; ++i) {
-        window.appendRow({i == 2 ? sixtyCharacters() : QStringLiteral("Project %1").arg(i),
-                          QStringLiteral("999 hrs 59 mins"), longestDate(locale),
-                          QStringLiteral("--/--/-- --:--")});
+        rows.push_back({ProjectId{static_cast<std::uint32_t>(i)},
+                        i == 2 ? sixtyCharacters() : QStringLiteral("Project %1").arg(i),
+                        QStringLiteral("999 hrs 59 mins"), longestDate(locale),
+                        QStringLiteral("--/--/-- --:--")});
     }
-    window.setRowMarker(2, true);
-    window.setRowText(1, MainView::Column::LastActive, longestDate(locale));
-    window.setTotalCaption(QStringLiteral("999 hrs 59 mins"));
+    window.addProjects(rows);
+    rows[0].lastActive = longestDate(locale);
+    window.updateProject(rows[0]);
+    window.showTotal(QStringLiteral("999 hrs 59 mins"));
+    window.showTiming(
+        {std::nullopt, false, idleCaption, QStringLiteral("00:00:00"), QStringLiteral("00:00:00")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(TextFit::faults(&window, {0}), QStringList()) << "idle";
+    const int idleWidth = window.width();
 
-    window.setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    window.setActiveTimeLeft(2880);
-    window.setActiveTimeCaption(QStringLiteral("23:59:59"));
-    window.setTimeIdleCaption(QStringLiteral("23:59:59"));
+    window.showTiming({ProjectId{2}, false, activeCaption, QStringLiteral("23:59:59"),
+                       QStringLiteral("23:59:59")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(TextFit::faults(&window, {0}), QStringList()) << "active";
+    // The texts that change took their room from the start.
+    EXPECT_EQ(window.width(), idleWidth);
     window.allowClose();
 }
 

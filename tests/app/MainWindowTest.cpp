@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainWindow.h"
 #include "ModalHelper.h"
+#include "app/ProjectList.h"
+#include "shell/ObjectNames.h"
 #include "support/QStringPrinter.h"
 #include "support/TextFit.h"
 
@@ -10,8 +12,10 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,12 +25,15 @@
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace hourglen {
 namespace {
@@ -51,7 +58,7 @@ protected:
         return widget;
     }
 
-    QTreeView* list() const { return child<QTreeView>("lvProjects"); }
+    QTreeView* list() const { return child<QTreeView>(objectNames::projectList); }
 
     QModelIndex cell(int position, int column = 0) const {
         return list()->model()->index(position - 1, column);
@@ -68,11 +75,48 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // Project k, for the tests' own rows: its identity is k, and it shows as
+    // "Pk" with no time and no dates.
+    static ProjectRow row(int k) {
+        return {ProjectId{static_cast<std::uint32_t>(k)}, QStringLiteral("P%1").arg(k),
+                QStringLiteral("0 hrs 0 mins"), QStringLiteral("--/--/-- --:--"),
+                QStringLiteral("--/--/-- --:--")};
+    }
+
     void addRows(int n) {
-        for (int i = 1; i <= n; ++i) {
-            window->appendRow({QStringLiteral("P%1").arg(i), QStringLiteral("0 hrs 0 mins"),
-                               QStringLiteral("--/--/-- --:--"), QStringLiteral("--/--/-- --:--")});
+        std::vector<ProjectRow> rows;
+        for (int k = 1; k <= n; ++k) {
+            rows.push_back(row(k));
         }
+        window->addProjects(rows);
+    }
+
+    // The identity of the project whose row the list shows at `position`.
+    ProjectId idAt(int position) const {
+        return ProjectId{static_cast<std::uint32_t>(text(position, 0).mid(1).toUInt())};
+    }
+    // The position of the current project's row, 0 when there is none.
+    int currentPosition() const {
+        const std::optional<ProjectId> current = window->currentProject();
+        for (int position = 1; current && position <= list()->model()->rowCount(); ++position) {
+            if (idAt(position) == *current) {
+                return position;
+            }
+        }
+        return 0;
+    }
+    bool isSelected(int k) const {
+        const std::vector<ProjectId> selected = window->selectedProjects();
+        return std::find(selected.begin(), selected.end(),
+                         ProjectId{static_cast<std::uint32_t>(k)}) != selected.end();
+    }
+
+    static TimingShown timing(bool active, const QString& activeClock = QStringLiteral("00:00:00"),
+                              const QString& idleClock = QStringLiteral("00:00:00")) {
+        return {active ? std::optional(ProjectId{1}) : std::nullopt, false,
+                active ? QStringLiteral("Time spent on currently active project:")
+                       : QStringLiteral("Time spent on last active project:"),
+                activeClock, idleClock};
     }
 
     void clickRow(int position, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -91,21 +135,21 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsAndStates) {
         bool enabled;
     };
     const Expected controls[] = {
-        {"cmdActive", "Set Active", false},
-        {"cmdStop", "Stop Timing", false},
-        {"cmdNewProject", "New Project", true},
-        {"cmdDelete", "Delete Project", false},
-        {"lblCurLast", "Time spent on last active project:", true},
-        {"lblActiveTime", "00:00:00", true},
-        {"Label1", "Time Idle:", true},
-        {"lblTimeIdle", "00:00:00", true},
-        {"Label2", "Total time spent on selected projects:", true},
-        {"lblTotalTime", "0 hrs 0 mins", true},
-        {"optSince0", "Since start of records", true},
-        {"optSince1", "Since the specified date:", true},
-        {"cmdAbout", "About", true},
-        {"cmdSettings", "Settings", true},
-        {"cmdClose", "Close", true},
+        {objectNames::setActiveButton, "Set Active", false},
+        {objectNames::stopButton, "Stop Timing", false},
+        {objectNames::newProjectButton, "New Project", true},
+        {objectNames::deleteButton, "Delete Project", false},
+        {objectNames::activeClockCaption, "Time spent on last active project:", true},
+        {objectNames::activeClock, "00:00:00", true},
+        {objectNames::idleClockCaption, "Time Idle:", true},
+        {objectNames::idleClock, "00:00:00", true},
+        {objectNames::totalCaption, "Total time spent on selected projects:", true},
+        {objectNames::totalFigure, "0 hrs 0 mins", true},
+        {objectNames::allRecordsOption, "Since start of records", true},
+        {objectNames::sinceDateOption, "Since the specified date:", true},
+        {objectNames::aboutButton, "About", true},
+        {objectNames::settingsButton, "Settings", true},
+        {objectNames::closeButton, "Close", true},
     };
     for (const Expected& e : controls) {
         QWidget* widget = child(e.name);
@@ -121,21 +165,19 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsAndStates) {
         EXPECT_EQ(widget->isEnabled(), e.enabled) << e.name;
     }
     EXPECT_EQ(window->windowTitle(), "Hourglen");
-    EXPECT_TRUE(child<QRadioButton>("optSince0")->isChecked());
-    EXPECT_FALSE(child<QRadioButton>("optSince1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(objectNames::allRecordsOption)->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(objectNames::sinceDateOption)->isChecked());
     EXPECT_EQ(window->sinceOption(), MainView::SinceOption::AllRecords);
-    for (const char* bold : {"lblActiveTime", "lblTimeIdle", "lblTotalTime"}) {
+    for (const char* bold :
+         {objectNames::activeClock, objectNames::idleClock, objectNames::totalFigure}) {
         EXPECT_TRUE(child(bold)->font().bold()) << bold;
     }
-    for (const char* plain : {"lblCurLast", "Label1", "Label2"}) {
+    for (const char* plain : {objectNames::activeClockCaption, objectNames::idleClockCaption,
+                              objectNames::totalCaption}) {
         EXPECT_FALSE(child(plain)->font().bold()) << plain;
     }
-    EXPECT_TRUE(child<QLabel>("Label2")->alignment() & Qt::AlignRight);
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrActive"));
-    ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 1000);
-    auto* picker = child<QDateEdit>("DTPicker1");
+    EXPECT_TRUE(child<QLabel>(objectNames::totalCaption)->alignment() & Qt::AlignRight);
+    auto* picker = child<QDateEdit>(objectNames::sinceDate);
     EXPECT_TRUE(picker->calendarPopup());
     EXPECT_EQ(picker->displayedSections() & QDateTimeEdit::TimeSections_Mask, 0);
 }
@@ -161,26 +203,23 @@ TEST_F(MainWindowTest, WindowIsFixedWithMinimizeButtonAndNoDefaultButton) {
 TEST_F(MainWindowTest, WindowSizeFollowsItsTexts) {
     showWindow();
     const QSize idle = window->size();
-    window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    window->setActiveTimeLeft(2880);
+    window->showTiming(timing(true));
     window->layout()->activate();
     const QSize active = window->size();
     EXPECT_GE(active.width(), idle.width());
     for (const char* clock : {"00:00:01", "11:11:11", "23:59:59", "00:00:00"}) {
-        window->setActiveTimeCaption(QString::fromLatin1(clock));
-        window->setTimeIdleCaption(QString::fromLatin1(clock));
+        window->showTiming(timing(true, QString::fromLatin1(clock), QString::fromLatin1(clock)));
         window->layout()->activate();
         EXPECT_EQ(window->size(), active) << clock;
     }
-    window->setTotalCaption(QStringLiteral("1 hrs 0 mins (A project with a long title and 3 more "
-                                           "could not be read)"));
+    window->showTotal(QStringLiteral("1 hrs 0 mins (A project with a long title and 3 more "
+                                     "could not be read)"));
     window->layout()->activate();
     EXPECT_GT(window->width(), active.width());
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(TextFit::faults(window.get(), {0}), QStringList());
-    window->setTotalCaption(QStringLiteral("0 hrs 0 mins"));
-    window->setCurLastCaption(QStringLiteral("Time spent on last active project:"));
-    window->setActiveTimeLeft(2520);
+    window->showTotal(QStringLiteral("0 hrs 0 mins"));
+    window->showTiming(timing(false));
     window->layout()->activate();
     EXPECT_EQ(window->size(), idle);
 }
@@ -193,7 +232,9 @@ TEST_F(MainWindowTest, AccessibleRolesAndRelations) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->role(), QAccessible::Window);
     const std::pair<const char*, const char*> captions[] = {
-        {"lblActiveTime", "lblCurLast"}, {"lblTimeIdle", "Label1"}, {"lblTotalTime", "Label2"}};
+        {objectNames::activeClock, objectNames::activeClockCaption},
+        {objectNames::idleClock, objectNames::idleClockCaption},
+        {objectNames::totalFigure, objectNames::totalCaption}};
     for (const auto& [value, caption] : captions) {
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(child(value));
         ASSERT_NE(label, nullptr);
@@ -203,34 +244,52 @@ TEST_F(MainWindowTest, AccessibleRolesAndRelations) {
         }
         EXPECT_EQ(labelledBy, QStringList(QString::fromLatin1(caption))) << value;
     }
-    QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(child("lblActiveTime"));
-    window->setPausedShown(true);
+    QAccessibleInterface* clock =
+        QAccessible::queryAccessibleInterface(child(objectNames::activeClock));
+    TimingShown paused = timing(true);
+    paused.paused = true;
+    window->showTiming(paused);
     EXPECT_EQ(clock->text(QAccessible::Description), "paused");
-    window->setPausedShown(false);
+    window->showTiming(timing(true));
     EXPECT_EQ(clock->text(QAccessible::Description), "");
 }
 
 // The date picker puts day, month and year in the order of the list's dates.
 TEST_F(MainWindowTest, DatePickerShowsDatesInTheListsOrder) {
     window->setDateSeparator(QStringLiteral("."));
-    window->setDatePickerValue(Moment::fromCivil({2026, 12, 5, 0, 0, 0}));
-    EXPECT_EQ(child<QDateEdit>("DTPicker1")->text(), "05.12.2026");
+    window->setSinceDate(Moment::fromCivil({2026, 12, 5, 0, 0, 0}));
+    EXPECT_EQ(child<QDateEdit>(objectNames::sinceDate)->text(), "05.12.2026");
 }
 
 TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
     showWindow();
-    EXPECT_EQ(window->focusWidget(), child("cmdClose"));
+    EXPECT_EQ(window->focusWidget(), child(objectNames::closeButton));
     QStringList order;
-    QWidget* w = child("cmdClose");
+    QWidget* w = child(objectNames::closeButton);
     do {
         if (w->parentWidget() == window.get() && (w->focusPolicy() & Qt::TabFocus)) {
             order << w->objectName();
         }
         w = w->nextInFocusChain();
-    } while (w != child("cmdClose"));
-    EXPECT_EQ(order, QStringList({"cmdClose", "cmdActive", "cmdStop", "cmdNewProject", "cmdDelete",
-                                  "optSince0", "optSince1", "DTPicker1", "lvProjects", "cmdAbout",
-                                  "cmdSettings"}));
+    } while (w != child(objectNames::closeButton));
+    EXPECT_EQ(order, QStringList({objectNames::closeButton, objectNames::setActiveButton,
+                                  objectNames::stopButton, objectNames::newProjectButton,
+                                  objectNames::deleteButton, objectNames::allRecordsOption,
+                                  objectNames::sinceDateOption, objectNames::sinceDate,
+                                  objectNames::projectList, objectNames::aboutButton,
+                                  objectNames::settingsButton}));
+
+    // The search field, once open, stands between the date and the list.
+    window->projects().search(QStringLiteral("P"));
+    auto* field = child<QLineEdit>(objectNames::searchField);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(list()->hasFocus());
+    child(objectNames::sinceDate)->setEnabled(true);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Backtab);
+    EXPECT_TRUE(child(objectNames::sinceDate)->isAncestorOf(QApplication::focusWidget()) ||
+                child(objectNames::sinceDate)->hasFocus());
 }
 
 TEST_F(MainWindowTest, ListHasFourColumnsAndSelectsSeveralRows) {
@@ -258,13 +317,18 @@ TEST_F(MainWindowTest, ListShowsFiguresWholeAndCutsOnlyLongTitles) {
                                              "enough")
                                   .leftJustified(60, QLatin1Char('.'));
     const QSize before = window->size();
+    std::vector<ProjectRow> rows;
     for (int i = 1; i <= 40; ++i) {
-        window->appendRow({i == 7 ? longTitle : QStringLiteral("P%1").arg(i),
-                           QStringLiteral("999 hrs 59 mins"), QStringLiteral("28/12/26 23:58"),
-                           QStringLiteral("--/--/-- --:--")});
+        rows.push_back({ProjectId{static_cast<std::uint32_t>(i)},
+                        i == 7 ? longTitle : QStringLiteral("P%1").arg(i),
+                        QStringLiteral("999 hrs 59 mins"), QStringLiteral("28/12/26 23:58"),
+                        QStringLiteral("--/--/-- --:--")});
     }
-    window->setRowText(3, MainView::Column::LastActive, QStringLiteral("30/12/26 20:48"));
-    window->setRowText(5, MainView::Column::Project, longTitle);
+    window->addProjects(rows);
+    rows[2].lastActive = QStringLiteral("30/12/26 20:48");
+    window->updateProject(rows[2]);
+    rows[4].title = longTitle;
+    window->updateProject(rows[4]);
     window->layout()->activate();
     QCoreApplication::processEvents();
     EXPECT_TRUE(list()->verticalScrollBar()->isVisible());
@@ -287,81 +351,87 @@ TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInTheClassicFont) {
     showWindow();
     const auto twips = &TextFit::twips;
     TextFit::Places places = {
-        {"lvProjects", twips(120, 120, 6135, 2655)},
-        {"cmdActive", twips(120, 2880, 1455, 375)},
-        {"cmdStop", twips(1680, 2880, 1455, 375)},
-        {"cmdNewProject", twips(3240, 2880, 1455, 375)},
-        {"cmdDelete", twips(4800, 2880, 1455, 375)},
-        {"lblCurLast", twips(120, 3480, 2520 - 120 - 60, 255)},
-        {"lblActiveTime", twips(2520, 3480, 855, 255)},
-        {"Label1", twips(4080, 3480, 4800 - 4080 - 60, 255)},
-        {"lblTimeIdle", twips(4800, 3480, 975, 255)},
-        {"Label2", twips(120, 3840, 2655, 255)},
-        {"lblTotalTime", twips(2880, 3840, 1455, 255)},
-        {"optSince0", twips(240, 4120, 2295, 255)},
-        {"optSince1", twips(240, 4380, 2175, 255)},
-        {"DTPicker1", twips(480, 4630, 1815, 315)},
-        {"cmdAbout", twips(2400, 4680, 1215, 375)},
-        {"cmdSettings", twips(3720, 4680, 1215, 375)},
-        {"cmdClose", twips(5040, 4680, 1215, 375)},
+        {objectNames::projectList, twips(120, 120, 6135, 2655)},
+        {objectNames::setActiveButton, twips(120, 2880, 1455, 375)},
+        {objectNames::stopButton, twips(1680, 2880, 1455, 375)},
+        {objectNames::newProjectButton, twips(3240, 2880, 1455, 375)},
+        {objectNames::deleteButton, twips(4800, 2880, 1455, 375)},
+        {objectNames::activeClockCaption, twips(120, 3480, 2520 - 120 - 60, 255)},
+        {objectNames::activeClock, twips(2520, 3480, 855, 255)},
+        {objectNames::idleClockCaption, twips(4080, 3480, 4800 - 4080 - 60, 255)},
+        {objectNames::idleClock, twips(4800, 3480, 975, 255)},
+        {objectNames::totalCaption, twips(120, 3840, 2655, 255)},
+        {objectNames::totalFigure, twips(2880, 3840, 1455, 255)},
+        {objectNames::allRecordsOption, twips(240, 4120, 2295, 255)},
+        {objectNames::sinceDateOption, twips(240, 4380, 2175, 255)},
+        {objectNames::sinceDate, twips(480, 4630, 1815, 315)},
+        {objectNames::aboutButton, twips(2400, 4680, 1215, 375)},
+        {objectNames::settingsButton, twips(3720, 4680, 1215, 375)},
+        {objectNames::closeButton, twips(5040, 4680, 1215, 375)},
     };
     EXPECT_EQ(TextFit::misplaced(window.get(), places, 2), QStringList());
     EXPECT_NEAR(window->width(), 425, 1);
     EXPECT_NEAR(window->height(), 345, 1);
     EXPECT_EQ(TextFit::faults(window.get()), QStringList());
 
-    window->setCurLastCaption(QStringLiteral("Time spent on currently active project:"));
-    window->setActiveTimeLeft(2880);
+    window->showTiming(timing(true));
     window->layout()->activate();
-    places = {{"lblCurLast", twips(120, 3480, 2880 - 120 - 60, 255)},
-              {"lblActiveTime", twips(2880, 3480, 855, 255)},
-              {"Label1", twips(4080, 3480, 4800 - 4080 - 60, 255)}};
+    places = {{objectNames::activeClockCaption, twips(120, 3480, 2880 - 120 - 60, 255)},
+              {objectNames::activeClock, twips(2880, 3480, 855, 255)},
+              {objectNames::idleClockCaption, twips(4080, 3480, 4800 - 4080 - 60, 255)}};
     EXPECT_EQ(TextFit::misplaced(window.get(), places, 2), QStringList());
     EXPECT_EQ(TextFit::faults(window.get()), QStringList());
 }
 
+// Rows, their selection and the marker follow each project's identity.
 TEST_F(MainWindowTest, RowsSelectionAndMarker) {
+    showWindow();
     addRows(3);
-    EXPECT_EQ(window->rowCount(), 3);
-    EXPECT_EQ(window->selectedRow(), 0);
-    window->makeSelectedRow(2);
-    EXPECT_EQ(window->selectedRow(), 2);
-    window->makeSelectedRow(3);
-    // Making a row the selected one leaves the others' selection alone.
-    EXPECT_TRUE(window->isRowSelected(2));
-    EXPECT_EQ(window->selectedRow(), 3);
-    window->setRowSelected(3, false);
-    EXPECT_EQ(window->selectedRow(), 2);
-    window->setRowSelected(2, false);
-    EXPECT_EQ(window->selectedRow(), 0);
+    EXPECT_EQ(list()->model()->rowCount(), 3);
+    EXPECT_FALSE(window->currentProject());
+    window->selectProject(ProjectId{2});
+    EXPECT_EQ(window->currentProject(), ProjectId{2});
+    // The user's own choice: a second row, kept with the first.
+    clickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(window->currentProject(), ProjectId{3});
+    EXPECT_EQ(window->selectedProjects(), (std::vector<ProjectId>{ProjectId{2}, ProjectId{3}}));
+    // The current row no longer selected: the first selected row counts.
+    clickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(window->currentProject(), ProjectId{2});
+    // Selecting a project takes the selection off the one that counted.
+    clickRow(1, Qt::ControlModifier);
+    window->selectProject(ProjectId{3});
+    EXPECT_EQ(window->selectedProjects(), (std::vector<ProjectId>{ProjectId{2}, ProjectId{3}}));
+    EXPECT_EQ(window->currentProject(), ProjectId{3});
 
-    window->setRowMarker(3, true);
+    TimingShown active = timing(true);
+    active.active = ProjectId{3};
+    window->showTiming(active);
     EXPECT_TRUE(hasMarker(3));
-    window->setRowSelected(3, true);
-    window->setRowText(2, MainView::Column::DateStarted, QStringLiteral("01/02/24 10:00"));
-    window->removeRow(1);
-    ASSERT_EQ(window->rowCount(), 2);
+    ProjectRow second = row(2);
+    second.dateStarted = QStringLiteral("01/02/24 10:00");
+    window->updateProject(second);
+    window->removeProject(ProjectId{1});
+    ASSERT_EQ(list()->model()->rowCount(), 2);
     EXPECT_EQ(text(1, 2), "01/02/24 10:00");
     EXPECT_EQ(text(2, 0), "P3");
-    EXPECT_TRUE(window->isRowSelected(2));
+    EXPECT_EQ(window->selectedProjects(), (std::vector<ProjectId>{ProjectId{2}, ProjectId{3}}));
     EXPECT_TRUE(hasMarker(2));
-    window->setRowMarker(2, false);
+    window->showTiming(timing(false));
     EXPECT_FALSE(hasMarker(2));
 }
 
 TEST_F(MainWindowTest, EventsLeaveAsSignals) {
     showWindow();
     addRows(2);
-    window->setActiveEnabled(true);
-    window->setStopEnabled(true);
-    window->setDeleteEnabled(true);
+    window->showCommands({true, true, true});
     const std::pair<const char*, void (MainWindow::*)()> buttons[] = {
-        {"cmdActive", &MainWindow::setActiveClicked},
-        {"cmdStop", &MainWindow::stopClicked},
-        {"cmdNewProject", &MainWindow::newProjectClicked},
-        {"cmdDelete", &MainWindow::deleteClicked},
-        {"cmdSettings", &MainWindow::settingsClicked},
-        {"cmdAbout", &MainWindow::aboutClicked},
+        {objectNames::setActiveButton, &MainWindow::setActiveRequested},
+        {objectNames::stopButton, &MainWindow::stopRequested},
+        {objectNames::newProjectButton, &MainWindow::newProjectRequested},
+        {objectNames::deleteButton, &MainWindow::deleteRequested},
+        {objectNames::settingsButton, &MainWindow::settingsRequested},
+        {objectNames::aboutButton, &MainWindow::aboutRequested},
     };
     for (const auto& [name, signal] : buttons) {
         QSignalSpy spy(window.get(), signal);
@@ -369,45 +439,42 @@ TEST_F(MainWindowTest, EventsLeaveAsSignals) {
         EXPECT_EQ(spy.count(), 1) << name;
     }
 
-    QSignalSpy clicks(window.get(), &MainWindow::listClicked);
-    QSignalSpy keys(window.get(), &MainWindow::listKeyReleased);
+    QSignalSpy clicks(window.get(), &MainWindow::projectsClicked);
+    QSignalSpy keys(window.get(), &MainWindow::selectionMoved);
     clickRow(2);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(window->selectedRow(), 2);
+    EXPECT_EQ(currentPosition(), 2);
     clickRow(1, Qt::ControlModifier);
     EXPECT_EQ(clicks.count(), 2);
-    EXPECT_TRUE(window->isRowSelected(1));
-    EXPECT_TRUE(window->isRowSelected(2));
+    EXPECT_TRUE(isSelected(1));
+    EXPECT_TRUE(isSelected(2));
     QTest::keyClick(list(), Qt::Key_Down);
     EXPECT_EQ(keys.count(), 1);
     EXPECT_EQ(clicks.count(), 2);
+    // Every key released counts, a modifier's too; a held key once.
+    QTest::keyRelease(list(), Qt::Key_Shift);
+    EXPECT_EQ(keys.count(), 2);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(list(), &repeated);
+    EXPECT_EQ(keys.count(), 2);
 
-    QSignalSpy options(window.get(), &MainWindow::optionClicked);
-    QTest::mouseClick(child("optSince1"), Qt::LeftButton);
-    QTest::mouseClick(child("optSince0"), Qt::LeftButton);
+    QSignalSpy options(window.get(), &MainWindow::sinceOptionChosen);
+    QTest::mouseClick(child(objectNames::sinceDateOption), Qt::LeftButton);
+    QTest::mouseClick(child(objectNames::allRecordsOption), Qt::LeftButton);
     ASSERT_EQ(options.count(), 2);
-    EXPECT_EQ(options.at(0).at(0).toInt(), 1);
-    EXPECT_EQ(options.at(1).at(0).toInt(), 0);
+    EXPECT_EQ(options.at(0).at(0).value<MainView::SinceOption>(), MainView::SinceOption::SinceDate);
+    EXPECT_EQ(options.at(1).at(0).value<MainView::SinceOption>(),
+              MainView::SinceOption::AllRecords);
 
     // Only the user's change of the date counts as a change.
-    QSignalSpy dates(window.get(), &MainWindow::datePickerChanged);
+    QSignalSpy dates(window.get(), &MainWindow::sinceDateChanged);
     const Moment date = Moment::fromCivil({2024, 3, 5, 0, 0, 0});
-    window->setDatePickerValue(date);
+    window->setSinceDate(date);
     EXPECT_EQ(dates.count(), 0);
-    EXPECT_EQ(window->datePickerValue(), date);
-    child<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 6));
+    EXPECT_EQ(window->sinceDate(), date);
+    child<QDateEdit>(objectNames::sinceDate)->setDate(QDate(2024, 3, 6));
     EXPECT_EQ(dates.count(), 1);
-    EXPECT_EQ(window->datePickerValue(), Moment::fromCivil({2024, 3, 6, 0, 0, 0}));
-}
-
-TEST_F(MainWindowTest, TimerRunsOnlyWhileEnabled) {
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrActive"));
-    QSignalSpy ticks(window.get(), &MainWindow::timerTicked);
-    window->setTimerEnabled(true);
-    EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(ticks.wait(3000));
-    window->setTimerEnabled(false);
-    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(window->sinceDate(), Moment::fromCivil({2024, 3, 6, 0, 0, 0}));
 }
 
 // The context menu, from the right button or the Menu key, and Enter open a
@@ -415,7 +482,7 @@ TEST_F(MainWindowTest, TimerRunsOnlyWhileEnabled) {
 TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     showWindow();
     addRows(3);
-    auto* menu = child<QMenu>("listMenu");
+    auto* menu = child<QMenu>(objectNames::projectMenu);
     QStringList entries;
     for (QAction* action : menu->actions()) {
         entries << action->text();
@@ -424,7 +491,7 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     QSignalSpy records(window.get(), &MainWindow::recordsRequested);
     QSignalSpy report(window.get(), &MainWindow::reportRequested);
     QSignalSpy folder(window.get(), &MainWindow::openFolderRequested);
-    QSignalSpy clicks(window.get(), &MainWindow::listClicked);
+    QSignalSpy clicks(window.get(), &MainWindow::projectsClicked);
     const auto contextMenu = [&](QWidget* target, QContextMenuEvent::Reason reason, QPoint at) {
         QContextMenuEvent event(reason, at, target->mapToGlobal(at));
         QApplication::sendEvent(target, &event);
@@ -436,7 +503,7 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     QTest::mousePress(list()->viewport(), Qt::RightButton, {}, second);
     QTest::mouseRelease(list()->viewport(), Qt::RightButton, {}, second);
     contextMenu(list()->viewport(), QContextMenuEvent::Mouse, second);
-    EXPECT_EQ(window->selectedRow(), 2);
+    EXPECT_EQ(currentPosition(), 2);
     EXPECT_EQ(clicks.count(), 1);
     ASSERT_TRUE(menu->actions().at(0)->isEnabled());
     menu->actions().at(0)->trigger();
@@ -469,7 +536,7 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
 
 TEST_F(MainWindowTest, CloseHidesOrMinimizesAndOpenBringsItBack) {
     showWindow();
-    QTest::mouseClick(child("cmdClose"), Qt::LeftButton);
+    QTest::mouseClick(child(objectNames::closeButton), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     window->open();
     EXPECT_TRUE(window->isVisible());
@@ -481,7 +548,7 @@ TEST_F(MainWindowTest, CloseHidesOrMinimizesAndOpenBringsItBack) {
 
     // Without a tray nothing could bring a hidden window back.
     trayAvailable = false;
-    QTest::mouseClick(child("cmdClose"), Qt::LeftButton);
+    QTest::mouseClick(child(objectNames::closeButton), Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isMinimized());
     window->open();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 
 namespace hourglen {
 namespace {
@@ -23,7 +24,9 @@ protected:
         return QIcon(pixmap);
     }
 
-    void append(const Texts& texts) { model.appendRow({texts[0], texts[1], texts[2], texts[3]}); }
+    void append(const Texts& texts) {
+        model.appendRows({{ProjectId{++lastId}, texts[0], texts[1], texts[2], texts[3]}});
+    }
 
     Texts texts(int row) const {
         Texts shown;
@@ -40,6 +43,7 @@ protected:
     ProjectListModel model{marker(),
                            {QStringLiteral("Project"), QStringLiteral("Time Spent"),
                             QStringLiteral("Date Started"), QStringLiteral("Last Active")}};
+    std::uint32_t lastId = 0;
     // Checks every change against the rules of Qt's item models.
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };

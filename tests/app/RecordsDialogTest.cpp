@@ -175,6 +175,38 @@ TEST_F(RecordsDialogTest, DeleteAsksNamingHowManyAndTheirMinutes) {
     EXPECT_EQ(changes->count(), 1);
 }
 
+// Each row stands for its own line, whatever ends the lines: CR alone, and a
+// blank line, are lines to the dialog as they are to the loader.
+TEST_F(RecordsDialogTest, RowsAreTheFilesOwnLinesWhateverEndsThem) {
+    const struct {
+        const char* name;
+        std::string before;
+        // After the row of 02/12/26 is deleted.
+        std::string after;
+    } cases[] = {
+        {"CR alone",
+         "#2026-12-01 09:00:00#,30\r#2026-12-02 10:00:00#,45\r#2026-12-03 11:00:00#,5\r",
+         "#2026-12-01 09:00:00#,30\r#2026-12-03 11:00:00#,5\r"},
+        {"a blank line",
+         "#2026-12-01 09:00:00#,30\r\n\r\n#2026-12-02 10:00:00#,45\r\n#2026-12-03 11:00:00#,5\r\n",
+         "#2026-12-01 09:00:00#,30\r\n\r\n#2026-12-03 11:00:00#,5\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.before);
+        ASSERT_EQ(table()->model()->rowCount(), 3);
+        EXPECT_EQ(rowTexts(0), QStringList({"03/12/26 11:00", "5", "03/12/26 11:05"}));
+        EXPECT_EQ(rowTexts(1), QStringList({"02/12/26 10:00", "45", "02/12/26 10:45"}));
+        EXPECT_EQ(rowTexts(2), QStringList({"01/12/26 09:00", "30", "01/12/26 09:30"}));
+        EXPECT_EQ(summary(), "3 records, 1 hrs 20 mins");
+        select({1});
+        answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        QTest::keyClick(table(), Qt::Key_Delete);
+        EXPECT_EQ(file(), c.after);
+        EXPECT_EQ(summary(), "2 records, 0 hrs 35 mins");
+    }
+}
+
 TEST_F(RecordsDialogTest, ADamagedLineIsMendedAsText) {
     open("#2008-08-13#,25\r\n#2008-08-14 9:00:00#,6\r\n");
     select({0});

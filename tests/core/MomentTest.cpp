@@ -153,9 +153,11 @@ TEST(MomentFormat, DateAndClockUseTheGivenSeparators) {
     EXPECT_EQ(formatClock(3661, regional), "01-01-01");
 }
 
+// The window's text for every 32-bit figure, and the same rule beyond, for
+// the sums of many records.
 TEST(MomentFormat, MinutesTable) {
     struct Case {
-        std::int32_t minutes;
+        std::int64_t minutes;
         const char* text;
     };
     const Case cases[] = {
@@ -167,6 +169,9 @@ TEST(MomentFormat, MinutesTable) {
         {-61, "-1 hrs -1 mins"},
         {2147483647, "35791394 hrs 7 mins"},
         {std::numeric_limits<std::int32_t>::min(), "-35791394 hrs -8 mins"},
+        {std::int64_t{2147483647} + 1, "35791394 hrs 8 mins"},
+        {std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1, "-35791394 hrs -9 mins"},
+        {std::int64_t{4000000000}, "66666666 hrs 40 mins"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formatMinutes(c.minutes), c.text);

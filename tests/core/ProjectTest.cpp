@@ -68,7 +68,7 @@ protected:
     // Set Active at `start` and Stop with `mins`.
     Status period(Project& project, CivilTime start, std::int32_t mins) {
         clock.set(start);
-        project.active(clock);
+        project.markActive(clock);
         return project.addTime(mins);
     }
 
@@ -78,6 +78,17 @@ protected:
     LoadFailures messages;
     ManualClock clock;
 };
+
+// The warning for a project whose other records are read and counted.
+std::string leftOut(const std::string& fileName, std::size_t line, std::size_t more) {
+    return more == 0 ? "Line " + std::to_string(line) + " of project file " + fileName +
+                           " could not be read and is left out; the other records of the "
+                           "project are counted."
+                     : "Line " + std::to_string(line) + " and " + std::to_string(more) +
+                           " more lines of project file " + fileName +
+                           " could not be read and are left out; the other records of the "
+                           "project are counted.";
+}
 
 std::string invalid(const std::string& fileName) {
     return "Could not open project " + fileName + ". Project format invalid.";
@@ -93,12 +104,12 @@ TEST_F(ProjectFile, ANewProjectHoldsTheCreationRecordAlone) {
 
     const Project again = loaded("Alpha.csv");
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(again.getTime(), 0);
+    EXPECT_EQ(again.totalMinutes(), 0);
     EXPECT_EQ(again.dateStarted(), Moment());
     EXPECT_EQ(again.lastActive(), Moment());
     for (const Moment from : {Moment(), at(2008, 8, 13), at(100, 1, 1), Moment(-5.5)}) {
         std::int32_t sum = -1;
-        ASSERT_TRUE(again.getTimeSince(from, sum).ok());
+        ASSERT_TRUE(again.minutesSince(from, sum).ok());
         EXPECT_EQ(sum, 0);
     }
 }
@@ -139,7 +150,7 @@ TEST_F(ProjectFile, PeriodsReplaceTheCreationRecordThenAppend) {
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13 10:15:00#,25\r\n");
     EXPECT_EQ(project.dateStarted(), at(2008, 8, 13, 10, 15, 0));
     EXPECT_EQ(project.lastActive(), at(2008, 8, 13, 10, 15, 0));
-    EXPECT_EQ(project.getTime(), 25);
+    EXPECT_EQ(project.totalMinutes(), 25);
 
     ASSERT_TRUE(period(project, {2008, 8, 14, 0, 0, 0}, 90).ok());
     ASSERT_TRUE(period(project, {2008, 8, 14, 9, 0, 0}, 0).ok());
@@ -148,7 +159,7 @@ TEST_F(ProjectFile, PeriodsReplaceTheCreationRecordThenAppend) {
                                     "#2008-08-14#,90\r\n"
                                     "#2008-08-14 09:00:00#,0\r\n"
                                     "#2008-08-14 09:30:00#,-1\r\n");
-    EXPECT_EQ(project.getTime(), 114);
+    EXPECT_EQ(project.totalMinutes(), 114);
     EXPECT_EQ(project.dateStarted(), at(2008, 8, 13, 10, 15, 0));
 
     const Project again = loaded("Alpha.csv");
@@ -156,7 +167,7 @@ TEST_F(ProjectFile, PeriodsReplaceTheCreationRecordThenAppend) {
     EXPECT_EQ(again.title(), "Alpha");
     EXPECT_EQ(again.dateStarted(), at(2008, 8, 13, 10, 15, 0));
     EXPECT_EQ(again.lastActive(), at(2008, 8, 14, 9, 30, 0));
-    EXPECT_EQ(again.getTime(), 114);
+    EXPECT_EQ(again.totalMinutes(), 114);
 }
 
 TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
@@ -168,9 +179,11 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         std::int32_t total;
         // What the warning adds to the usual text; nullptr for no warning.
         const char* warning;
+        // For a file whose other records count: the first line left out and
+        // how many more.
+        std::size_t badLine = 0;
+        std::size_t moreBadLines = 0;
     };
-    const char* const onLine1 = " Line 1 could not be read; the other records are counted.";
-    const char* const onLine2 = " Line 2 could not be read; the other records are counted.";
     const char* const overflow = " The total time leaves the range that can be counted.";
     const Case cases[] = {
         {"creation.csv", "#00:00:00#,0\r\n", Moment(), Moment(), 0, nullptr},
@@ -180,20 +193,20 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         {"noend.csv", "#2008-08-13#,5\r\n#2008-08-14#,-7", at(2008, 8, 13), at(2008, 8, 14), -2,
          nullptr},
         {"empty.csv", "", Moment(), Moment(), 0, " It holds no record."},
-        {"garbage.csv", "hello\r\n", Moment(), Moment(), 0, onLine1},
+        {"garbage.csv", "hello\r\n", Moment(), Moment(), 0,
+         " Line 1 could not be read; it holds no record."},
         {"Upper.CSV", "#2008-08-13#,5\r\n", at(2008, 8, 13), at(2008, 8, 13), 5, nullptr},
         // Mend: a line that holds no record hides none of the records after it.
         {"torn.csv", "#2008-08-13#,5\r\n#2008-08-14 10:1", at(2008, 8, 13), at(2008, 8, 13), 5,
-         onLine2},
+         nullptr, 2},
         {"tornmiddle.csv", "#2008-08-13#,5\r\n#2026-12-2\r\n#2008-08-15#,1\r\n", at(2008, 8, 13),
-         at(2008, 8, 15), 6, onLine2},
+         at(2008, 8, 15), 6, nullptr, 2},
         {"badminutes.csv", "#2008-08-13#,5\r\n#2008-08-14#,x\r\n#2008-08-15#,1\r\n",
-         at(2008, 8, 13), at(2008, 8, 15), 6, onLine2},
+         at(2008, 8, 13), at(2008, 8, 15), 6, nullptr, 2},
         {"nuls.csv", "#2008-08-13#,5\r\n\0\0\0\0\r\n#2008-08-15#,1\r\n"sv, at(2008, 8, 13),
-         at(2008, 8, 15), 6, onLine2},
+         at(2008, 8, 15), 6, nullptr, 2},
         {"twobad.csv", "x\r\n#2008-08-13#,5\r\ny\r\n#2008-08-15#,1\r\n", at(2008, 8, 13),
-         at(2008, 8, 15), 6,
-         " Line 1 and 1 more lines could not be read; the other records are counted."},
+         at(2008, 8, 15), 6, nullptr, 1, 1},
         // What a hand edit or another editor leaves is read as it was meant.
         {"bom.csv", "\xEF\xBB\xBF#2008-08-13#,5\r\n", at(2008, 8, 13), at(2008, 8, 13), 5, nullptr},
         {"cr.csv", "#2008-08-13#,5\r#2008-08-14#,2\r", at(2008, 8, 13), at(2008, 8, 14), 7,
@@ -221,8 +234,11 @@ TEST_F(ProjectFile, LoadTakesRecordsInFileOrderAndReportsWhatItCannotRead) {
         EXPECT_EQ(project.title(), std::string(c.name).substr(0, std::string(c.name).size() - 4));
         EXPECT_EQ(project.dateStarted(), c.dateStarted);
         EXPECT_EQ(project.lastActive(), c.lastActive);
-        EXPECT_EQ(project.getTime(), c.total);
-        if (c.warning != nullptr) {
+        EXPECT_EQ(project.totalMinutes(), c.total);
+        if (c.badLine != 0) {
+            EXPECT_EQ(messages.texts,
+                      std::vector<std::string>{leftOut(path(c.name), c.badLine, c.moreBadLines)});
+        } else if (c.warning != nullptr) {
             EXPECT_EQ(messages.texts, std::vector<std::string>{invalid(path(c.name)) + c.warning});
         } else {
             EXPECT_TRUE(messages.texts.empty());
@@ -374,20 +390,18 @@ TEST_F(ProjectFile, ALongFileLoadsInRegionsAsItReadsInOrder) {
         EXPECT_EQ(project.lastActive(), c.lastActive);
         std::string warning;
         if (c.warning != nullptr) {
-            EXPECT_EQ(project.getTime(),
+            EXPECT_EQ(project.totalMinutes(),
                       c.extraMinutes + static_cast<std::int64_t>(fillersBefore) * c.fillerMinutes);
             EXPECT_FALSE(project.counted());
             warning = invalid(path(c.name)) + c.warning;
         } else {
-            EXPECT_EQ(project.getTime(),
+            EXPECT_EQ(project.totalMinutes(),
                       c.extraMinutes + static_cast<std::int64_t>(fillers) * c.fillerMinutes);
             if (!c.badLines.empty()) {
                 const std::size_t starts[] = {0, middleLine, tailLine};
                 const auto [part, line] = c.badLines.front();
                 const std::size_t more = c.badLines.size() - 1;
-                warning = invalid(path(c.name)) + " Line " + std::to_string(starts[part] + line) +
-                          (more == 0 ? "" : " and " + std::to_string(more) + " more lines") +
-                          " could not be read; the other records are counted.";
+                warning = leftOut(path(c.name), starts[part] + line, more);
             }
         }
         EXPECT_EQ(messages.texts,
@@ -399,21 +413,21 @@ TEST_F(ProjectFile, LoadWarnsForAShortNameAndAFileThatCannotBeRead) {
     writeRaw("csv", "#2008-08-13#,5\r\n");
     Project shortName = loaded("csv");
     EXPECT_EQ(shortName.title(), "");
-    EXPECT_EQ(shortName.getTime(), 0);
+    EXPECT_EQ(shortName.totalMinutes(), 0);
 
     Project missing = loaded("Missing.csv");
     EXPECT_EQ(missing.title(), "Missing");
-    EXPECT_EQ(missing.getTime(), 0);
+    EXPECT_EQ(missing.totalMinutes(), 0);
     EXPECT_EQ(missing.dateStarted(), Moment());
 
     faulty.failCall(Primitive::ReadChunks, 1, "Permission denied");
     writeRaw("Locked.csv", "#2008-08-13#,5\r\n");
     Project locked = loaded("Locked.csv");
-    EXPECT_EQ(locked.getTime(), 0);
+    EXPECT_EQ(locked.totalMinutes(), 0);
 
     // The failure of one file does not touch the next.
     Project good = loaded("Locked.csv");
-    EXPECT_EQ(good.getTime(), 5);
+    EXPECT_EQ(good.totalMinutes(), 5);
 
     // The missing file's cause is in the system's own words.
     ASSERT_EQ(messages.texts.size(), 3u);
@@ -430,7 +444,7 @@ TEST_F(ProjectFile, ANameOfOnlyTheEndingIsAProjectWithAnEmptyTitle) {
     Project project = loaded(".csv");
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(project.title(), "");
-    EXPECT_EQ(project.getTime(), 5);
+    EXPECT_EQ(project.totalMinutes(), 5);
 }
 
 TEST_F(ProjectFile, AddTimeWritesToTheFileAsItWasFoundWhateverItsLetterCase) {
@@ -438,7 +452,7 @@ TEST_F(ProjectFile, AddTimeWritesToTheFileAsItWasFoundWhateverItsLetterCase) {
     Project project = loaded("Notes.CSV");
     ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
     EXPECT_EQ(readRaw("Notes.CSV"), "#2008-08-13#,5\r\n#2008-08-14 10:00:00#,3\r\n");
-    EXPECT_EQ(project.getTime(), 8);
+    EXPECT_EQ(project.totalMinutes(), 8);
 }
 
 TEST_F(ProjectFile, GetTimeSinceCountsRecordsOfALaterClockMinute) {
@@ -464,7 +478,7 @@ TEST_F(ProjectFile, GetTimeSinceCountsRecordsOfALaterClockMinute) {
     };
     for (const Case& c : cases) {
         std::int32_t sum = -1;
-        ASSERT_TRUE(project.getTimeSince(c.from, sum).ok());
+        ASSERT_TRUE(project.minutesSince(c.from, sum).ok());
         EXPECT_EQ(sum, c.sum) << c.from.days();
     }
 }
@@ -474,13 +488,13 @@ TEST_F(ProjectFile, GetTimeSinceReadsTheFileAsItNowIs) {
     const Project project = loaded("Alpha.csv");
     writeRaw("Alpha.csv", "#2008-08-13#,2\r\n#2008-08-14#,3\r\n");
     std::int32_t sum = 0;
-    ASSERT_TRUE(project.getTimeSince(Moment(), sum).ok());
+    ASSERT_TRUE(project.minutesSince(Moment(), sum).ok());
     EXPECT_EQ(sum, 5);
-    EXPECT_EQ(project.getTime(), 2);
+    EXPECT_EQ(project.totalMinutes(), 2);
 
     // A record whose moment lies thousands of years after `from` still counts.
     writeRaw("Alpha.csv", "#9999-12-31 23:59:59#,3\r\n");
-    ASSERT_TRUE(project.getTimeSince(at(100, 1, 1), sum).ok());
+    ASSERT_TRUE(project.minutesSince(at(100, 1, 1), sum).ok());
     EXPECT_EQ(sum, 3);
 }
 
@@ -503,7 +517,7 @@ TEST_F(ProjectFile, GetTimeSinceCountsEveryReadableRecordOrFailsAsAWhole) {
         writeRaw("Alpha.csv", c.content);
         Project project = loaded("Alpha.csv");
         std::int32_t sum = 7;
-        const Status status = project.getTimeSince(at(2001, 1, 1), sum);
+        const Status status = project.minutesSince(at(2001, 1, 1), sum);
         EXPECT_EQ(status.ok(), c.ok) << c.content;
         EXPECT_EQ(sum, c.sum) << c.content;
         if (!c.ok) {
@@ -514,13 +528,13 @@ TEST_F(ProjectFile, GetTimeSinceCountsEveryReadableRecordOrFailsAsAWhole) {
     Project gone = loaded("Alpha.csv");
     ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
     std::int32_t sum = 7;
-    const Status status = gone.getTimeSince(Moment(), sum);
+    const Status status = gone.minutesSince(Moment(), sum);
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.reason().rfind("Could not read " + path("Alpha.csv") + ": ", 0), 0u);
     EXPECT_EQ(sum, 7);
 }
 
-// The index stands in for getTimeSince over a file that has not changed, so
+// The index stands in for minutesSince over a file that has not changed, so
 // it must give the same answer for every moment, on records out of order,
 // records that share a minute, midnight and negative minutes.
 TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
@@ -534,8 +548,10 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
                           "#1899-12-30#,0\r\n");
     const Project project = loaded("Alpha.csv");
     SinceIndex index;
-    ASSERT_TRUE(project.indexRecords(index).ok());
+    std::size_t badLines = 9;
+    ASSERT_TRUE(project.indexRecords(index, badLines).ok());
     EXPECT_EQ(index.size(), 6u);
+    EXPECT_EQ(badLines, 0u);
     const Moment froms[] = {at(2008, 8, 13),
                             at(2008, 8, 13, 0, 0, 30),
                             at(2008, 8, 13, 0, 1, 0),
@@ -549,7 +565,7 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
                             at(2008, 7, 31, 23, 59, 59)};
     for (const Moment from : froms) {
         std::int32_t fromFile = -1;
-        ASSERT_TRUE(project.getTimeSince(from, fromFile).ok());
+        ASSERT_TRUE(project.minutesSince(from, fromFile).ok());
         std::int32_t fromIndex = -2;
         ASSERT_TRUE(index.since(from, fromIndex));
         EXPECT_EQ(fromIndex, fromFile) << from.days();
@@ -559,7 +575,7 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
     // are left to that reading.
     writeRaw("Huge.csv", "#2000-01-01#,2147483647\r\n#2008-08-13#,-5\r\n");
     SinceIndex huge;
-    ASSERT_TRUE(loaded("Huge.csv").indexRecords(huge).ok());
+    ASSERT_TRUE(loaded("Huge.csv").indexRecords(huge, badLines).ok());
     std::int32_t sum = 7;
     EXPECT_FALSE(huge.since(Moment(), sum));
     EXPECT_EQ(sum, 7);
@@ -567,18 +583,19 @@ TEST_F(ProjectFile, AnIndexAnswersAsGetTimeSinceReadsTheFile) {
     // A torn line is passed over by both readings alike.
     writeRaw("Alpha.csv", "#2008-08-13#,2\r\n#2008-08-1\r\n#2008-08-14#,3\r\n");
     SinceIndex torn;
-    ASSERT_TRUE(project.indexRecords(torn).ok());
+    ASSERT_TRUE(project.indexRecords(torn, badLines).ok());
+    EXPECT_EQ(badLines, 1u);
     std::int32_t fromIndex = -1;
     std::int32_t fromFile = -2;
     ASSERT_TRUE(torn.since(Moment(), fromIndex));
-    ASSERT_TRUE(project.getTimeSince(Moment(), fromFile).ok());
+    ASSERT_TRUE(project.minutesSince(Moment(), fromFile).ok());
     EXPECT_EQ(fromIndex, 5);
     EXPECT_EQ(fromFile, 5);
 
     // A file that cannot be read gives no index.
     std::filesystem::remove(nativePath(path("Alpha.csv")));
     SinceIndex missing;
-    const Status status = project.indexRecords(missing);
+    const Status status = project.indexRecords(missing, badLines);
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.reason().find(path("Alpha.csv")), std::string::npos);
 }
@@ -587,16 +604,16 @@ TEST_F(ProjectFile, AddTimeBeyond32BitsChangesNeitherTotalNorFile) {
     writeRaw("Alpha.csv", "#2008-08-13#,2147483000\r\n");
     Project project = loaded("Alpha.csv");
     clock.set({2008, 8, 14, 10, 0, 0});
-    project.active(clock);
+    project.markActive(clock);
     const Status status = project.addTime(648);
     EXPECT_FALSE(status.ok());
     EXPECT_FALSE(status.reason().empty());
-    EXPECT_EQ(project.getTime(), 2147483000);
+    EXPECT_EQ(project.totalMinutes(), 2147483000);
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,2147483000\r\n");
     EXPECT_EQ(faulty.calls(Primitive::ReadTail), 0);
     EXPECT_EQ(faulty.calls(Primitive::WriteFile), 0);
     EXPECT_TRUE(project.addTime(647).ok());
-    EXPECT_EQ(project.getTime(), 2147483647);
+    EXPECT_EQ(project.totalMinutes(), 2147483647);
 }
 
 // Mend: the file is started afresh only while it holds nothing but the
@@ -610,7 +627,7 @@ TEST_F(ProjectFile, EqualMomentsDoNotDiscardRealRecords) {
         ASSERT_TRUE(period(project, {1999, 6, 1, 11, 0, 0}, 7).ok());
         EXPECT_EQ(readRaw("OldClock.csv"), "#1999-06-01 10:00:00#,5\r\n"
                                            "#1999-06-01 11:00:00#,7\r\n");
-        EXPECT_EQ(project.getTime(), 12);
+        EXPECT_EQ(project.totalMinutes(), 12);
     }
     // A foreign file whose only record lies before 2000.
     {
@@ -618,7 +635,7 @@ TEST_F(ProjectFile, EqualMomentsDoNotDiscardRealRecords) {
         Project project = loaded("Foreign.csv");
         ASSERT_TRUE(period(project, {2008, 8, 13, 10, 0, 0}, 5).ok());
         EXPECT_EQ(readRaw("Foreign.csv"), "#1998-01-01#,30\r\n#2008-08-13 10:00:00#,5\r\n");
-        EXPECT_EQ(project.getTime(), 35);
+        EXPECT_EQ(project.totalMinutes(), 35);
     }
     // The clock set back to the very second of the last record (the repeated
     // hour at the end of daylight-saving time).
@@ -646,7 +663,7 @@ TEST_F(ProjectFile, TheFirstPeriodReplacesEveryFormOfTheCreationRecord) {
         Project project = loaded("Alpha.csv");
         ASSERT_TRUE(period(project, {2008, 8, 13, 10, 0, 0}, 5).ok());
         EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13 10:00:00#,5\r\n") << creation;
-        EXPECT_EQ(project.getTime(), 5);
+        EXPECT_EQ(project.totalMinutes(), 5);
     }
 }
 
@@ -683,7 +700,7 @@ TEST_F(ProjectFile, AnAppendFirstEndsALastLineThatLacksItsLineEnd) {
         EXPECT_EQ(readRaw("Alpha.csv"), c.after);
         messages.texts.clear();
         const Project again = loaded("Alpha.csv");
-        EXPECT_EQ(again.getTime(), c.total) << c.before;
+        EXPECT_EQ(again.totalMinutes(), c.total) << c.before;
         EXPECT_EQ(messages.texts.empty(), c.loads) << c.before;
     }
 }
@@ -698,13 +715,13 @@ TEST_F(ProjectFile, AFailedAppendLeavesTheTotalAndReportsTheReason) {
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.reason(),
               "Could not write " + path("Alpha.csv") + ": No space left on device");
-    EXPECT_EQ(project.getTime(), 5);
+    EXPECT_EQ(project.totalMinutes(), 5);
     // The disk took part of the record before it filled up.
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,5\r\n#2008-08-1");
 
     // Space again: the next record stands on a line of its own.
     ASSERT_TRUE(period(project, {2008, 8, 15, 10, 0, 0}, 4).ok());
-    EXPECT_EQ(project.getTime(), 9);
+    EXPECT_EQ(project.totalMinutes(), 9);
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-13#,5\r\n#2008-08-1\r\n#2008-08-15 10:00:00#,4\r\n");
 }
 
@@ -736,7 +753,7 @@ TEST_F(ProjectFile, AFailedStartAfreshKeepsTheOldFile) {
         const Status status = period(viaFaulty, {2008, 8, 13, 10, 0, 0}, 5);
         EXPECT_FALSE(status.ok());
         EXPECT_EQ(status.reason(), "No space left on device");
-        EXPECT_EQ(viaFaulty.getTime(), 0);
+        EXPECT_EQ(viaFaulty.totalMinutes(), 0);
         EXPECT_EQ(readRaw("Alpha.csv"), RecordWriter::creationRecord);
         EXPECT_EQ(strayFiles(local, dir.path()), std::vector<std::string>{});
         ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
@@ -767,10 +784,10 @@ TEST_F(ProjectFile, AWriteThatFailsAfterItsEffectCountsAsWrittenOnce) {
             writeRaw("Alpha.csv", c.before);
             project = loaded("Alpha.csv");
         }
-        const std::int32_t total = project.getTime();
+        const std::int32_t total = project.totalMinutes();
         faulty.failCallAfterEffect(c.failing, 1, "Input/output error");
         EXPECT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
-        EXPECT_EQ(project.getTime(), total + 3);
+        EXPECT_EQ(project.totalMinutes(), total + 3);
         EXPECT_EQ(readRaw("Alpha.csv"), c.after);
         EXPECT_EQ(strayFiles(local, dir.path()), std::vector<std::string>{});
         ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
@@ -828,7 +845,7 @@ TEST_F(ProjectFile, AFolderThatTakesNoNewFileStillTakesTheFirstPeriod) {
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(again.dateStarted(), at(2008, 8, 14, 10));
     EXPECT_EQ(again.lastActive(), at(2008, 8, 14, 11));
-    EXPECT_EQ(again.getTime(), 7);
+    EXPECT_EQ(again.totalMinutes(), 7);
 }
 
 // Mend: a file deleted while its project is active comes back with the new
@@ -839,7 +856,7 @@ TEST_F(ProjectFile, AFileDeletedMeanwhileComesBackWithTheRecordAndTheTotalFollow
     ASSERT_TRUE(local.removeFile(path("Alpha.csv")).ok());
     ASSERT_TRUE(period(project, {2008, 8, 14, 10, 0, 0}, 3).ok());
     EXPECT_EQ(readRaw("Alpha.csv"), "#2008-08-14 10:00:00#,3\r\n");
-    EXPECT_EQ(project.getTime(), 3);
+    EXPECT_EQ(project.totalMinutes(), 3);
     EXPECT_EQ(project.dateStarted(), at(2008, 8, 14, 10));
 }
 
@@ -850,7 +867,7 @@ TEST_F(ProjectFile, AnUnreadableFileFailsAddTimeWithoutWriting) {
     const Status status = period(project, {2008, 8, 14, 10, 0, 0}, 3);
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.reason(), "Permission denied");
-    EXPECT_EQ(project.getTime(), 5);
+    EXPECT_EQ(project.totalMinutes(), 5);
     EXPECT_EQ(faulty.calls(Primitive::WriteFile), 0);
 }
 
@@ -867,7 +884,7 @@ TEST_F(ProjectFile, ACrashWhileStartingAfreshLeavesOneWholeFile) {
         Project project(faulty);
         ASSERT_TRUE(project.create(dir.path(), "Alpha").ok());
         clock.set({2008, 8, 13, 10, 0, 0});
-        project.active(clock);
+        project.markActive(clock);
         faulty.crashAfterSteps(steps);
         const Status status = project.addTime(5);
         if (!faulty.crashed()) {
@@ -907,7 +924,7 @@ TEST_F(ProjectFile, ACrashWhileAppendingKeepsEveryEarlierRecord) {
         writeRaw("Alpha.csv", before);
         Project project = loaded("Alpha.csv");
         clock.set({2008, 8, 15, 10, 0, 0});
-        project.active(clock);
+        project.markActive(clock);
         faulty.crashAfterSteps(steps);
         const Status status = project.addTime(7);
         const std::string content = readRaw("Alpha.csv");
@@ -916,7 +933,7 @@ TEST_F(ProjectFile, ACrashWhileAppendingKeepsEveryEarlierRecord) {
             EXPECT_EQ(content, before + record);
             break;
         }
-        EXPECT_EQ(project.getTime(), 11);
+        EXPECT_EQ(project.totalMinutes(), 11);
         ASSERT_EQ(content.substr(0, before.size()), before);
         EXPECT_EQ(record.substr(0, content.size() - before.size()), content.substr(before.size()));
     }

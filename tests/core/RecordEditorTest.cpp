@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/RecordEditor.h"
+#include "core/Project.h"
 #include "core/RecordWriter.h"
 #include "platform/LocalFileSystem.h"
 #include "support/FaultyFileSystem.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -61,16 +63,18 @@ TEST_F(RecordEditing, ReadsRecordsDamagedLinesAndTheirExactText) {
                                  "#2008-08-15#,-2\n"
                                  "\r\n"
                                  "#2008-08-16#,x");
-    ASSERT_EQ(editor.lineCount(), 5u);
+    // The blank line is no line of the list, as it is none to the loader,
+    // but the lines after it keep their numbers in the file.
+    ASSERT_EQ(editor.lineCount(), 4u);
     EXPECT_FALSE(editor.line(0).damaged);
     EXPECT_TRUE(editor.line(1).damaged);
     EXPECT_EQ(editor.text(1), " #2008-08-14#,6");
+    EXPECT_EQ(editor.line(1).number, 2u);
     EXPECT_FALSE(editor.line(2).damaged);
     EXPECT_EQ(editor.line(2).record.minutes, -2);
     EXPECT_TRUE(editor.line(3).damaged);
-    EXPECT_EQ(editor.text(3), "");
-    EXPECT_TRUE(editor.line(4).damaged);
-    EXPECT_EQ(editor.text(4), "#2008-08-16#,x");
+    EXPECT_EQ(editor.text(3), "#2008-08-16#,x");
+    EXPECT_EQ(editor.line(3).number, 5u);
     EXPECT_EQ(editor.recordCount(), 2u);
     EXPECT_EQ(editor.totalMinutes(), 3);
     EXPECT_EQ(editor.firstStart(), at(2008, 8, 13, 10));
@@ -177,6 +181,176 @@ TEST_F(RecordEditing, EachEditChangesOnlyWhatItMeans) {
     }
 }
 
+// Every form of line end that the readers take, under every kind of edit:
+// each row stands for its own line, so an edit changes exactly that line's
+// bytes and the rest of the file stays byte for byte as it was.
+TEST_F(RecordEditing, EveryLineEndFormUnderEveryEdit) {
+    // Letters stand for lines: 1, 2, 3 the file's records (30, 45 and 5
+    // minutes), D a damaged line, B a byte order mark; N, A, M, Z and F the
+    // lines that the edits write. Everything else stands for itself.
+    const auto expand = [](std::string_view pattern) {
+        std::string bytes;
+        for (const char c : pattern) {
+            switch (c) {
+            case '1':
+                bytes += "#2026-12-01 09:00:00#,30";
+                break;
+            case '2':
+                bytes += "#2026-12-02 10:00:00#,45";
+                break;
+            case '3':
+                bytes += "#2026-12-03 11:00:00#,5";
+                break;
+            case 'D':
+                bytes += "#2026-12-02 11:00#,1";
+                break;
+            case 'B':
+                bytes += "\xEF\xBB\xBF";
+                break;
+            case 'N':
+                bytes += "#2026-12-02 10:30:00#,46";
+                break;
+            case 'A':
+                bytes += "#2026-11-30 08:00:00#,10";
+                break;
+            case 'M':
+                bytes += "#2026-12-02 12:00:00#,15";
+                break;
+            case 'Z':
+                bytes += "#2026-12-04 08:00:00#,20";
+                break;
+            case 'F':
+                bytes += "#2026-12-02 11:00:00#,1";
+                break;
+            default:
+                bytes += c;
+            }
+        }
+        return bytes;
+    };
+    struct Edit {
+        const char* name;
+        std::function<Status(RecordEditor&)> apply;
+    };
+    // The editor's lines are 1, 2, D and 3, in that order, in every form.
+    const Edit edits[] = {
+        {"change 2",
+         [](RecordEditor& e) { return e.changeRecord(1, at(2026, 12, 2, 10, 30), 46); }},
+        {"delete 2", [](RecordEditor& e) { return e.removeLines({1}); }},
+        {"add before all", [](RecordEditor& e) { return e.addRecord(at(2026, 11, 30, 8), 10); }},
+        {"add between", [](RecordEditor& e) { return e.addRecord(at(2026, 12, 2, 12), 15); }},
+        {"add after all", [](RecordEditor& e) { return e.addRecord(at(2026, 12, 4, 8), 20); }},
+        {"mend D", [](RecordEditor& e) { return e.mendLine(2, "#2026-12-02 11:00:00#,1"); }},
+    };
+    struct Form {
+        const char* name;
+        const char* before;
+        // D's line number in the file.
+        std::size_t damagedLine;
+        // What each edit above leaves, in its order.
+        std::array<const char*, 6> after;
+    };
+    const Form forms[] = {
+        {"LF",
+         "1\n2\nD\n3\n",
+         3,
+         {"1\nN\r\nD\n3\n", "1\nD\n3\n", "A\r\n1\n2\nD\n3\n", "1\n2\nM\r\nD\n3\n",
+          "1\n2\nD\n3\nZ\r\n", "1\n2\nF\r\n3\n"}},
+        {"CR LF",
+         "1\r\n2\r\nD\r\n3\r\n",
+         3,
+         {"1\r\nN\r\nD\r\n3\r\n", "1\r\nD\r\n3\r\n", "A\r\n1\r\n2\r\nD\r\n3\r\n",
+          "1\r\n2\r\nM\r\nD\r\n3\r\n", "1\r\n2\r\nD\r\n3\r\nZ\r\n", "1\r\n2\r\nF\r\n3\r\n"}},
+        {"CR alone",
+         "1\r2\rD\r3\r",
+         3,
+         {"1\rN\r\nD\r3\r", "1\rD\r3\r", "A\r\n1\r2\rD\r3\r", "1\r2\rM\r\nD\r3\r",
+          "1\r2\rD\r3\rZ\r\n", "1\r2\rF\r\n3\r"}},
+        {"mixed",
+         "1\r2\r\nD\n3\r",
+         3,
+         {"1\rN\r\nD\n3\r", "1\rD\n3\r", "A\r\n1\r2\r\nD\n3\r", "1\r2\r\nM\r\nD\n3\r",
+          "1\r2\r\nD\n3\rZ\r\n", "1\r2\r\nF\r\n3\r"}},
+        {"byte order mark",
+         "B1\r\n2\r\nD\r\n3\r\n",
+         3,
+         {"B1\r\nN\r\nD\r\n3\r\n", "B1\r\nD\r\n3\r\n", "BA\r\n1\r\n2\r\nD\r\n3\r\n",
+          "B1\r\n2\r\nM\r\nD\r\n3\r\n", "B1\r\n2\r\nD\r\n3\r\nZ\r\n", "B1\r\n2\r\nF\r\n3\r\n"}},
+        {"blank lines",
+         "\r\n1\r\n\r\n2\r\nD\n\n3\r\n\r\n",
+         5,
+         {"\r\n1\r\n\r\nN\r\nD\n\n3\r\n\r\n", "\r\n1\r\n\r\nD\n\n3\r\n\r\n",
+          "A\r\n\r\n1\r\n\r\n2\r\nD\n\n3\r\n\r\n", "\r\n1\r\n\r\n2\r\nM\r\nD\n\n3\r\n\r\n",
+          "\r\n1\r\n\r\n2\r\nD\n\n3\r\nZ\r\n\r\n", "\r\n1\r\n\r\n2\r\nF\r\n\n3\r\n\r\n"}},
+        {"a last line without its end",
+         "1\r\n2\r\nD\r\n3",
+         3,
+         {"1\r\nN\r\nD\r\n3", "1\r\nD\r\n3", "A\r\n1\r\n2\r\nD\r\n3", "1\r\n2\r\nM\r\nD\r\n3",
+          "1\r\n2\r\nD\r\n3\r\nZ\r\n", "1\r\n2\r\nF\r\n3"}},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::string before = expand(form.before);
+        {
+            // The rows are the file's own lines, as the loader counts them.
+            RecordEditor editor = opened(before);
+            ASSERT_EQ(editor.lineCount(), 4u);
+            const int minutes[] = {30, 45, 0, 5};
+            for (std::size_t i : {0, 1, 3}) {
+                EXPECT_FALSE(editor.line(i).damaged) << i;
+                EXPECT_EQ(editor.line(i).record.minutes, minutes[i]) << i;
+            }
+            EXPECT_TRUE(editor.line(2).damaged);
+            EXPECT_EQ(editor.text(2), expand("D"));
+            EXPECT_EQ(editor.line(2).number, form.damagedLine);
+            EXPECT_EQ(editor.totalMinutes(), 80);
+            Project project(local);
+            const Status loaded = project.load(dir.path(), "Alpha.csv");
+            EXPECT_EQ(project.totalMinutes(), 80);
+            EXPECT_EQ(loaded.reason().rfind("Line " + std::to_string(form.damagedLine) + " ", 0),
+                      0u)
+                << loaded.reason();
+        }
+        for (std::size_t e = 0; e < std::size(edits); ++e) {
+            SCOPED_TRACE(edits[e].name);
+            RecordEditor editor = opened(before);
+            const Status done = edits[e].apply(editor);
+            ASSERT_TRUE(done.ok()) << done.reason();
+            EXPECT_EQ(readRaw(), expand(form.after[e]));
+            EXPECT_EQ(editor.content(), readRaw());
+        }
+    }
+}
+
+// The loader refuses a file whose running total leaves the 32-bit range on the
+// way, even where the final total is back in range; no edit may make one.
+TEST_F(RecordEditing, RefusesAnEditWhoseRunningTotalLeavesTheRange) {
+    const std::string before =
+        "#2008-08-13#,2147483000\r\n#2008-08-14#,0\r\n#2008-08-15#,-1000\r\n";
+    // Each ends in range, at 2147483000, but passes 2147484000 on the way.
+    const std::vector<std::function<Status(RecordEditor&)>> edits = {
+        [](RecordEditor& e) { return e.addRecord(at(2008, 8, 13, 12), 1000); },
+        [](RecordEditor& e) { return e.changeRecord(1, at(2008, 8, 14), 1000); },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        RecordEditor editor = opened(before);
+        const Status status = edits[i](editor);
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.reason().find("On the way through the records"), std::string::npos)
+            << status.reason();
+        EXPECT_EQ(readRaw(), before);
+    }
+    // The same minutes after the -1000 keep the running total in range, and
+    // the file the editor wrote loads.
+    RecordEditor editor = opened(before);
+    ASSERT_TRUE(editor.addRecord(at(2008, 8, 16), 1000).ok());
+    Project project(local);
+    EXPECT_TRUE(project.load(dir.path(), "Alpha.csv").ok());
+    EXPECT_TRUE(project.counted());
+    EXPECT_EQ(project.totalMinutes(), 2147483000);
+}
+
 TEST_F(RecordEditing, RefusesWhatTheFileCannotHoldAndChangesNothing) {
     constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t min = std::numeric_limits<std::int32_t>::min();
@@ -276,6 +450,39 @@ TEST_F(RecordEditing, AFileChangedMeanwhileIsReadAgainNotOverwritten) {
         // The next change starts from what the file now holds.
         ASSERT_TRUE(editor.removeLines({0}).ok());
         EXPECT_EQ(readRaw(), appended.substr(appended.find('\n') + 1));
+    }
+}
+
+// A Stop that appends while the change is being saved, after its temporary
+// file is written and just before it replaces the file: the record is kept,
+// and the change refused with its reason.
+TEST_F(RecordEditing, ARecordAppendedDuringTheSaveIsKept) {
+    const std::vector<std::function<Status(RecordEditor&)>> edits = {
+        [](RecordEditor& e) { return e.removeLines({0}); },
+        [](RecordEditor& e) { return e.changeRecord(1, at(2008, 8, 14, 9), 60); },
+        [](RecordEditor& e) { return e.addRecord(at(2008, 8, 1), 1); },
+        [](RecordEditor& e) { return e.undo(); },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        RecordEditor editor = opened(three);
+        if (i == 3) {
+            ASSERT_TRUE(editor.removeLines({2}).ok());
+        }
+        const std::string appended = readRaw() + "#2008-08-16 11:00:00#,9\r\n";
+        faulty.beforeCall(Primitive::ReplaceFile, 1, [&] {
+            ASSERT_TRUE(
+                local
+                    .writeFile(path(), "#2008-08-16 11:00:00#,9\r\n", FileSystem::WriteMode::Append)
+                    .ok());
+        });
+        const Status status = edits[i](editor);
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.reason().find("was changed meanwhile"), std::string::npos)
+            << status.reason();
+        EXPECT_EQ(readRaw(), appended);
+        EXPECT_EQ(editor.content(), appended);
+        EXPECT_EQ(local.listOrdinaryFiles(dir.path()), std::vector<std::string>{"Alpha.csv"});
     }
 }
 

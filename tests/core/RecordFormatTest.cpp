@@ -192,19 +192,27 @@ std::vector<std::int64_t> scanned(std::string_view text, std::size_t piece) {
 TEST(RecordScanner, ReadsTheSameWhereverThePiecesBreak) {
     using namespace std::string_view_literals;
     const std::string longLine(10000, '\0');
+    // A record padded by hand to the longest record line, and one byte past it.
+    const std::string padded = "#2008-08-13#,7" + std::string(longestRecordLine - 14, ' ');
     const std::string texts[] = {
         "\xEF\xBB\xBF#2008-08-13#,1\r\n#2008-08-14 10:00:00#,2\r\n",
         "#2008-08-13#,1\r#2008-08-14#,2\r\r\n\n#2008-08-15#,3",
         "#2008-08-13#,1\r\nbad\r\n#2008-08-14#,2\r\n#2008-08-1",
         "#2008-08-13#,1\r\n" + longLine + "\r\n#2008-08-14#,2\r\n" + longLine,
         "#2008-08-13#,1\r\n" + longLine + "\r#2008-08-14#,2\r\n",
+        "#2008-08-13#,1\r\n" + padded + "\r\n#2008-08-14#,2\r\n",
+        "#2008-08-13#,1\r" + padded + " \r#2008-08-14#,2\r\n",
+        padded + " \n" + padded,
+        // A CR that ends a piece, and a next piece that ends no line.
+        padded + "\r" + longLine + "\r\n#2008-08-14#,2",
     };
     const std::vector<std::int64_t> expected[] = {
-        {1, 2, 0, 0}, {1, 2, 3, 0, 0}, {1, 2, -2, 2}, {1, 2, -2, 2}, {1, 2, -2, 1},
+        {1, 2, 0, 0},    {1, 2, 3, 0, 0}, {1, 2, -2, 2}, {1, 2, -2, 2}, {1, 2, -2, 1},
+        {1, 7, 2, 0, 0}, {1, 2, -2, 1},   {7, -1, 1},    {7, 2, -2, 1},
     };
     for (std::size_t i = 0; i < std::size(texts); ++i) {
-        for (const std::size_t piece :
-             {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{4096}, texts[i].size()}) {
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7},
+                                        std::size_t{4096}, std::size_t{4097}, texts[i].size()}) {
             EXPECT_EQ(scanned(texts[i], piece), expected[i]) << "text " << i << " piece " << piece;
         }
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/RegionRead.h"
+#include "core/LineSplit.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,19 @@ TEST(RegionRead, RegionsAreWholeLinesThatMakeUpTheFile) {
                     joined += region;
                 }
                 EXPECT_EQ(joined, text);
+                // Each region starts where a line starts, as every reader
+                // cuts lines, so no reader of a region sees another line.
+                std::vector<std::size_t> lineStarts{0};
+                for (LineCursor cursor(text); !cursor.atEnd();) {
+                    lineStarts.push_back(cursor.next().end);
+                }
+                std::size_t start = 0;
+                for (const std::string& region : regions) {
+                    EXPECT_NE(std::find(lineStarts.begin(), lineStarts.end(), start),
+                              lineStarts.end())
+                        << start;
+                    start += region.size();
+                }
                 // Every region but the last that holds anything ends after an
                 // LF, so no line and no CR LF is split.
                 const auto last = std::find_if(regions.rbegin(), regions.rend(),

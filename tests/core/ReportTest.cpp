@@ -255,6 +255,26 @@ TEST(ReportGrouping, AgreesWithADayByDayCount) {
     }
 }
 
+// The count that bounds a report before it is made is the count it makes.
+TEST(ReportGrouping, PeriodsAreCountedWithoutMakingThem) {
+    const std::pair<const char*, const char*> ranges[] = {
+        {"2026-12-01", "2026-12-01"}, {"2026-12-31", "2027-01-01"}, {"2026-02-27", "2028-03-02"},
+        {"1899-12-25", "1900-01-09"}, {"0100-01-01", "0101-12-31"}, {"2026-12-02", "2026-12-01"},
+    };
+    for (const auto& [from, to] : ranges) {
+        for (const Grouping grouping : {Grouping::Day, Grouping::Week, Grouping::Month}) {
+            for (const int firstDay : {1, 4, 7}) {
+                const DayRange range{dayOfText(from), dayOfText(to)};
+                const Report report({}, range, grouping, firstDay);
+                EXPECT_EQ(periodCount(range, grouping, firstDay),
+                          static_cast<std::int64_t>(report.periodCount()))
+                    << from << ".." << to << " grouping " << static_cast<int>(grouping)
+                    << " first day " << firstDay;
+            }
+        }
+    }
+}
+
 TEST(ReportGrouping, FiguresPastThe32BitRangeStayExact) {
     DayTotals totals;
     totals.addRecords(fileOf({{"2026-12-01 10:00:00", max32},
@@ -265,7 +285,7 @@ TEST(ReportGrouping, FiguresPastThe32BitRangeStayExact) {
     EXPECT_EQ(report.minutes(0, 0), 2 * static_cast<std::int64_t>(max32));
     EXPECT_EQ(report.largestCell(0), 2 * static_cast<std::int64_t>(max32));
     EXPECT_EQ(report.total(), 3 * static_cast<std::int64_t>(max32));
-    EXPECT_EQ(formatReportMinutes(report.total()), "107374182 hrs 21 mins");
+    EXPECT_EQ(formatMinutes(report.total()), "107374182 hrs 21 mins");
     EXPECT_EQ(formatDecimalHours(report.total()), "107374182.35");
 }
 
@@ -392,13 +412,6 @@ TEST(ReportText, DatesAndFigures) {
                             "26-01-01", "0099-12-31", "2026/01/01", "2026-01-01 ", "", "today"}) {
         EXPECT_FALSE(parseIsoDate(bad, day)) << bad;
     }
-
-    // The window's text for every 32-bit figure, and the same rule beyond.
-    for (const std::int32_t m : {0, 59, 60, 125, -1, -61, max32, min32}) {
-        EXPECT_EQ(formatReportMinutes(m), formatMinutes(m)) << m;
-    }
-    EXPECT_EQ(formatReportMinutes(static_cast<std::int64_t>(max32) + 1), "35791394 hrs 8 mins");
-    EXPECT_EQ(formatReportMinutes(static_cast<std::int64_t>(min32) - 1), "-35791394 hrs -9 mins");
 
     struct Case {
         std::int64_t minutes;

@@ -4,6 +4,7 @@
 #include "platform/LocalFileSystem.h"
 #include "report/ReportChartView.h"
 #include "report/ReportTableModel.h"
+#include "shell/ObjectNames.h"
 #include "support/FaultyFileSystem.h"
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
@@ -115,12 +116,12 @@ TEST_F(ReportWindowTest, OpensOnAllRecordsByMonth) {
     EXPECT_EQ(row(1), (QStringList{"01.12.26 – 07.12.26", "2 hrs 45 mins", "0 hrs 45 mins",
                                    "3 hrs 30 mins"}));
     EXPECT_EQ(row(2), (QStringList{"Total", "2 hrs 45 mins", "1 hrs 45 mins", "4 hrs 30 mins"}));
-    EXPECT_EQ(child<QComboBox>("cmbRange")->currentText(), "All");
+    EXPECT_EQ(child<QComboBox>(objectNames::reportRange)->currentText(), "All");
     EXPECT_EQ(reads(), 2);
 }
 
 TEST_F(ReportWindowTest, OpensWithinTheScreenAndWideEnoughForItsTable) {
-    const auto table = [this] { return child<QTableView>("tblReport"); };
+    const auto table = [this] { return child<QTableView>(objectNames::reportTable); };
     const QRect room = QApplication::primaryScreen()->availableGeometry();
 
     // Made narrow, the window widens on showing until every column shows.
@@ -162,7 +163,7 @@ TEST_F(ReportWindowTest, GroupingRangeAndUnitWorkOnWhatWasRead) {
               (QStringList{"12/1/26 – 12/5/26", "2 hrs 0 mins", "0 hrs 0 mins", "2 hrs 0 mins"}));
     EXPECT_EQ(row(1), (QStringList{"12/6/26 – 12/12/26", "0 hrs 45 mins", "0 hrs 45 mins",
                                    "1 hrs 30 mins"}));
-    EXPECT_EQ(child<QComboBox>("cmbRange")->currentText(), "Chosen dates");
+    EXPECT_EQ(child<QComboBox>(objectNames::reportRange)->currentText(), "Chosen dates");
 
     window->setGrouping(Grouping::Day);
     EXPECT_EQ(window->model()->rowCount(), 13);
@@ -195,7 +196,7 @@ TEST_F(ReportWindowTest, ProjectsAreChosenInTheList) {
     EXPECT_EQ(window->model()->columnCount(), 3);
     EXPECT_EQ(window->model()->rowCount(), 2);
 
-    auto* list = child<QListWidget>("lstProjects");
+    auto* list = child<QListWidget>(objectNames::reportProjects);
     list->item(1)->setCheckState(Qt::Checked);
     EXPECT_EQ(reads(), 2);
     EXPECT_EQ(header(2), "Beta");
@@ -257,7 +258,7 @@ TEST_F(ReportWindowTest, ExportsTheTableAsCsv) {
             EXPECT_EQ(filter, "CSV files (*.csv)");
             return path;
         });
-    QTest::mouseClick(child<QPushButton>("cmdExportCsv"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(objectNames::exportCsvButton), Qt::LeftButton);
     EXPECT_TRUE(suggested.endsWith("/Hourglen report.csv")) << suggested.toStdString();
     EXPECT_FALSE(suggested.startsWith(QString::fromStdString(dir.path())));
     EXPECT_EQ(fileBytes(path), "From,To,Alpha,Beta,Total\r\n"
@@ -319,9 +320,9 @@ TEST_F(ReportWindowTest, ChartFollowsTheFiguresAndThePalette) {
     // Day by day over more than a year is too many bars to read.
     window->setGrouping(Grouping::Day);
     window->setRange(QDate(2025, 1, 1), QDate(2026, 12, 31));
-    auto* note = child<QLabel>("lblChartNote");
+    auto* note = child<QLabel>(objectNames::chartNote);
     EXPECT_EQ(static_cast<QStackedWidget*>(note->parentWidget())->currentWidget(), note);
-    EXPECT_FALSE(child<QPushButton>("cmdExportPng")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(objectNames::exportPngButton)->isEnabled());
     window->setGrouping(Grouping::Month);
     EXPECT_EQ(static_cast<QStackedWidget*>(note->parentWidget())->currentWidget(), chart);
 }

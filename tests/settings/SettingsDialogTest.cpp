@@ -3,6 +3,7 @@
 #include "FakeSettingsStore.h"
 #include "settings/TimingSettings.h"
 #include "settings/UserSettingsStore.h"
+#include "shell/ObjectNames.h"
 #include "support/QStringPrinter.h"
 #include "support/TextFit.h"
 
@@ -41,22 +42,22 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QCheckBox* box() const { return control<QCheckBox>("chkIdleTimeout"); }
-    QLineEdit* minutes() const { return control<QLineEdit>("txtIdleMin"); }
-    QLabel* lblIdle() const { return control<QLabel>("lblIdle"); }
-    QLabel* lblMins() const { return control<QLabel>("lblMins"); }
-    QPushButton* ok() const { return control<QPushButton>("Command1"); }
-    QPushButton* cancel() const { return control<QPushButton>("Command2"); }
+    QCheckBox* box() const { return control<QCheckBox>(objectNames::idlePauseCheck); }
+    QLineEdit* minutes() const { return control<QLineEdit>(objectNames::idleMinutes); }
+    QLabel* explanation() const { return control<QLabel>(objectNames::idleExplanation); }
+    QLabel* unit() const { return control<QLabel>(objectNames::idleMinutesUnit); }
+    QPushButton* ok() const { return control<QPushButton>(objectNames::okButton); }
+    QPushButton* cancel() const { return control<QPushButton>(objectNames::cancelButton); }
 
     void put(const char* enable, const char* timeout) {
         store_.values[QStringLiteral("Timing/EnableTimeout")] = QString::fromLatin1(enable);
         store_.values[QStringLiteral("Timing/Timeout")] = QString::fromLatin1(timeout);
     }
     bool fieldsEnabled() const {
-        return lblIdle()->isEnabled() && minutes()->isEnabled() && lblMins()->isEnabled();
+        return explanation()->isEnabled() && minutes()->isEnabled() && unit()->isEnabled();
     }
     bool fieldsDisabled() const {
-        return !lblIdle()->isEnabled() && !minutes()->isEnabled() && !lblMins()->isEnabled();
+        return !explanation()->isEnabled() && !minutes()->isEnabled() && !unit()->isEnabled();
     }
     QString stored(const char* key) const {
         return store_.values.value(QStringLiteral("Timing/") + QString::fromLatin1(key));
@@ -77,18 +78,18 @@ TEST_F(SettingsDialogTest, HasTheDesignedWindowAndControls) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    auto* frame = control<QGroupBox>("Frame1");
+    auto* frame = control<QGroupBox>(objectNames::idleFrame);
     EXPECT_EQ(frame->title(), QStringLiteral("Settings"));
     EXPECT_EQ(box()->parentWidget(), frame);
     EXPECT_EQ(box()->text(), QStringLiteral("Pause active project when idle"));
-    EXPECT_EQ(lblIdle()->text(), QStringLiteral("Register as idle when there has been no "
-                                                "keyboard or mouse activity for this time:"));
-    EXPECT_TRUE(lblIdle()->wordWrap());
+    EXPECT_EQ(explanation()->text(), QStringLiteral("Register as idle when there has been no "
+                                                    "keyboard or mouse activity for this time:"));
+    EXPECT_TRUE(explanation()->wordWrap());
     EXPECT_TRUE(minutes()->alignment().testFlag(Qt::AlignRight));
-    EXPECT_EQ(lblMins()->text(), QStringLiteral("minutes"));
+    EXPECT_EQ(unit()->text(), QStringLiteral("minutes"));
     EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
     EXPECT_EQ(cancel()->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblNoIdle")), nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QString::fromLatin1(objectNames::noIdleSource)), nullptr);
 }
 
 // At the classic dialog font every control sits where the twips put it.
@@ -97,16 +98,16 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirTwipsInTheClassicFont) {
     open();
     const auto twips = &TextFit::twips;
     const TextFit::Places places = {
-        {"Frame1", twips(120, 120, 3375, 1695)},
-        {"chkIdleTimeout", twips(240, 360, 2655, 255)},
+        {objectNames::idleFrame, twips(120, 120, 3375, 1695)},
+        {objectNames::idlePauseCheck, twips(240, 360, 2655, 255)},
         // Drawn one pixel into the text box; it ends where the box begins.
-        {"lblIdle", twips(240, 720, 3015, 480)},
+        {objectNames::idleExplanation, twips(240, 720, 3015, 480)},
         // The style's own frame may ask for a few pixels more height.
-        {"txtIdleMin", QRect(twips(1920, 1200, 495, 285).topLeft(),
-                             QSize(33, std::max(19, minutes()->sizeHint().height())))},
-        {"lblMins", twips(2500, 1275, 615, 255)},
-        {"Command1", twips(720, 1920, 1335, 375)},
-        {"Command2", twips(2160, 1920, 1335, 375)},
+        {objectNames::idleMinutes, QRect(twips(1920, 1200, 495, 285).topLeft(),
+                                         QSize(33, std::max(19, minutes()->sizeHint().height())))},
+        {objectNames::idleMinutesUnit, twips(2500, 1275, 615, 255)},
+        {objectNames::okButton, twips(720, 1920, 1335, 375)},
+        {objectNames::cancelButton, twips(2160, 1920, 1335, 375)},
     };
     EXPECT_EQ(TextFit::misplaced(dialog.get(), places), QStringList());
     EXPECT_EQ(dialog->size(), twips(0, 0, 3615, 2415).size());
@@ -326,7 +327,7 @@ TEST_F(SettingsDialogTest, AFailedSaveIsShownAndTheDialogCloses) {
 
 TEST_F(SettingsDialogTest, SaysSoWhenIdleDetectionIsUnavailable) {
     open(false);
-    auto* note = control<QLabel>("lblNoIdle");
+    auto* note = control<QLabel>(objectNames::noIdleSource);
     EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(note->text().contains(QStringLiteral("not available")));
     // The buttons move below the note, still inside the window.
@@ -347,9 +348,10 @@ TEST(SettingsDialogStoreTest, OkReachesTheUserSettingsFileAndTheNextOpening) {
     {
         SettingsDialog dialog(settings, store, true);
         dialog.show();
-        dialog.findChild<QCheckBox*>(QStringLiteral("chkIdleTimeout"))->click();
-        dialog.findChild<QLineEdit*>(QStringLiteral("txtIdleMin"))->setText(QStringLiteral("7"));
-        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        dialog.findChild<QCheckBox*>(QString::fromLatin1(objectNames::idlePauseCheck))->click();
+        dialog.findChild<QLineEdit*>(QString::fromLatin1(objectNames::idleMinutes))
+            ->setText(QStringLiteral("7"));
+        dialog.findChild<QPushButton*>(QString::fromLatin1(objectNames::okButton))->click();
     }
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -360,8 +362,9 @@ TEST(SettingsDialogStoreTest, OkReachesTheUserSettingsFileAndTheNextOpening) {
     TimingSettings fresh;
     SettingsDialog dialog(fresh, store, true);
     dialog.show();
-    EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("chkIdleTimeout"))->isChecked());
-    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("txtIdleMin"))->text(),
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>(QString::fromLatin1(objectNames::idlePauseCheck))
+                    ->isChecked());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QString::fromLatin1(objectNames::idleMinutes))->text(),
               QStringLiteral("7"));
 }
 

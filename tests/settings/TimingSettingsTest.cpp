@@ -166,5 +166,31 @@ TEST_F(SettingsTest, StoreThatCannotBeWrittenSaysSo) {
     EXPECT_EQ(settings.timeoutMs, 300000);
 }
 
+// A folder, or a device or a pipe, where the store's file should be is not
+// opened (tests/settings/PipeSettingsTest.cpp: a pipe, which would never let
+// the read go), and the store says so.
+TEST_F(SettingsTest, AStoreThatIsNoOrdinaryFileIsNotOpened) {
+    std::filesystem::create_directory(nativePath(temp_.path() + "Hourglen.ini"));
+    UserSettingsStore folderStore(iniPath());
+    TimingSettings settings;
+    settings.loadSettings(folderStore);
+    EXPECT_FALSE(settings.enableTimeout);
+    EXPECT_EQ(settings.timeoutMs, 300000);
+    EXPECT_EQ(folderStore.problem(),
+              QStringLiteral("The settings file %1 is no ordinary file, so it was not read; the "
+                             "default settings hold.")
+                  .arg(iniPath()));
+    const Status saved = settings.saveSettings(folderStore);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_TRUE(QString::fromStdString(saved.reason()).contains("no ordinary file"))
+        << saved.reason();
+    // An ordinary file in its place is read again.
+    std::filesystem::remove(nativePath(temp_.path() + "Hourglen.ini"));
+    store("Timeout", "60000");
+    settings.loadSettings(folderStore);
+    EXPECT_EQ(settings.timeoutMs, 60000);
+    EXPECT_TRUE(folderStore.problem().isEmpty());
+}
+
 } // namespace
 } // namespace hourglen

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/AboutDialog.h"
+#include "shell/ObjectNames.h"
 #include "support/QStringPrinter.h"
 #include "support/TextFit.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 class AboutDialogTest : public ::testing::Test {
 protected:
-    QString title() const { return dialog.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(); }
+    QString title() const {
+        return dialog.findChild<QLabel*>(QString::fromLatin1(objectNames::aboutTitle))->text();
+    }
     QPushButton* button(const char* name) const {
         return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
     }
@@ -38,21 +41,22 @@ TEST_F(AboutDialogTest, HasTheDesignedWindowAndTexts) {
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
-    auto* lblTitle = dialog.findChild<QLabel*>(QStringLiteral("lblTitle"));
-    EXPECT_TRUE(lblTitle->alignment().testFlag(Qt::AlignHCenter));
-    EXPECT_TRUE(lblTitle->font().bold());
-    EXPECT_DOUBLE_EQ(lblTitle->font().pointSizeF(), 20.25);
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+    auto* title = dialog.findChild<QLabel*>(QString::fromLatin1(objectNames::aboutTitle));
+    EXPECT_TRUE(title->alignment().testFlag(Qt::AlignHCenter));
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 20.25);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QString::fromLatin1(objectNames::aboutDescription))->text(),
               QStringLiteral("Hourglen is an application for measuring time spent on various "
                              "projects or tasks. It helps if the task you are working on is "
                              "performed on the same computer that Hourglen is running on but it "
                              "could be used to time non computer-based tasks."));
-    const QString notice = dialog.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    const QString notice =
+        dialog.findChild<QLabel*>(QString::fromLatin1(objectNames::aboutAuthor))->text();
     EXPECT_TRUE(notice.endsWith(QStringLiteral("\nFor support visit my website.")));
-    EXPECT_EQ(button("cmdWebsite")->text(), QStringLiteral("Website"));
-    EXPECT_EQ(button("cmdClose")->text(), QStringLiteral("Close"));
-    EXPECT_FALSE(button("cmdClose")->autoDefault());
-    EXPECT_FALSE(button("cmdWebsite")->autoDefault());
+    EXPECT_EQ(button(objectNames::websiteButton)->text(), QStringLiteral("Website"));
+    EXPECT_EQ(button(objectNames::closeButton)->text(), QStringLiteral("Close"));
+    EXPECT_FALSE(button(objectNames::closeButton)->autoDefault());
+    EXPECT_FALSE(button(objectNames::websiteButton)->autoDefault());
     EXPECT_EQ(TextFit::faults(&dialog), QStringList());
 }
 
@@ -63,9 +67,11 @@ TEST(AboutDialogLayoutTest, ControlsSitAtTheirTwipsInTheClassicFont) {
     dialog.show();
     const auto twips = &TextFit::twips;
     const TextFit::Places places = {
-        {"lblTitle", twips(120, 120, 4215, 615)},   {"Label2", twips(120, 840, 4215, 975)},
-        {"Label3", twips(120, 2040, 4215, 495)},    {"cmdWebsite", twips(120, 2640, 2055, 375)},
-        {"cmdClose", twips(2280, 2640, 2055, 375)},
+        {objectNames::aboutTitle, twips(120, 120, 4215, 615)},
+        {objectNames::aboutDescription, twips(120, 840, 4215, 975)},
+        {objectNames::aboutAuthor, twips(120, 2040, 4215, 495)},
+        {objectNames::websiteButton, twips(120, 2640, 2055, 375)},
+        {objectNames::closeButton, twips(2280, 2640, 2055, 375)},
     };
     EXPECT_EQ(TextFit::misplaced(&dialog, places), QStringList());
     EXPECT_EQ(dialog.size(), twips(0, 0, 4455, 3090).size());
@@ -73,10 +79,10 @@ TEST(AboutDialogLayoutTest, ControlsSitAtTheirTwipsInTheClassicFont) {
 }
 
 TEST_F(AboutDialogTest, CloseOnlyHidesAndTheVersionIsAppendedOnce) {
-    runAndThen([this] { button("cmdClose")->click(); });
+    runAndThen([this] { button(objectNames::closeButton)->click(); });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(title(), QStringLiteral("Hourglen v1.0"));
-    runAndThen([this] { button("cmdClose")->click(); });
+    runAndThen([this] { button(objectNames::closeButton)->click(); });
     EXPECT_EQ(title(), QStringLiteral("Hourglen v1.0"));
 }
 
@@ -87,7 +93,7 @@ TEST_F(AboutDialogTest, TheCloseBoxUnloadsAndTheNextOpeningLoadsAgain) {
     QString shownTitle;
     runAndThen([&] {
         shownTitle = title();
-        button("cmdClose")->click();
+        button(objectNames::closeButton)->click();
     });
     EXPECT_EQ(shownTitle, QStringLiteral("Hourglen v1.0"));
     runAndThen([this] { dialog.close(); });

@@ -5,14 +5,25 @@
 
 namespace hourglen {
 
-void FakeView::appendRow(const QStringList& texts) {
-    EXPECT_EQ(texts.size(), 4);
-    rows.push_back({texts, false, false});
+void FakeView::addProjects(const std::vector<ProjectRow>& added) {
+    for (const ProjectRow& row : added) {
+        if (!rows.empty()) {
+            EXPECT_LT(rows.back().id, row.id) << "identities grow in the catalogue's order";
+        }
+        rows.push_back(
+            {{row.title, row.timeSpent, row.dateStarted, row.lastActive}, false, false, row.id});
+    }
 }
 
-void FakeView::removeRow(int position) {
-    ASSERT_GE(position, 1);
-    ASSERT_LE(position, rowCount());
+void FakeView::updateProject(const ProjectRow& row) {
+    const int position = positionOf(row.id);
+    ASSERT_NE(position, 0);
+    rows[position - 1].texts = {row.title, row.timeSpent, row.dateStarted, row.lastActive};
+}
+
+void FakeView::removeProject(ProjectId id) {
+    const int position = positionOf(id);
+    ASSERT_NE(position, 0);
     rows.erase(rows.begin() + (position - 1));
     if (current == position) {
         current = 0;
@@ -21,16 +32,48 @@ void FakeView::removeRow(int position) {
     }
 }
 
-void FakeView::setRowText(int position, Column column, const QString& text) {
-    ASSERT_GE(position, 1);
-    ASSERT_LE(position, rowCount());
-    rows[position - 1].texts[static_cast<int>(column)] = text;
+std::optional<ProjectId> FakeView::currentProject() const {
+    const int position = selectedRow();
+    return position == 0 ? std::nullopt : std::optional(rows[position - 1].id);
 }
 
-void FakeView::setRowMarker(int position, bool on) {
-    ASSERT_GE(position, 1);
-    ASSERT_LE(position, rowCount());
-    rows[position - 1].marker = on;
+std::vector<ProjectId> FakeView::selectedProjects() const {
+    std::vector<ProjectId> ids;
+    for (const Row& row : rows) {
+        if (row.selected) {
+            ids.push_back(row.id);
+        }
+    }
+    return ids;
+}
+
+void FakeView::selectProject(ProjectId id) {
+    const int position = positionOf(id);
+    ASSERT_NE(position, 0);
+    if (const int selected = selectedRow(); selected != position && selected != 0) {
+        setRowSelected(selected, false);
+    }
+    makeSelectedRow(position);
+}
+
+void FakeView::showTiming(const TimingShown& timing) {
+    for (Row& row : rows) {
+        row.marker = row.id == timing.active;
+    }
+    curLast = timing.caption;
+    clockPlacedForTiming = timing.active.has_value();
+    if (timing.activeClock != activeTime) {
+        activeTime = timing.activeClock;
+        activeTimeCaptions << activeTime;
+    }
+    timeIdle = timing.idleClock;
+    pausedShown = timing.paused;
+}
+
+void FakeView::showCommands(const CommandsShown& commands) {
+    activeEnabled = commands.setActive;
+    stopEnabled = commands.stop;
+    deleteEnabled = commands.deleteProject;
 }
 
 int FakeView::selectedRow() const {
@@ -95,28 +138,32 @@ bool FakeView::askRetry(const QString& text) {
     return answer;
 }
 
-void FakeView::appendMenuEntry(const QString& caption) {
-    menu.push_back({caption, false});
-}
-
-void FakeView::removeMenuEntry(int position) {
-    ASSERT_GE(position, 1);
-    ASSERT_LE(position, static_cast<int>(menu.size()));
-    menu.erase(menu.begin() + (position - 1));
-}
-
-void FakeView::setMenuCheck(int position, bool checked) {
-    ASSERT_GE(position, 1);
-    ASSERT_LE(position, static_cast<int>(menu.size()));
-    menu[position - 1].checked = checked;
-}
-
-void FakeView::updateTrayIcon(TrayState state, const std::optional<QString>& newTip) {
-    trayState = state;
-    if (newTip) {
-        tip = *newTip;
+void FakeView::addEntries(const std::vector<TrayEntry>& entries) {
+    for (const TrayEntry& entry : entries) {
+        menu.push_back({entry.title, false, entry.id});
     }
-    trayChanges.push_back({state, newTip});
+    dashVisible = !menu.empty();
+}
+
+void FakeView::removeEntry(ProjectId id) {
+    const auto found = std::find_if(menu.begin(), menu.end(),
+                                    [&](const MenuEntry& entry) { return entry.id == id; });
+    ASSERT_NE(found, menu.end());
+    menu.erase(found);
+    dashVisible = !menu.empty();
+}
+
+void FakeView::showTray(const TrayShown& shown) {
+    trayState = shown.state;
+    std::optional<QString> newTip;
+    if (shown.tip != tip) {
+        tip = shown.tip;
+        newTip = tip;
+    }
+    for (MenuEntry& entry : menu) {
+        entry.checked = entry.id == shown.checked;
+    }
+    trayChanges.push_back({shown.state, newTip});
 }
 
 void FakeView::clickRow(int position) {
@@ -124,6 +171,15 @@ void FakeView::clickRow(int position) {
         row.selected = false;
     }
     makeSelectedRow(position);
+}
+
+int FakeView::positionOf(ProjectId id) const {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].id == id) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
 }
 
 std::vector<int> FakeView::markedRows() const {

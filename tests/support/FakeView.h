@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tracking/MainView.h"
+#include "tracking/Ticker.h"
 #include "tracking/TrayView.h"
 
 #include <QString>
@@ -15,68 +16,69 @@ namespace hourglen {
 
 // Records what the tracking logic does to the window and the tray, and answers
 // the modal questions from scripts. Every question that finds its script
-// empty is a test failure.
+// empty is a test failure. Rows and menu entries stand in the catalogue's
+// order; positions count from 1.
 class FakeView final : public MainView, public TrayView {
 public:
+    enum class Column { Project = 0, TimeSpent = 1, DateStarted = 2, LastActive = 3 };
+
     struct Row {
         QStringList texts;
         bool marker = false;
         bool selected = false;
+        ProjectId id;
     };
     struct MenuEntry {
         QString caption;
         bool checked = false;
+        ProjectId id;
     };
     struct TrayChange {
         TrayState state;
+        // The new tip; none where the tip stayed as it was.
         std::optional<QString> tip;
     };
 
     // MainView
-    void appendRow(const QStringList& texts) override;
-    void removeRow(int position) override;
-    void setRowText(int position, Column column, const QString& text) override;
-    void setRowMarker(int position, bool on) override;
-    void redrawList() override { ++redraws; }
-    int rowCount() const override { return static_cast<int>(rows.size()); }
-    int selectedRow() const override;
-    bool isRowSelected(int position) const override;
-    void setRowSelected(int position, bool selected) override;
-    void makeSelectedRow(int position) override;
-    void setCurLastCaption(const QString& text) override { curLast = text; }
-    void setActiveTimeCaption(const QString& text) override {
-        activeTime = text;
-        activeTimeCaptions << text;
+    void addProjects(const std::vector<ProjectRow>& added) override;
+    void updateProject(const ProjectRow& row) override;
+    void removeProject(ProjectId id) override;
+    std::optional<ProjectId> currentProject() const override;
+    std::vector<ProjectId> selectedProjects() const override;
+    void selectProject(ProjectId id) override;
+    void reserveActiveClockCaptions(const QStringList& captions) override {
+        curLastRoom = captions;
     }
-    void setActiveTimeLeft(int twips) override { activeTimeLeft = twips; }
-    void setTimeIdleCaption(const QString& text) override { timeIdle = text; }
-    void setTotalCaption(const QString& text) override {
+    void showTiming(const TimingShown& timing) override;
+    void showTotal(const QString& text) override {
         total = text;
         ++totalCaptions;
     }
-    void setActiveEnabled(bool enabled) override { activeEnabled = enabled; }
-    void setStopEnabled(bool enabled) override { stopEnabled = enabled; }
-    void setDeleteEnabled(bool enabled) override { deleteEnabled = enabled; }
-    void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
-    void setPausedShown(bool paused) override { pausedShown = paused; }
+    void showCommands(const CommandsShown& commands) override;
     SinceOption sinceOption() const override { return option; }
-    Moment datePickerValue() const override { return date; }
-    void setDatePickerValue(Moment value) override { date = value; }
-    void setDatePickerEnabled(bool enabled) override { dateEnabled = enabled; }
+    Moment sinceDate() const override { return date; }
+    void enableSinceDate(bool enabled) override { dateEnabled = enabled; }
     QString promptProjectName(const QString& prompt) override;
     void warn(const QString& text) override { warnings << text; }
     bool confirm(const QString& text) override;
     bool askRetry(const QString& text) override;
 
     // TrayView
-    void appendMenuEntry(const QString& caption) override;
-    void removeMenuEntry(int position) override;
-    void setMenuCheck(int position, bool checked) override;
-    void setMenuDashVisible(bool visible) override { dashVisible = visible; }
-    void updateTrayIcon(TrayState state, const std::optional<QString>& tip) override;
+    void addEntries(const std::vector<TrayEntry>& entries) override;
+    void removeEntry(ProjectId id) override;
+    void showTray(const TrayShown& shown) override;
 
+    int rowCount() const { return static_cast<int>(rows.size()); }
+    // The list's current row when it is selected, 0 when there is none.
+    int selectedRow() const;
+    bool isRowSelected(int position) const;
+    void setRowSelected(int position, bool selected);
+    // Selects the row and makes it the current row.
+    void makeSelectedRow(int position);
     // A plain click on a row: it alone is selected and becomes current.
     void clickRow(int position);
+    // The position of the project's row, 0 when it has none.
+    int positionOf(ProjectId id) const;
     // The positions whose rows carry the marker, and whose entries the check.
     std::vector<int> markedRows() const;
     std::vector<int> checkedEntries() const;
@@ -85,11 +87,12 @@ public:
 
     std::vector<Row> rows;
     int current = 0;
-    int redraws = 0;
     QString curLast = QStringLiteral("Time spent on last active project:");
+    QStringList curLastRoom;
     QString activeTime = QStringLiteral("00:00:00");
+    // Every text the active clock took, in turn.
     QStringList activeTimeCaptions;
-    int activeTimeLeft = 2520;
+    bool clockPlacedForTiming = false;
     QString timeIdle = QStringLiteral("00:00:00");
     QString total = QStringLiteral("0 hrs 0 mins");
     // How often the figure was written.
@@ -97,7 +100,6 @@ public:
     bool activeEnabled = false;
     bool stopEnabled = false;
     bool deleteEnabled = false;
-    bool timerEnabled = false;
     bool pausedShown = false;
     SinceOption option = SinceOption::AllRecords;
     Moment date;
@@ -105,7 +107,7 @@ public:
 
     std::vector<MenuEntry> menu;
     bool dashVisible = false;
-    TrayState trayState = TrayState::trayIdle;
+    TrayState trayState = TrayState::Idle;
     QString tip = QStringLiteral("No project active");
     std::vector<TrayChange> trayChanges;
 
@@ -121,6 +123,13 @@ public:
     QStringList warnings;
     QStringList confirmations;
     QStringList retryQuestions;
+};
+
+// The one-second tick, stepped by the tests themselves.
+class FakeTicker final : public Ticker {
+public:
+    void setTicking(bool on) override { ticking = on; }
+    bool ticking = false;
 };
 
 } // namespace hourglen

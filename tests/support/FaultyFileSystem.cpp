@@ -158,7 +158,8 @@ Status FaultyFileSystem::writeFile(const std::string& path, std::string_view byt
         ++written;
     }
     if (crashed_) {
-        inner_->writeFile(path, bytes.substr(0, written), mode);
+        // The bytes before the crash reach the disk; the crash is the failure told.
+        ignoreFailure(inner_->writeFile(path, bytes.substr(0, written), mode));
         return crashFailure();
     }
     if (failure && failure->afterEffect) {
@@ -168,7 +169,8 @@ Status FaultyFileSystem::writeFile(const std::string& path, std::string_view byt
         const std::size_t partial =
             std::min(failure->bytesWritten, bytes.empty() ? 0 : bytes.size() - 1);
         if (partial > 0) {
-            inner_->writeFile(path, bytes.substr(0, partial), mode);
+            // A part of the bytes reaches the disk; the planned failure is the one told.
+            ignoreFailure(inner_->writeFile(path, bytes.substr(0, partial), mode));
         }
         return Status::failure(failure->reason);
     }

@@ -8,7 +8,7 @@
 namespace hourglen {
 namespace {
 
-using Column = MainView::Column;
+using Column = FakeView::Column;
 using Primitive = FaultyFileSystem::Primitive;
 
 const QString unsetDate = QStringLiteral("--/--/-- --:--");
@@ -64,7 +64,7 @@ protected:
         setTime(10, 0, 0);
         startTracker();
         view_.clickRow(active);
-        tracker_->listClick();
+        tracker_->selectionClicked();
         tracker_->setActive();
         stepTo(10, 6, 0, [&](int) { idle_.input(); });
     }
@@ -95,11 +95,11 @@ TEST_F(CatalogueTest, LoadKeepsListingOrderAndSkipsWhatIsNoProject) {
     // ".csv" counts where the folder lists it: Wine marks a name that starts
     // with a dot hidden, as Windows does not, and hidden files are no projects.
     ASSERT_GE(expected.size(), 2u);
-    ASSERT_EQ(tracker_->projects().size(), expected.size());
+    ASSERT_EQ(tracker_->catalogue().projects().size(), expected.size());
     ASSERT_EQ(view_.rows.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto title = QString::fromStdString(expected[i]);
-        EXPECT_EQ(tracker_->projects()[i].title(), expected[i]);
+        EXPECT_EQ(tracker_->catalogue().projects()[i].title(), expected[i]);
         EXPECT_EQ(view_.rowText(static_cast<int>(i) + 1, Column::Project), title);
         EXPECT_EQ(view_.menu[i].caption, title);
     }
@@ -135,17 +135,17 @@ TEST_F(CatalogueTest, ManyFilesLoadInListingOrderWithTheirWarnings) {
         const int i = std::stoi(name.substr(1));
         titles << QString::fromStdString(name.substr(0, name.size() - 4));
         if (i % 37 == 5) {
-            warnings << QString::fromStdString(
-                "Could not open project " + projectsDir_ + name +
-                ". Project format invalid. Line 1 could not be read; the other records are "
-                "counted.");
+            warnings << QString::fromStdString("Could not open project " + projectsDir_ + name +
+                                               ". Project format invalid. Line 1 could not be "
+                                               "read; it holds no record.");
         }
     }
     ASSERT_EQ(view_.rows.size(), 300u);
     EXPECT_EQ(view_.captions(), titles);
     EXPECT_EQ(view_.warnings, warnings);
     for (int k = 1; k <= 300; ++k) {
-        const std::string& title = tracker_->projects()[static_cast<std::size_t>(k - 1)].title();
+        const std::string& title =
+            tracker_->catalogue().projects()[static_cast<std::size_t>(k - 1)].title();
         EXPECT_EQ(view_.rowText(k, Column::Project), titles[k - 1]);
         EXPECT_EQ(title, titles[k - 1].toStdString());
         const int i = std::stoi(title.substr(1));
@@ -187,7 +187,7 @@ TEST_F(CatalogueTest, CatalogueStopsAtTheLastPosition) {
             << "#2026-03-01 09:00:00#,1\r\n";
     }
     startTracker();
-    EXPECT_EQ(tracker_->projects().size(), 32767u);
+    EXPECT_EQ(tracker_->catalogue().projects().size(), 32767u);
     EXPECT_EQ(view_.rows.size(), 32767u);
     EXPECT_EQ(view_.menu.size(), 32767u);
     ASSERT_EQ(view_.warnings.size(), 1);
@@ -203,9 +203,9 @@ TEST_F(CatalogueTest, CatalogueStopsAtTheLastPosition) {
     EXPECT_EQ(view_.rows.size(), 32767u);
 
     view_.clickRow(32767);
-    tracker_->listClick();
+    tracker_->selectionClicked();
     tracker_->setActive();
-    EXPECT_EQ(tracker_->activeIndex(), 32767);
+    EXPECT_EQ(activePosition(), 32767);
     EXPECT_EQ(view_.markedRows(), std::vector<int>{32767});
 }
 
@@ -228,8 +228,8 @@ TEST_F(CatalogueTest, FirstProjectCreatesTheFolder) {
 
     // The next start finds the new project as it was made.
     FakeView again;
-    Tracker restarted(again, again, disk_, clock_, idle_, settings_);
-    restarted.setProjectsDir(projectsDir_);
+    FakeTicker ticker;
+    Tracker restarted(again, again, ticker, disk_, clock_, idle_, settings_, projectsDir_);
     restarted.loadProjects();
     EXPECT_TRUE(again.warnings.isEmpty());
     EXPECT_EQ(again.rows.at(0).texts, QStringList({"First", "0 hrs 0 mins", unsetDate, unsetDate}));
@@ -247,7 +247,7 @@ TEST_F(CatalogueTest, NewProjectWhileActiveIsAppendedAndSelected) {
     EXPECT_FALSE(view_.rows[0].selected);
     EXPECT_EQ(view_.markedRows(), std::vector<int>{1});
     EXPECT_EQ(view_.checkedEntries(), std::vector<int>{1});
-    EXPECT_EQ(tracker_->activeIndex(), 1);
+    EXPECT_EQ(activePosition(), 1);
     EXPECT_TRUE(view_.activeEnabled);
     EXPECT_TRUE(view_.stopEnabled);
 }
@@ -270,7 +270,7 @@ TEST_F(CatalogueTest, ExistingNameIsRefusedAlsoForAFileThatCameLater) {
     EXPECT_EQ(view_.warnings,
               QStringList({"Project Alpha already exists.", "Project Later already exists."}));
     EXPECT_TRUE(snapshot() == before);
-    EXPECT_EQ(tracker_->projects().size(), 1u);
+    EXPECT_EQ(tracker_->catalogue().projects().size(), 1u);
     EXPECT_EQ(projectFile("Alpha.csv"), "#2026-03-01 09:00:00#,5\r\n");
 }
 
@@ -353,7 +353,7 @@ TEST_F(CatalogueTest, FolderThatCannotBeMadeShowsWhyAndAddsNothing) {
     ASSERT_EQ(view_.warnings.size(), 1);
     EXPECT_EQ(view_.warnings.front(), "Project First could not be created: No permission.");
     EXPECT_TRUE(snapshot() == before);
-    EXPECT_TRUE(tracker_->projects().empty());
+    EXPECT_TRUE(tracker_->catalogue().projects().empty());
 }
 
 TEST_F(CatalogueTest, FileThatCannotBeWrittenShowsWhyAndAddsNothing) {
@@ -365,7 +365,7 @@ TEST_F(CatalogueTest, FileThatCannotBeWrittenShowsWhyAndAddsNothing) {
     ASSERT_EQ(view_.warnings.size(), 1);
     EXPECT_EQ(view_.warnings.front(), "Project First could not be created: The disk is full.");
     EXPECT_TRUE(snapshot() == before);
-    EXPECT_TRUE(tracker_->projects().empty());
+    EXPECT_TRUE(tracker_->catalogue().projects().empty());
     EXPECT_FALSE(view_.dashVisible);
 }
 
@@ -401,15 +401,15 @@ TEST_P(DeleteAroundActiveTest, KeepsTimingOnTheSameProject) {
     EXPECT_FALSE(projectFileExists(deleted.toStdString() + ".csv"));
     EXPECT_EQ(view_.rows.size(), 3u);
     EXPECT_EQ(view_.menu.size(), 3u);
-    EXPECT_EQ(tracker_->projects().size(), 3u);
+    EXPECT_EQ(tracker_->catalogue().projects().size(), 3u);
     const int expected = c.active > c.deleted ? c.active - 1 : c.active;
-    EXPECT_EQ(tracker_->activeIndex(), expected);
+    EXPECT_EQ(activePosition(), expected);
     EXPECT_EQ(positionOf(active), expected);
     EXPECT_EQ(view_.markedRows(), std::vector<int>{expected});
     EXPECT_EQ(view_.checkedEntries(), std::vector<int>{expected});
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(view_.menu[k - 1].caption, view_.rowText(k, Column::Project));
-        EXPECT_EQ(tracker_->projects()[k - 1].title(),
+        EXPECT_EQ(tracker_->catalogue().projects()[k - 1].title(),
                   view_.rowText(k, Column::Project).toStdString());
     }
 
@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, DeleteAroundActiveTest,
 TEST_F(CatalogueTest, DeletingTheActiveProjectIsRefused) {
     startFourWithActive(2);
     view_.clickRow(2);
-    tracker_->listClick();
+    tracker_->selectionClicked();
     const Snapshot before = snapshot();
     tracker_->deleteProject();
     EXPECT_EQ(view_.warnings, QStringList({"The currently selected project is active. Stop the "
@@ -437,12 +437,12 @@ TEST_F(CatalogueTest, DeletingTheActiveProjectIsRefused) {
 TEST_F(CatalogueTest, ProjectMadeActiveWhileTheQuestionIsOpenIsNotDeleted) {
     startFourWithActive(1);
     const QString second = view_.rowText(2, Column::Project);
-    view_.whileConfirming = [&] { tracker_->menuProjectClick(2); };
+    view_.whileConfirming = [&] { pickInTray(2); };
     deleteConfirmed(second);
     EXPECT_EQ(view_.warnings, QStringList({"The currently selected project is active. Stop the "
                                            "project before deleting it."}));
     EXPECT_TRUE(projectFileExists(second.toStdString() + ".csv"));
-    EXPECT_EQ(tracker_->activeIndex(), 2);
+    EXPECT_EQ(activePosition(), 2);
     EXPECT_EQ(view_.rows.size(), 4u);
 }
 
@@ -467,7 +467,7 @@ TEST_F(CatalogueTest, DeletingTheOnlyProjectEmptiesEverything) {
     tracker_->deleteProject();
     EXPECT_TRUE(view_.rows.empty());
     EXPECT_TRUE(view_.menu.empty());
-    EXPECT_TRUE(tracker_->projects().empty());
+    EXPECT_TRUE(tracker_->catalogue().projects().empty());
     EXPECT_FALSE(view_.dashVisible);
     EXPECT_FALSE(view_.activeEnabled);
     EXPECT_FALSE(view_.stopEnabled);
@@ -506,7 +506,7 @@ TEST_F(CatalogueTest, FileThatCannotBeRemovedShowsWhyAndStays) {
     EXPECT_EQ(view_.warnings,
               QStringList({"Project Alpha could not be deleted: The file is in use."}));
     EXPECT_TRUE(snapshot() == before);
-    EXPECT_EQ(tracker_->projects().size(), 1u);
+    EXPECT_EQ(tracker_->catalogue().projects().size(), 1u);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "TrackerFixture.h"
 
-#include "tracking/ProjectQueries.h"
+#include "core/Catalogue.h"
+#include "tracking/ProjectsFolder.h"
+#include "tracking/SelectionTotals.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -14,13 +16,15 @@ const std::string earlierRecord = "#2026-03-01 09:00:00#,5\r\n";
 
 class CommandsTest : public TrackerFixture {
 protected:
-    static std::vector<const Project*> addressesOf(const std::vector<Project>& projects) {
+    static std::vector<const Project*> addressesOf(const Catalogue& catalogue) {
         std::vector<const Project*> addresses;
-        for (const Project& project : projects) {
+        for (const Project& project : catalogue.projects()) {
             addresses.push_back(&project);
         }
         return addresses;
     }
+
+    ProjectId idOf(const char* title) const { return *tracker_->catalogue().findTitle(title); }
 
     void SetUp() override {
         writeProjectFile("Alpha.csv", earlierRecord);
@@ -31,15 +35,17 @@ protected:
 };
 
 TEST_F(CommandsTest, StartSelectsTheProjectAndSetsItActiveOnce) {
-    const int alpha = tracker_->positionOf("Alpha");
-    const int beta = tracker_->positionOf("Beta");
+    const ProjectId alphaId = idOf("Alpha");
+    const ProjectId betaId = idOf("Beta");
+    const int alpha = view_.positionOf(alphaId);
+    const int beta = view_.positionOf(betaId);
     ASSERT_NE(alpha, 0);
-    EXPECT_EQ(tracker_->positionOf("alpha"), 0);
-    EXPECT_EQ(tracker_->positionOf("Gamma"), 0);
+    EXPECT_FALSE(tracker_->catalogue().findTitle("alpha"));
+    EXPECT_FALSE(tracker_->catalogue().findTitle("Gamma"));
 
     clickProject("Beta");
-    tracker_->startProject(alpha);
-    EXPECT_EQ(tracker_->activeIndex(), alpha);
+    tracker_->startProject(alphaId);
+    EXPECT_EQ(activePosition(), alpha);
     EXPECT_EQ(view_.selectedRow(), alpha);
     EXPECT_FALSE(view_.isRowSelected(beta));
     EXPECT_EQ(view_.tip, "Project Alpha currently active");
@@ -47,19 +53,20 @@ TEST_F(CommandsTest, StartSelectsTheProjectAndSetsItActiveOnce) {
 
     // Starting the active project again neither stops nor restarts it.
     stepTo(10, 3, 0);
-    tracker_->startProject(alpha);
-    EXPECT_EQ(tracker_->activeIndex(), alpha);
+    tracker_->startProject(alphaId);
+    EXPECT_EQ(activePosition(), alpha);
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord);
 
     // Another project takes over as Set Active does: the first one's period
     // is recorded.
-    tracker_->startProject(beta);
-    EXPECT_EQ(tracker_->activeIndex(), beta);
+    tracker_->startProject(betaId);
+    EXPECT_EQ(activePosition(), beta);
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,3\r\n");
 
-    tracker_->startProject(0);
-    tracker_->startProject(3);
-    EXPECT_EQ(tracker_->activeIndex(), beta);
+    // Projects the catalogue does not hold.
+    tracker_->startProject(ProjectId{0});
+    tracker_->startProject(ProjectId{3});
+    EXPECT_EQ(activePosition(), beta);
 }
 
 TEST_F(CommandsTest, PauseAndResumeByHandLeaveTheirStateAsItIs) {
@@ -67,13 +74,13 @@ TEST_F(CommandsTest, PauseAndResumeByHandLeaveTheirStateAsItIs) {
     EXPECT_FALSE(tracker_->resumeByHand());
     EXPECT_FALSE(tracker_->paused());
 
-    tracker_->startProject(tracker_->positionOf("Alpha"));
+    tracker_->startProject(idOf("Alpha"));
     EXPECT_TRUE(tracker_->resumeByHand());
     EXPECT_FALSE(tracker_->paused());
     EXPECT_TRUE(tracker_->pauseByHand());
     EXPECT_TRUE(tracker_->pauseByHand());
     EXPECT_TRUE(tracker_->paused());
-    EXPECT_EQ(view_.trayState, TrayState::trayPaused);
+    EXPECT_EQ(view_.trayState, TrayState::Paused);
 
     // The manual pause: input does not end it, as it ends an idle pause.
     stepTo(10, 2, 0, [&](int) { idle_.input(); });
@@ -81,7 +88,7 @@ TEST_F(CommandsTest, PauseAndResumeByHandLeaveTheirStateAsItIs) {
 
     EXPECT_TRUE(tracker_->resumeByHand());
     EXPECT_FALSE(tracker_->paused());
-    EXPECT_EQ(view_.trayState, TrayState::trayActive);
+    EXPECT_EQ(view_.trayState, TrayState::Active);
     // The two paused minutes are left out of the time so far.
     stepTo(10, 2, 30);
     EXPECT_EQ(tracker_->activeSeconds(), 30);
@@ -95,7 +102,7 @@ TEST_F(CommandsTest, PauseAndResumeByHandLeaveTheirStateAsItIs) {
 
 TEST_F(CommandsTest, PauseByHandDuringAnIdlePauseOutlastsTheNextInput) {
     // Five minutes without input start the idle pause.
-    tracker_->startProject(tracker_->positionOf("Alpha"));
+    tracker_->startProject(idOf("Alpha"));
     stepTo(10, 6, 0);
     ASSERT_TRUE(tracker_->paused());
 
@@ -104,7 +111,7 @@ TEST_F(CommandsTest, PauseByHandDuringAnIdlePauseOutlastsTheNextInput) {
     idle_.input();
     stepTo(10, 6, 5);
     EXPECT_TRUE(tracker_->paused());
-    EXPECT_EQ(view_.trayState, TrayState::trayPaused);
+    EXPECT_EQ(view_.trayState, TrayState::Paused);
     EXPECT_TRUE(tracker_->resumeByHand());
     EXPECT_FALSE(tracker_->paused());
 }
@@ -112,10 +119,15 @@ TEST_F(CommandsTest, PauseByHandDuringAnIdlePauseOutlastsTheNextInput) {
 TEST_F(CommandsTest, ReadingTheFilesGivesTheCatalogueAndTheWindowsWarnings) {
     writeProjectFile("Broken.csv", "");
     writeProjectFile("notes.txt", "");
+    Catalogue read(fileSystem_, projectsDir_);
     std::vector<std::string> problems;
-    const std::vector<Project> read = readProjects(fileSystem_, projectsDir_, problems);
+    for (const Status& status : read.load().statuses) {
+        if (!status.ok()) {
+            problems.push_back(status.reason());
+        }
+    }
     std::vector<std::string> titles;
-    for (const Project& project : read) {
+    for (const Project& project : read.projects()) {
         titles.push_back(project.title());
     }
     std::sort(titles.begin(), titles.end());
@@ -127,18 +139,21 @@ TEST_F(CommandsTest, ReadingTheFilesGivesTheCatalogueAndTheWindowsWarnings) {
 
 TEST_F(CommandsTest, TotalsCountAllRecordsOrThoseAfterTheDate) {
     writeProjectFile("Gamma.csv", "#2026-02-01 09:00:00#,60\r\n#2026-03-01 09:00:00#,7\r\n");
-    std::vector<std::string> problems;
-    const std::vector<Project> read = readProjects(fileSystem_, projectsDir_, problems);
+    Catalogue read(fileSystem_, projectsDir_);
+    read.load();
     const std::vector<const Project*> all = addressesOf(read);
-    std::vector<QString> unreadable;
-    EXPECT_EQ(totalMinutes(all, std::nullopt, unreadable), 77);
-    EXPECT_EQ(totalMinutes(all, Moment::fromCivil({2026, 2, 15, 0, 0, 0}), unreadable), 17);
-    EXPECT_TRUE(unreadable.empty());
+    SelectionTotals totals(fileSystem_);
+    const Moment since = Moment::fromCivil({2026, 2, 15, 0, 0, 0});
+    EXPECT_EQ(totals.figure(all, std::nullopt).minutes, 77);
+    const SelectionTotals::Figure sinceFigure = totals.figure(all, since);
+    EXPECT_EQ(sinceFigure.minutes, 17);
+    EXPECT_TRUE(sinceFigure.unreadable.empty());
 
     // A file gone since it was read adds nothing and is named.
     std::filesystem::remove(nativePath(projectsDir_ + "Gamma.csv"));
-    EXPECT_EQ(totalMinutes(all, Moment::fromCivil({2026, 2, 15, 0, 0, 0}), unreadable), 10);
-    EXPECT_EQ(unreadable, std::vector<QString>{"Gamma"});
+    const SelectionTotals::Figure gone = totals.figure(all, since);
+    EXPECT_EQ(gone.minutes, 10);
+    EXPECT_EQ(gone.unreadable, std::vector<std::string>{"Gamma"});
 }
 
 TEST(ProjectsFolderTest, BesideTheProgramWhereItCanBeOrIsElseInTheDataFolder) {

@@ -19,8 +19,8 @@ TrackerFixture::TrackerFixture() : projectsDir_(temp_.path() + "projects/") {
 }
 
 void TrackerFixture::startTracker() {
-    tracker_ = std::make_unique<Tracker>(view_, view_, fileSystem_, clock_, idle_, settings_);
-    tracker_->setProjectsDir(projectsDir_);
+    tracker_ = std::make_unique<Tracker>(view_, view_, ticker_, fileSystem_, clock_, idle_,
+                                         settings_, projectsDir_);
     tracker_->loadProjects();
     tracker_->updateTotal();
 }
@@ -45,7 +45,7 @@ void TrackerFixture::stepTo(int hour, int minute, int second,
     while (secondOfDay() < target) {
         clock_.advance(1);
         idle_.advance(1000);
-        if (view_.timerEnabled) {
+        if (ticker_.ticking) {
             tracker_->tick();
         }
         if (afterTick) {
@@ -71,7 +71,7 @@ bool TrackerFixture::projectFileExists(const std::string& fileName) const {
 
 int TrackerFixture::positionOf(const QString& title) const {
     for (int k = 1; k <= view_.rowCount(); ++k) {
-        if (view_.rowText(k, MainView::Column::Project) == title) {
+        if (view_.rowText(k, FakeView::Column::Project) == title) {
             return k;
         }
     }
@@ -82,7 +82,17 @@ void TrackerFixture::clickProject(const QString& title) {
     const int position = positionOf(title);
     ASSERT_NE(position, 0) << title.toStdString();
     view_.clickRow(position);
-    tracker_->listClick();
+    tracker_->selectionClicked();
+}
+
+int TrackerFixture::activePosition() const {
+    const std::optional<ProjectId> active = tracker_->activeProject();
+    return active ? view_.positionOf(*active) : 0;
+}
+
+void TrackerFixture::pickInTray(int position) {
+    const bool listed = position >= 1 && position <= static_cast<int>(view_.menu.size());
+    tracker_->trayProjectPicked(listed ? view_.menu[position - 1].id : ProjectId{1000000});
 }
 
 void TrackerFixture::newProjectNamed(const QString& name) {

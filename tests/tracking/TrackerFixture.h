@@ -49,12 +49,18 @@ protected:
     void clickProject(const QString& title);
     // Types `name` into the New Project prompt.
     void newProjectNamed(const QString& name);
+    // The position of the row of the project being timed, 0 when none is.
+    int activePosition() const;
+    // A pick of the tray menu's project entry at `position`; one past the
+    // entries picks a project that is gone.
+    void pickInTray(int position);
 
     TempDir temp_;
     std::string projectsDir_;
     LocalFileSystem disk_;
     FaultyFileSystem fileSystem_{disk_};
     FakeView view_;
+    FakeTicker ticker_;
     FakeClock clock_;
     FakeIdleInput idle_;
     TimingSettings settings_;

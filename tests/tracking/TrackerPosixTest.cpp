@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TrackerFixture.h"
-#include "tracking/ProjectQueries.h"
+
+#include "core/Catalogue.h"
+#include "tracking/SelectionTotals.h"
 
 #include <sys/stat.h>
 
@@ -14,9 +16,9 @@ namespace {
 // and names limited to 255 bytes (Windows counts 255 UTF-16 units instead).
 using PosixFolderTest = TrackerFixture;
 
-std::vector<const Project*> addressesOf(const std::vector<Project>& projects) {
+std::vector<const Project*> addressesOf(const Catalogue& catalogue) {
     std::vector<const Project*> addresses;
-    for (const Project& project : projects) {
+    for (const Project& project : catalogue.projects()) {
         addresses.push_back(&project);
     }
     return addresses;
@@ -34,7 +36,7 @@ TEST_F(PosixFolderTest, NewProjectNeverReplacesANonFileOfItsName) {
     EXPECT_EQ(view_.warnings.size(), 2);
     EXPECT_TRUE(std::filesystem::is_fifo(projectsDir_ + "Pipe.csv"));
     EXPECT_TRUE(std::filesystem::is_symlink(projectsDir_ + "Link.csv"));
-    EXPECT_EQ(tracker_->projects().size(), 1u);
+    EXPECT_EQ(tracker_->catalogue().projects().size(), 1u);
 }
 
 // Mend: exactly the names whose file name fits are taken, and the longest of
@@ -90,15 +92,17 @@ TEST_F(PosixFolderTest, AFileThatCouldNotBeReadIsNamedInEveryTotal) {
     // A link is never read; a line without a record leaves the rest counted.
     std::filesystem::create_symlink(projectsDir_ + "Alpha.csv", projectsDir_ + "Link.csv");
     writeProjectFile("Torn.csv", "#2026-02-01 09:00:00#,60\r\n#2026-02-0");
-    std::vector<std::string> problems;
-    const std::vector<Project> read = readProjects(fileSystem_, projectsDir_, problems);
+    Catalogue read(fileSystem_, projectsDir_);
+    read.load();
     const std::vector<const Project*> all = addressesOf(read);
-    std::vector<QString> unreadable;
-    EXPECT_EQ(totalMinutes(all, std::nullopt, unreadable), 70);
-    EXPECT_EQ(unreadable, std::vector<QString>{"Link"});
-    unreadable.clear();
-    EXPECT_EQ(totalMinutes(all, Moment::fromCivil({2026, 1, 1, 0, 0, 0}), unreadable), 70);
-    EXPECT_EQ(unreadable, std::vector<QString>{"Link"});
+    SelectionTotals totals(fileSystem_);
+    const SelectionTotals::Figure overAll = totals.figure(all, std::nullopt);
+    EXPECT_EQ(overAll.minutes, 70);
+    EXPECT_EQ(overAll.unreadable, std::vector<std::string>{"Link"});
+    const SelectionTotals::Figure since =
+        totals.figure(all, Moment::fromCivil({2026, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(since.minutes, 70);
+    EXPECT_EQ(since.unreadable, std::vector<std::string>{"Link"});
 }
 
 // A link is not read, whatever it points to: the total names it as a file
@@ -116,7 +120,7 @@ TEST_F(PosixFolderTest, ALinkIsNotReadForTheTotal) {
     }
     view_.date = Moment::fromCivil({2026, 1, 1});
     view_.option = MainView::SinceOption::SinceDate;
-    tracker_->optionClick(1);
+    tracker_->sinceOptionChosen(MainView::SinceOption::SinceDate);
     EXPECT_EQ(view_.total, "1 hrs 30 mins (Gamma could not be read)");
 }
 

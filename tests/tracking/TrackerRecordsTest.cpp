@@ -32,19 +32,19 @@ TEST_F(RecordsTest, TheRowAndTheSelectionTotalFollowEachChange) {
     ASSERT_EQ(view_.total, "1 hrs 30 mins");
 
     ASSERT_TRUE(editor_.addRecord(at(2026, 2, 20, 7, 5), 15).ok());
-    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    tracker_->recordsEdited(view_.rows[alpha_ - 1].id, editor_);
     EXPECT_EQ(alphaRow(),
               QStringList({"Alpha", "1 hrs 45 mins", "20/02/26 07:05", "02/03/26 08:00"}));
     EXPECT_EQ(view_.total, "1 hrs 45 mins");
 
     ASSERT_TRUE(editor_.removeLines({1, 2}).ok());
-    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    tracker_->recordsEdited(view_.rows[alpha_ - 1].id, editor_);
     EXPECT_EQ(alphaRow(),
               QStringList({"Alpha", "0 hrs 15 mins", "20/02/26 07:05", "20/02/26 07:05"}));
     EXPECT_EQ(view_.total, "0 hrs 15 mins");
 
     ASSERT_TRUE(editor_.removeLines({0}).ok());
-    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    tracker_->recordsEdited(view_.rows[alpha_ - 1].id, editor_);
     EXPECT_EQ(alphaRow(),
               QStringList({"Alpha", "0 hrs 0 mins", "--/--/-- --:--", "--/--/-- --:--"}));
     EXPECT_EQ(view_.total, "0 hrs 0 mins");
@@ -56,7 +56,7 @@ TEST_F(RecordsTest, EditsWhileActiveLeaveTheRunningPeriodToItsStop) {
     clickProject("Alpha");
     tracker_->setActive();
     ASSERT_TRUE(editor_.removeLines({0, 1}).ok());
-    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    tracker_->recordsEdited(view_.rows[alpha_ - 1].id, editor_);
     EXPECT_EQ(alphaRow(),
               QStringList({"Alpha", "0 hrs 0 mins", "02/03/26 10:00", "02/03/26 10:00"}));
     stepTo(10, 20, 0, [&](int) { idle_.input(); });
@@ -68,7 +68,7 @@ TEST_F(RecordsTest, EditsWhileActiveLeaveTheRunningPeriodToItsStop) {
     tracker_->setActive();
     ASSERT_TRUE(editor_.open(projectsDir_ + "Alpha.csv").ok());
     ASSERT_TRUE(editor_.addRecord(at(2026, 3, 2, 9), 5).ok());
-    tracker_->recordsEdited(static_cast<std::int16_t>(alpha_), editor_);
+    tracker_->recordsEdited(view_.rows[alpha_ - 1].id, editor_);
     EXPECT_EQ(alphaRow(),
               QStringList({"Alpha", "0 hrs 25 mins", "02/03/26 09:00", "02/03/26 10:20"}));
     stepTo(10, 30, 0, [&](int) { idle_.input(); });

@@ -33,17 +33,17 @@ protected:
     }
 
     void expectNoPeriod() {
-        EXPECT_EQ(tracker_->activeIndex(), 0);
+        EXPECT_EQ(activePosition(), 0);
         EXPECT_FALSE(tracker_->paused());
-        EXPECT_EQ(view_.trayState, TrayState::trayIdle);
+        EXPECT_EQ(view_.trayState, TrayState::Idle);
         EXPECT_EQ(view_.tip, "No project active");
-        EXPECT_FALSE(view_.timerEnabled);
+        EXPECT_FALSE(ticker_.ticking);
         EXPECT_FALSE(view_.stopEnabled);
         EXPECT_TRUE(view_.activeEnabled);
         EXPECT_TRUE(view_.markedRows().empty());
         EXPECT_TRUE(view_.checkedEntries().empty());
         EXPECT_EQ(view_.curLast, "Time spent on last active project:");
-        EXPECT_EQ(view_.activeTimeLeft, 2520);
+        EXPECT_FALSE(view_.clockPlacedForTiming);
     }
 };
 
@@ -55,16 +55,18 @@ class IdleRuleTest : public TimingTest, public ::testing::WithParamInterface<std
 TEST_P(IdleRuleTest, PausesFromTheLastInputAndRecordsTheActiveMinutes) {
     idle_.start(GetParam());
     startAlphaAt(10, 0, 0);
-    EXPECT_EQ(view_.trayState, TrayState::trayActive);
+    EXPECT_EQ(view_.trayState, TrayState::Active);
     EXPECT_EQ(view_.tip, "Project Alpha currently active");
     EXPECT_EQ(view_.curLast, "Time spent on currently active project:");
-    EXPECT_EQ(view_.activeTimeLeft, 2880);
+    EXPECT_EQ(view_.curLastRoom, QStringList({"Time spent on last active project:",
+                                              "Time spent on currently active project:"}));
+    EXPECT_TRUE(view_.clockPlacedForTiming);
     EXPECT_EQ(view_.activeTime, "00:00:00");
 
     stepTo(10, 7, 30, [&](int t) {
         idle_.input();
         ASSERT_EQ(view_.activeTime, clockText(t - at(10, 0, 0)));
-        ASSERT_EQ(view_.trayState, TrayState::trayActive);
+        ASSERT_EQ(view_.trayState, TrayState::Active);
     });
 
     stepTo(10, 12, 30, [&](int t) {
@@ -79,7 +81,7 @@ TEST_P(IdleRuleTest, PausesFromTheLastInputAndRecordsTheActiveMinutes) {
     stepTo(10, 12, 31);
     EXPECT_EQ(view_.activeTimeCaptions, QStringList({"00:12:31", "00:07:31"}));
     EXPECT_TRUE(tracker_->paused());
-    EXPECT_EQ(view_.trayState, TrayState::trayPaused);
+    EXPECT_EQ(view_.trayState, TrayState::Paused);
     EXPECT_TRUE(view_.pausedShown);
     EXPECT_EQ(view_.tip, "Project Alpha currently active");
     EXPECT_EQ(view_.timeIdle, "00:00:00");
@@ -89,14 +91,14 @@ TEST_P(IdleRuleTest, PausesFromTheLastInputAndRecordsTheActiveMinutes) {
     stepTo(10, 20, 0, [&](int t) {
         ASSERT_EQ(view_.timeIdle, clockText(t - at(10, 7, 30)));
         ASSERT_EQ(view_.activeTime, "00:07:31");
-        ASSERT_EQ(view_.trayState, TrayState::trayPaused);
+        ASSERT_EQ(view_.trayState, TrayState::Paused);
     });
     idle_.input();
 
     stepTo(10, 20, 1);
     EXPECT_EQ(view_.timeIdle, "00:12:31");
     EXPECT_FALSE(tracker_->paused());
-    EXPECT_EQ(view_.trayState, TrayState::trayActive);
+    EXPECT_EQ(view_.trayState, TrayState::Active);
     EXPECT_FALSE(view_.pausedShown);
 
     // Input goes on from here to the Stop.
@@ -109,7 +111,7 @@ TEST_P(IdleRuleTest, PausesFromTheLastInputAndRecordsTheActiveMinutes) {
 
     tracker_->stopTiming();
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,17\r\n");
-    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs 22 mins");
+    EXPECT_EQ(view_.rowText(1, FakeView::Column::TimeSpent), "0 hrs 22 mins");
     EXPECT_EQ(view_.total, "0 hrs 22 mins");
     expectNoPeriod();
     // The clocks keep their last readings.
@@ -133,9 +135,9 @@ TEST_F(TimingTest, StopDuringAnIdlePauseEndsThePauseFirst) {
     // 15 boundaries less 450000 ms: 7.5 goes to the even 8.
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,8\r\n");
     ASSERT_EQ(view_.trayChanges.size(), 2u);
-    EXPECT_EQ(view_.trayChanges[0].state, TrayState::trayActive);
+    EXPECT_EQ(view_.trayChanges[0].state, TrayState::Active);
     EXPECT_FALSE(view_.trayChanges[0].tip.has_value());
-    EXPECT_EQ(view_.trayChanges[1].state, TrayState::trayIdle);
+    EXPECT_EQ(view_.trayChanges[1].state, TrayState::Idle);
     expectNoPeriod();
 }
 
@@ -150,9 +152,9 @@ class HalvesTest : public TimingTest, public ::testing::WithParamInterface<HalfC
 TEST_P(HalvesTest, GoToTheEvenNeighbour) {
     startAlphaAt(10, 0, 0);
     stepTo(10, 1, 0);
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     stepTo(10, 1, 30);
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     stepTo(10, GetParam().stopMinute, 0, [&](int) { idle_.input(); });
     tracker_->stopTiming();
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + GetParam().record);
@@ -162,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Minutes, HalvesTest,
                          ::testing::Values(HalfCase{3, "#2026-03-02 10:00:00#,2\r\n"},
                                            HalfCase{4, "#2026-03-02 10:00:00#,4\r\n"}));
 
-TEST_F(TimingTest, PauseLongerThanTheCountedMinutesRecordsMinusOne) {
+TEST_F(TimingTest, PauseLongerThanTheCountedMinutesRecordsZeroNotLess) {
     setTime(10, 0, 0);
     std::filesystem::create_directories(nativePath(projectsDir_));
     startTracker();
@@ -171,34 +173,87 @@ TEST_F(TimingTest, PauseLongerThanTheCountedMinutesRecordsMinusOne) {
     idle_.input();
     tracker_->setActive();
     stepTo(10, 0, 10);
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     stepTo(10, 0, 50);
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     stepTo(10, 0, 55);
     tracker_->stopTiming();
-    // 0 boundaries less 40000 ms is -0.67; the first record replaces the
-    // creation record.
-    EXPECT_EQ(projectFile("Fresh.csv"), "#2026-03-02 10:00:05#,-1\r\n");
-    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs -1 mins");
-    EXPECT_EQ(view_.rowText(1, MainView::Column::DateStarted), "02/03/26 10:00");
+    // 0 boundaries less 40000 ms would be -0.67: a period is never shorter
+    // than nothing. The first record replaces the creation record.
+    EXPECT_EQ(projectFile("Fresh.csv"), "#2026-03-02 10:00:05#,0\r\n");
+    EXPECT_EQ(view_.rowText(1, FakeView::Column::TimeSpent), "0 hrs 0 mins");
+    EXPECT_EQ(view_.rowText(1, FakeView::Column::DateStarted), "02/03/26 10:00");
+}
+
+// Input 30 s before Set Active, then none: with a timeout of one minute the
+// idle pause begins at 10:01:01 and counts from the start, 10:00:30, never
+// from the input before it.
+TEST_F(TimingTest, AnIdlePauseNeverCountsTimeFromBeforeItsPeriod) {
+    settings_.timeoutMs = 60000;
+    writeProjectFile("Alpha.csv", earlierRecord);
+    setTime(10, 0, 0);
+    startTracker();
+    idle_.input();
+    stepTo(10, 0, 30);
+    clickProject("Alpha");
+    tracker_->setActive();
+    stepTo(10, 1, 0, [&](int) {
+        ASSERT_FALSE(tracker_->paused());
+        ASSERT_GE(tracker_->secondsSoFar(), 0);
+    });
+    stepTo(10, 1, 1);
+    ASSERT_TRUE(tracker_->paused());
+    // The clock steps back to where the pause began: the start.
+    EXPECT_EQ(view_.activeTime, "00:00:00");
+    stepTo(10, 1, 40, [&](int) { ASSERT_EQ(tracker_->secondsSoFar(), 0); });
+    EXPECT_EQ(view_.timeIdle, "00:01:10");
+    tracker_->stopTiming();
+    // One boundary less 70 s of pause is -0.17, so 0; counted from the input
+    // before the start it was -0.67, a record of -1.
+    EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:30#,0\r\n");
+}
+
+// Later input ends that pause; the period then counts from the end of the
+// pause, as for any idle pause.
+TEST_F(TimingTest, AfterAnIdlePauseFromTheStartTheRestOfThePeriodCounts) {
+    settings_.timeoutMs = 60000;
+    writeProjectFile("Alpha.csv", earlierRecord);
+    setTime(10, 0, 0);
+    startTracker();
+    idle_.input();
+    stepTo(10, 0, 30);
+    clickProject("Alpha");
+    tracker_->setActive();
+    stepTo(10, 2, 0);
+    ASSERT_TRUE(tracker_->paused());
+    idle_.input();
+    stepTo(10, 12, 30, [&](int) {
+        idle_.input();
+        ASSERT_GE(tracker_->secondsSoFar(), 0);
+    });
+    EXPECT_FALSE(tracker_->paused());
+    EXPECT_EQ(view_.activeTime, "00:10:29");
+    tracker_->stopTiming();
+    // 12 boundaries less the pause from 10:00:30 to 10:02:01 (91 s): 10.48.
+    EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:30#,10\r\n");
 }
 
 TEST_F(TimingTest, ManualPauseOutlastsInputAndTheMiddleButtonEndsIt) {
     startAlphaAt(10, 0, 0);
     stepTo(10, 1, 0);
-    tracker_->toggleManualPause();
-    EXPECT_EQ(view_.trayState, TrayState::trayPaused);
+    tracker_->pauseOrResume();
+    EXPECT_EQ(view_.trayState, TrayState::Paused);
     EXPECT_EQ(view_.activeTime, "00:01:00");
     stepTo(10, 10, 0, [&](int t) {
         idle_.input();
         ASSERT_TRUE(tracker_->paused());
-        ASSERT_EQ(view_.trayState, TrayState::trayPaused);
+        ASSERT_EQ(view_.trayState, TrayState::Paused);
         ASSERT_EQ(view_.timeIdle, clockText(t - at(10, 1, 0)));
         ASSERT_EQ(view_.activeTime, "00:01:00");
     });
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     EXPECT_FALSE(tracker_->paused());
-    EXPECT_EQ(view_.trayState, TrayState::trayActive);
+    EXPECT_EQ(view_.trayState, TrayState::Active);
     stepTo(10, 11, 0, [&](int) { idle_.input(); });
     EXPECT_EQ(view_.activeTime, "00:02:00");
     tracker_->stopTiming();
@@ -209,9 +264,9 @@ TEST_F(TimingTest, MiddleButtonEndsAPauseOfTheIdleRule) {
     startAlphaAt(10, 0, 0);
     stepTo(10, 6, 0);
     ASSERT_TRUE(tracker_->paused());
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     EXPECT_FALSE(tracker_->paused());
-    EXPECT_EQ(view_.trayState, TrayState::trayActive);
+    EXPECT_EQ(view_.trayState, TrayState::Active);
     // Paused from 10:00:00 (the last input) to the press at 10:06:00; the
     // idle rule pauses again at the next tick, as no input came.
     stepTo(10, 6, 1);
@@ -224,7 +279,7 @@ TEST_F(TimingTest, WithTheSwitchOffNoPauseStartsByItself) {
     startAlphaAt(10, 0, 0);
     stepTo(10, 30, 0, [&](int) { ASSERT_FALSE(tracker_->paused()); });
     EXPECT_EQ(view_.activeTime, "00:30:00");
-    EXPECT_EQ(view_.trayState, TrayState::trayActive);
+    EXPECT_EQ(view_.trayState, TrayState::Active);
     tracker_->stopTiming();
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,30\r\n");
 }
@@ -239,7 +294,7 @@ TEST_F(TimingTest, SwitchTurnedOffDuringAPauseStillEndsItAtTheNextInput) {
     idle_.input();
     stepTo(10, 8, 1);
     EXPECT_FALSE(tracker_->paused());
-    EXPECT_EQ(view_.trayState, TrayState::trayActive);
+    EXPECT_EQ(view_.trayState, TrayState::Active);
     stepTo(10, 20, 0);
     EXPECT_FALSE(tracker_->paused());
     tracker_->stopTiming();
@@ -287,24 +342,24 @@ TEST_F(TimingTest, InputBetweenTheTwoReadingsIsFreshInput) {
 TEST_F(TimingTest, MiddleButtonWithoutAPeriodChangesNothingVisible) {
     writeProjectFile("Alpha.csv", earlierRecord);
     startTracker();
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     EXPECT_FALSE(tracker_->paused());
     EXPECT_TRUE(view_.trayChanges.empty());
 }
 
 TEST_F(TimingTest, TickWithoutAPeriodSwitchesTheTimerOff) {
     startTracker();
-    view_.timerEnabled = true;
+    ticker_.ticking = true;
     tracker_->tick();
-    EXPECT_FALSE(view_.timerEnabled);
+    EXPECT_FALSE(ticker_.ticking);
 }
 
 TEST_F(TimingTest, ActiveClockRoundsHalfSecondsToEven) {
     startAlphaAt(10, 0, 0);
     // A pause of 1.5 seconds, within the first second of the wall clock.
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     idle_.advance(1500);
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     stepTo(10, 0, 10, [&](int) { idle_.input(); });
     EXPECT_EQ(view_.activeTime, "00:00:08"); // 8.5
     stepTo(10, 0, 11, [&](int) { idle_.input(); });
@@ -362,13 +417,13 @@ INSTANTIATE_TEST_SUITE_P(Shifts, ClockChangeTest,
 TEST_F(TimingTest, PauseOfTwentyFiveDaysIsCountedWhole) {
     settings_.enableTimeout = false;
     startAlphaAt(10, 0, 0);
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     const std::int64_t pause = 25 * 86400;
     clock_.advance(pause);
     idle_.advance(static_cast<std::uint32_t>(pause * 1000));
     tracker_->tick();
     EXPECT_EQ(view_.timeIdle, "00:00:00"); // 25 whole days on a 24-hour clock
-    tracker_->toggleManualPause();
+    tracker_->pauseOrResume();
     clock_.advance(60);
     idle_.advance(60000);
     tracker_->stopTiming();
@@ -392,16 +447,16 @@ TEST_F(TimingTest, SetActiveOnAnotherProjectRecordsTheFirst) {
     const int alpha = positionOf("Alpha");
     const int beta = positionOf("Beta");
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,10\r\n");
-    EXPECT_EQ(view_.rowText(alpha, MainView::Column::TimeSpent), "0 hrs 15 mins");
-    EXPECT_EQ(tracker_->activeIndex(), beta);
+    EXPECT_EQ(view_.rowText(alpha, FakeView::Column::TimeSpent), "0 hrs 15 mins");
+    EXPECT_EQ(activePosition(), beta);
     EXPECT_EQ(view_.markedRows(), std::vector<int>{beta});
     EXPECT_EQ(view_.checkedEntries(), std::vector<int>{beta});
     EXPECT_EQ(view_.tip, "Project Beta currently active");
-    EXPECT_EQ(view_.trayState, TrayState::trayActive);
+    EXPECT_EQ(view_.trayState, TrayState::Active);
     EXPECT_EQ(view_.activeTime, "00:00:00");
-    EXPECT_EQ(view_.rowText(beta, MainView::Column::DateStarted), "02/03/26 10:10");
-    EXPECT_EQ(view_.rowText(beta, MainView::Column::LastActive), "02/03/26 10:10");
-    EXPECT_TRUE(view_.timerEnabled);
+    EXPECT_EQ(view_.rowText(beta, FakeView::Column::DateStarted), "02/03/26 10:10");
+    EXPECT_EQ(view_.rowText(beta, FakeView::Column::LastActive), "02/03/26 10:10");
+    EXPECT_TRUE(ticker_.ticking);
     EXPECT_TRUE(view_.stopEnabled);
     EXPECT_FALSE(view_.activeEnabled);
 
@@ -417,13 +472,13 @@ TEST_F(TimingTest, SetActiveOnTheActiveProjectStartsAFreshPeriod) {
     // The keyboard moved the selection back; Set Active is still enabled.
     tracker_->setActive();
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,5\r\n");
-    EXPECT_EQ(tracker_->activeIndex(), 1);
+    EXPECT_EQ(activePosition(), 1);
     EXPECT_EQ(view_.markedRows(), std::vector<int>{1});
     EXPECT_EQ(view_.checkedEntries(), std::vector<int>{1});
     EXPECT_EQ(view_.activeTime, "00:00:00");
-    EXPECT_EQ(view_.trayState, TrayState::trayActive);
-    EXPECT_EQ(view_.rowText(1, MainView::Column::LastActive), "02/03/26 10:05");
-    EXPECT_EQ(view_.rowText(1, MainView::Column::DateStarted), "01/03/26 09:00");
+    EXPECT_EQ(view_.trayState, TrayState::Active);
+    EXPECT_EQ(view_.rowText(1, FakeView::Column::LastActive), "02/03/26 10:05");
+    EXPECT_EQ(view_.rowText(1, FakeView::Column::DateStarted), "01/03/26 09:00");
 
     stepTo(10, 8, 0, [&](int) { idle_.input(); });
     tracker_->stopTiming();
@@ -435,8 +490,8 @@ TEST_F(TimingTest, SetActiveWithRowsButNoSelectedRowDoesNothing) {
     writeProjectFile("Alpha.csv", earlierRecord);
     startTracker();
     tracker_->setActive();
-    EXPECT_EQ(tracker_->activeIndex(), 0);
-    EXPECT_FALSE(view_.timerEnabled);
+    EXPECT_EQ(activePosition(), 0);
+    EXPECT_FALSE(ticker_.ticking);
     EXPECT_TRUE(view_.markedRows().empty());
 }
 
@@ -448,31 +503,31 @@ TEST_F(TimingTest, TrayPickStartsMovesAndStopsTiming) {
     const int alpha = positionOf("Alpha");
     const int beta = positionOf("Beta");
     // A pick with no row selected selects the entry's row first.
-    tracker_->menuProjectClick(alpha);
-    EXPECT_EQ(tracker_->activeIndex(), alpha);
+    pickInTray(alpha);
+    EXPECT_EQ(activePosition(), alpha);
     EXPECT_EQ(view_.selectedRow(), alpha);
     stepTo(10, 3, 0, [&](int) { idle_.input(); });
 
-    tracker_->menuProjectClick(beta);
-    EXPECT_EQ(tracker_->activeIndex(), beta);
+    pickInTray(beta);
+    EXPECT_EQ(activePosition(), beta);
     EXPECT_FALSE(view_.rows[alpha - 1].selected);
     EXPECT_EQ(view_.selectedRow(), beta);
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,3\r\n");
     stepTo(10, 4, 0, [&](int) { idle_.input(); });
 
-    tracker_->menuProjectClick(beta);
+    pickInTray(beta);
     EXPECT_EQ(projectFile("Beta.csv"), earlierRecord + "#2026-03-02 10:03:00#,1\r\n");
     expectNoPeriod();
 
-    tracker_->menuProjectClick(3);
-    EXPECT_EQ(tracker_->activeIndex(), 0);
+    pickInTray(3);
+    EXPECT_EQ(activePosition(), 0);
 }
 
 TEST_F(TimingTest, UnloadRecordsARunningPeriodOnce) {
     startAlphaAt(10, 0, 0);
     stepTo(10, 4, 0, [&](int) { idle_.input(); });
-    tracker_->unload();
-    tracker_->unload();
+    tracker_->programEnding();
+    tracker_->programEnding();
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,4\r\n");
     expectNoPeriod();
 }
@@ -480,7 +535,7 @@ TEST_F(TimingTest, UnloadRecordsARunningPeriodOnce) {
 TEST_F(TimingTest, UnloadWithoutAPeriodWritesNothing) {
     writeProjectFile("Alpha.csv", earlierRecord);
     startTracker();
-    tracker_->unload();
+    tracker_->programEnding();
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord);
 }
 
@@ -499,9 +554,9 @@ TEST_F(TimingTest, FailedRecordIsOfferedAgainUntilWritten) {
         clock_.advance(30);
         idle_.advance(30000);
         tracker_->tick();
-        tracker_->toggleManualPause();
-        tracker_->menuProjectClick(1);
-        tracker_->unload();
+        tracker_->pauseOrResume();
+        pickInTray(1);
+        tracker_->programEnding();
     };
     tracker_->stopTiming();
 
@@ -512,7 +567,7 @@ TEST_F(TimingTest, FailedRecordIsOfferedAgainUntilWritten) {
     EXPECT_NE(question.find("02/03/26 10:00"), std::string::npos) << question;
     EXPECT_NE(question.find("0 hrs 17 mins"), std::string::npos) << question;
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,17\r\n");
-    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs 22 mins");
+    EXPECT_EQ(view_.rowText(1, FakeView::Column::TimeSpent), "0 hrs 22 mins");
     expectNoPeriod();
 }
 
@@ -524,7 +579,7 @@ TEST_F(TimingTest, FailedRecordGivenUpEndsTheTimingWithoutIt) {
     tracker_->stopTiming();
     EXPECT_EQ(view_.retryQuestions.size(), 2);
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord);
-    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs 5 mins");
+    EXPECT_EQ(view_.rowText(1, FakeView::Column::TimeSpent), "0 hrs 5 mins");
     expectNoPeriod();
 }
 
@@ -537,7 +592,7 @@ TEST_F(TimingTest, AWriteThatFailedAfterItsEffectIsNeitherAskedAgainNorDoubled) 
     tracker_->stopTiming();
     EXPECT_TRUE(view_.retryQuestions.isEmpty());
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,17\r\n");
-    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs 22 mins");
+    EXPECT_EQ(view_.rowText(1, FakeView::Column::TimeSpent), "0 hrs 22 mins");
 }
 
 // Mend: a projects folder deleted during a period is made again at Stop.
@@ -549,7 +604,7 @@ TEST_F(TimingTest, StopMakesAgainAProjectsFolderDeletedDuringThePeriod) {
     EXPECT_TRUE(view_.retryQuestions.isEmpty());
     EXPECT_EQ(projectFile("Alpha.csv"), "#2026-03-02 10:00:00#,3\r\n");
     // The deleted minutes no longer count.
-    EXPECT_EQ(view_.rowText(1, MainView::Column::TimeSpent), "0 hrs 3 mins");
+    EXPECT_EQ(view_.rowText(1, FakeView::Column::TimeSpent), "0 hrs 3 mins");
 }
 
 // Mend: at the program's end, when no one may answer a question, a record
@@ -560,7 +615,7 @@ TEST_F(TimingTest, AnEndThatCannotWriteTellsStandardError) {
     fileSystem_.failAlways(Primitive::WriteFile, "No space left on device");
     view_.retryAnswers = {false};
     ::testing::internal::CaptureStderr();
-    tracker_->unload();
+    tracker_->programEnding();
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(told, "hourglen: The time of project Alpha could not be recorded: No space left on "
                     "device Period started 02/03/26 10:00, 0 hrs 17 mins.\n");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TrackerFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -39,7 +40,7 @@ protected:
     void chooseSince(Moment date) {
         view_.date = date;
         view_.option = MainView::SinceOption::SinceDate;
-        tracker_->optionClick(1);
+        tracker_->sinceOptionChosen(MainView::SinceOption::SinceDate);
     }
 
     // Dates the file's last write an hour back, as for a file that has
@@ -66,8 +67,8 @@ TEST_F(TotalsTest, NothingSelectedOrNothingThereIsZero) {
     EXPECT_EQ(view_.total, "0 hrs 0 mins");
 
     FakeView empty;
-    Tracker none(empty, empty, disk_, clock_, idle_, settings_);
-    none.setProjectsDir(temp_.path() + "missing/");
+    FakeTicker ticker;
+    Tracker none(empty, empty, ticker, disk_, clock_, idle_, settings_, temp_.path() + "missing/");
     none.loadProjects();
     none.updateTotal();
     EXPECT_EQ(empty.total, "0 hrs 0 mins");
@@ -75,10 +76,10 @@ TEST_F(TotalsTest, NothingSelectedOrNothingThereIsZero) {
 
 TEST_F(TotalsTest, AllRecordsOfTheSelectedRows) {
     select({alpha_, gamma_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.total, "1 hrs 37 mins");
     select({alpha_, beta_, gamma_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.total, "2 hrs 22 mins");
 }
 
@@ -90,11 +91,11 @@ TEST_F(TotalsTest, SinceADateCountsRecordsFromTheNextMinuteOn) {
     EXPECT_EQ(view_.total, "0 hrs 35 mins");
 
     view_.date = midnightOf(2026, 3, 3);
-    tracker_->datePickerChange();
+    tracker_->sinceDateChosen();
     EXPECT_EQ(view_.total, "0 hrs 0 mins");
 
     view_.option = MainView::SinceOption::AllRecords;
-    tracker_->optionClick(0);
+    tracker_->sinceOptionChosen(MainView::SinceOption::AllRecords);
     EXPECT_FALSE(view_.dateEnabled);
     EXPECT_EQ(view_.total, "2 hrs 22 mins");
 }
@@ -122,27 +123,29 @@ TEST_F(TotalsTest, UnreadableFileIsNamedInTheFigure) {
 
     // The figure from memory needs no file.
     view_.option = MainView::SinceOption::AllRecords;
-    tracker_->optionClick(0);
+    tracker_->sinceOptionChosen(MainView::SinceOption::AllRecords);
     EXPECT_EQ(view_.total, "2 hrs 22 mins");
     EXPECT_TRUE(view_.warnings.isEmpty());
 }
 
-TEST_F(TotalsTest, SumBeyondTheRangeIsHeldAtItsEnd) {
+// Two projects can hold more minutes than one record's field: the figure
+// is shown whole.
+TEST_F(TotalsTest, SumBeyondTheRangeOfOneRecordIsShownWhole) {
     writeProjectFile("Huge1.csv", "#2026-03-01 09:00:00#,2147483647\r\n");
     writeProjectFile("Huge2.csv", "#2026-03-01 09:00:00#,2147483647\r\n");
     FakeView view;
-    Tracker tracker(view, view, disk_, clock_, idle_, settings_);
-    tracker.setProjectsDir(projectsDir_);
+    FakeTicker ticker;
+    Tracker tracker(view, view, ticker, disk_, clock_, idle_, settings_, projectsDir_);
     tracker.loadProjects();
     for (FakeView::Row& row : view.rows) {
         row.selected = row.texts.front().startsWith("Huge");
     }
     tracker.updateTotal();
-    EXPECT_EQ(view.total, "35791394 hrs 7 mins");
+    EXPECT_EQ(view.total, "71582788 hrs 14 mins");
     view.option = MainView::SinceOption::SinceDate;
     view.date = midnightOf(2026, 1, 1);
-    tracker.optionClick(1);
-    EXPECT_EQ(view.total, "35791394 hrs 7 mins");
+    tracker.sinceOptionChosen(MainView::SinceOption::SinceDate);
+    EXPECT_EQ(view.total, "71582788 hrs 14 mins");
 }
 
 TEST_F(TotalsTest, ClickSetsTheButtonsAndKeysLeaveThem) {
@@ -158,7 +161,7 @@ TEST_F(TotalsTest, ClickSetsTheButtonsAndKeysLeaveThem) {
 
     // The arrow keys move the selection: the figure follows, the buttons stay.
     select({gamma_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.total, "0 hrs 7 mins");
     EXPECT_FALSE(view_.activeEnabled);
     EXPECT_TRUE(view_.stopEnabled);
@@ -184,7 +187,7 @@ TEST_F(TotalsTest, PeriodBegunBeforeTheDateCountsNothingSinceIt) {
 
 TEST_F(TotalsTest, NewAndDeleteLeaveTheFigure) {
     select({alpha_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     ASSERT_EQ(view_.total, "1 hrs 30 mins");
     newProjectNamed("Delta");
     EXPECT_EQ(view_.total, "1 hrs 30 mins");
@@ -208,7 +211,7 @@ TEST_F(TotalsTest, SinceADateReadsAFileAgainOnlyOnceItChanged) {
     // reads none, whatever the date.
     const int stampsBefore = stamps();
     view_.date = midnightOf(2026, 3, 2);
-    tracker_->datePickerChange();
+    tracker_->sinceDateChosen();
     EXPECT_EQ(view_.total, "0 hrs 35 mins");
     tracker_->updateTotal();
     EXPECT_EQ(reads(), loadReads + 3);
@@ -260,61 +263,100 @@ TEST_F(TotalsTest, ADamagedFileIsNotReadAgainWhileItStaysAsItIs) {
     age("Alpha.csv");
     select({alpha_, gamma_});
     chooseSince(midnightOf(2026, 1, 1));
-    EXPECT_EQ(view_.total, "1 hrs 38 mins");
+    EXPECT_EQ(view_.total, "1 hrs 38 mins (1 line of Gamma holds no record)");
     const int before = reads();
     tracker_->updateTotal();
-    EXPECT_EQ(view_.total, "1 hrs 38 mins");
+    EXPECT_EQ(view_.total, "1 hrs 38 mins (1 line of Gamma holds no record)");
     EXPECT_EQ(reads(), before);
 }
 
-TEST_F(TotalsTest, EventsThatChangeNothingLeaveTheFigureAlone) {
+// Another program changes a selected file; whichever event comes next, even
+// one that changes neither the selection, the option nor the date, shows the
+// file as it now stands, and an unchanged file costs one look and no read.
+class EveryEventRecomputesTest : public TotalsTest,
+                                 public ::testing::WithParamInterface<const char*> {
+protected:
+    void fire() {
+        const std::string event = GetParam();
+        if (event == "key released") {
+            tracker_->selectionMoved();
+        } else if (event == "list click") {
+            tracker_->selectionClicked();
+        } else if (event == "option click") {
+            tracker_->sinceOptionChosen(MainView::SinceOption::SinceDate);
+        } else {
+            tracker_->sinceDateChosen();
+        }
+    }
+};
+
+TEST_P(EveryEventRecomputesTest, FromTheFilesAsTheyNowStand) {
     for (const char* name : {"Alpha.csv", "Beta.csv", "Gamma.csv"}) {
         age(name);
     }
     select({alpha_, beta_});
-    chooseSince(midnightOf(2026, 1, 1));
+    chooseSince(midnightOf(2010, 1, 1));
     ASSERT_EQ(view_.total, "2 hrs 15 mins");
+
     const int looks = stamps();
+    const int read = reads();
     const int captions = view_.totalCaptions;
+    fire();
+    EXPECT_EQ(view_.totalCaptions, captions + 1);
+    EXPECT_EQ(view_.total, "2 hrs 15 mins");
+    EXPECT_EQ(stamps(), looks + 2);
+    EXPECT_EQ(reads(), read);
 
-    // A modifier's release, a second click on the same row, the same option
-    // again, a date change that keeps the date.
-    tracker_->listKeyUp();
-    tracker_->listClick();
-    tracker_->optionClick(1);
-    tracker_->datePickerChange();
-    EXPECT_EQ(stamps(), looks);
-    EXPECT_EQ(view_.totalCaptions, captions);
+    writeProjectFile("Alpha.csv", projectFile("Alpha.csv") + "#2010-01-01 10:00:00#,15\r\n");
+    age("Alpha.csv");
+    fire();
+    EXPECT_EQ(view_.total, "2 hrs 30 mins");
 
-    // In the mode over all records, the date plays no part.
+    writeProjectFile("Alpha.csv", "garbage\r\nmore garbage\r\n");
+    age("Alpha.csv");
+    fire();
+    EXPECT_EQ(view_.total, "0 hrs 45 mins (2 lines of Alpha hold no record)");
+
+    std::filesystem::remove(projectsDir_ + "Alpha.csv");
+    fire();
+    EXPECT_EQ(view_.total, "0 hrs 45 mins (Alpha could not be read)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EveryEventRecomputesTest,
+                         ::testing::Values("key released", "list click", "option click",
+                                           "date change"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(TotalsTest, InTheModeOverAllRecordsTheDatePlaysNoPart) {
+    select({alpha_, beta_});
+    chooseSince(midnightOf(2026, 1, 1));
     view_.option = MainView::SinceOption::AllRecords;
-    tracker_->optionClick(0);
+    tracker_->sinceOptionChosen(MainView::SinceOption::AllRecords);
     EXPECT_EQ(view_.total, "2 hrs 15 mins");
     view_.date = midnightOf(2026, 3, 2);
-    tracker_->datePickerChange();
-    EXPECT_EQ(view_.totalCaptions, captions + 1);
-
-    // Any real change is followed at once.
-    select({beta_});
-    tracker_->listKeyUp();
-    EXPECT_EQ(view_.total, "0 hrs 45 mins");
+    tracker_->sinceDateChosen();
+    EXPECT_EQ(view_.total, "2 hrs 15 mins");
 }
 
 TEST_F(TotalsTest, DeleteAndNewLetTheNextEventRecompute) {
     // After a delete the same positions stand for other projects.
     select({alpha_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     ASSERT_EQ(view_.total, "1 hrs 30 mins");
     newProjectNamed("Delta");
     select({alpha_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.total, "1 hrs 30 mins");
     const int captions = view_.totalCaptions;
     view_.clickRow(alpha_);
     view_.confirmAnswers.push_back(true);
     tracker_->deleteProject();
     select({alpha_});
-    tracker_->listKeyUp();
+    tracker_->selectionMoved();
     EXPECT_EQ(view_.totalCaptions, captions + 1);
     const std::map<QString, QString> totals = {
         {"Beta", "0 hrs 45 mins"}, {"Gamma", "0 hrs 7 mins"}, {"Delta", "0 hrs 0 mins"}};

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace hourglen {
 namespace {
@@ -58,6 +60,20 @@ protected:
         return nullptr;
     }
 
+    // Entries for the titles, the next identities each.
+    void add(const QStringList& titles) {
+        std::vector<TrayEntry> entries;
+        for (const QString& title : titles) {
+            entries.push_back({ProjectId{++lastId}, title});
+        }
+        tray.addEntries(entries);
+    }
+
+    // The project being timed.
+    void check(std::uint32_t id) {
+        tray.showTray({TrayState::Active, QStringLiteral("tip"), ProjectId{id}});
+    }
+
     bool shows(int picture) const {
         return icon->icon().cacheKey() == images.picture(picture).cacheKey();
     }
@@ -65,6 +81,7 @@ protected:
     ImageList images;
     TrayIcon tray;
     QSystemTrayIcon* icon = nullptr;
+    std::uint32_t lastId = 0;
 };
 
 TEST_F(TrayIconTest, MenuWithoutProjects) {
@@ -79,23 +96,19 @@ TEST_F(TrayIconTest, MenuWithoutProjects) {
 }
 
 TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
-    tray.appendMenuEntry("Alpha");
-    tray.appendMenuEntry("Beta");
-    tray.setMenuDashVisible(true);
-    tray.appendMenuEntry("Gamma");
-    tray.setMenuCheck(2, true);
+    add({"Alpha", "Beta"});
+    add({"Gamma"});
+    check(2);
     EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Alpha", "[x] Beta", "Gamma",
                                     "-", "Exit"}));
 
-    tray.setMenuCheck(2, false);
-    tray.setMenuCheck(3, true);
-    tray.removeMenuEntry(1);
+    check(3);
+    tray.removeEntry(ProjectId{1});
     EXPECT_EQ(shown(),
               (QStringList{"Open Hourglen", "Settings", "-", "Beta", "[x] Gamma", "-", "Exit"}));
 
-    tray.removeMenuEntry(2);
-    tray.removeMenuEntry(1);
-    tray.setMenuDashVisible(false);
+    tray.removeEntry(ProjectId{3});
+    tray.removeEntry(ProjectId{2});
     EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Exit"}));
 }
 
@@ -104,22 +117,26 @@ TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
 TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
     const QStringList expected{"Open Hourglen", "Settings", "-", "P1",  "P3 – Ünï",
                                "[x] P4",        "P5",       "-", "Exit"};
-    for (const int openAfter : {0, 2, 4, 5, 7}) {
+    for (const int openAfter : {0, 1, 2, 3, 4, 5}) {
         TrayIcon fresh(images);
         fresh.addTrayIcon();
         QMenu* freshMenu = fresh.findChild<QSystemTrayIcon*>()->contextMenu();
+        const auto checkIn = [&](std::uint32_t id) {
+            fresh.showTray({TrayState::Active, QStringLiteral("tip"), ProjectId{id}});
+        };
         const std::function<void()> steps[] = {
             [&] {
-                for (const char* title : {"P1", "Project 2", "P3 – Ünï", "P4"}) {
-                    fresh.appendMenuEntry(title);
-                }
+                fresh.addEntries({{ProjectId{1}, "P1"},
+                                  {ProjectId{2}, "Project 2"},
+                                  {ProjectId{3}, "P3 – Ünï"},
+                                  {ProjectId{4}, "P4"}});
             },
-            [&] { fresh.setMenuCheck(3, true); },
-            [&] { fresh.setMenuDashVisible(true); },
-            [&] { fresh.removeMenuEntry(2); },
-            [&] { fresh.appendMenuEntry("P5"); },
-            [&] { fresh.setMenuCheck(2, false); },
-            [&] { fresh.setMenuCheck(3, true); },
+            [&] { checkIn(3); },
+            [&] { fresh.removeEntry(ProjectId{2}); },
+            [&] {
+                fresh.addEntries({{ProjectId{5}, "P5"}});
+            },
+            [&] { checkIn(4); },
         };
         int done = 0;
         for (const auto& step : steps) {
@@ -144,47 +161,45 @@ TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
 
 TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
     QStringList titles;
+    std::vector<TrayEntry> entries;
     for (int i = 0; i < 3000; ++i) {
         titles << QStringLiteral("Project %1").arg((i * 7919) % 3000);
-        tray.appendMenuEntry(titles.back());
+        entries.push_back({ProjectId{static_cast<std::uint32_t>(i + 1)}, titles.back()});
     }
-    tray.setMenuDashVisible(true);
-    tray.setMenuCheck(1500, true);
-    const QStringList entries = shown();
-    ASSERT_EQ(entries.size(), 3000 + 5);
-    EXPECT_EQ(entries.mid(0, 3), (QStringList{"Open Hourglen", "Settings", "-"}));
-    EXPECT_EQ(entries.mid(3 + 3000), (QStringList{"-", "Exit"}));
+    tray.addEntries(entries);
+    check(1500);
+    const QStringList menuEntries = shown();
+    ASSERT_EQ(menuEntries.size(), 3000 + 5);
+    EXPECT_EQ(menuEntries.mid(0, 3), (QStringList{"Open Hourglen", "Settings", "-"}));
+    EXPECT_EQ(menuEntries.mid(3 + 3000), (QStringList{"-", "Exit"}));
     for (int i = 0; i < 3000; ++i) {
-        EXPECT_EQ(entries[3 + i], (i == 1499 ? QStringLiteral("[x] ") : QString()) + titles[i]);
+        EXPECT_EQ(menuEntries[3 + i], (i == 1499 ? QStringLiteral("[x] ") : QString()) + titles[i]);
     }
 }
 
-TEST_F(TrayIconTest, PickReportsTheCurrentPositionAndLeavesTheCheckAlone) {
-    tray.appendMenuEntry("Alpha");
-    tray.appendMenuEntry("Beta");
-    tray.appendMenuEntry("Gamma");
-    tray.setMenuCheck(1, true);
+TEST_F(TrayIconTest, PickReportsTheProjectAndLeavesTheCheckAlone) {
+    add({"Alpha", "Beta", "Gamma"});
+    check(1);
     QSignalSpy picked(&tray, &TrayIcon::projectPicked);
 
     entry("Gamma")->trigger();
     entry("Alpha")->trigger();
     ASSERT_EQ(picked.size(), 2);
-    EXPECT_EQ(picked.at(0).at(0).toInt(), 3);
-    EXPECT_EQ(picked.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(picked.at(0).at(0).value<ProjectId>(), ProjectId{3});
+    EXPECT_EQ(picked.at(1).at(0).value<ProjectId>(), ProjectId{1});
     // Only the tracking logic moves the check mark.
     EXPECT_TRUE(entry("Alpha")->isChecked());
     EXPECT_FALSE(entry("Gamma")->isChecked());
 
-    // Positions close up after a removal.
-    tray.removeMenuEntry(1);
+    // An entry names its project after a removal too.
+    tray.removeEntry(ProjectId{1});
     entry("Gamma")->trigger();
     ASSERT_EQ(picked.size(), 3);
-    EXPECT_EQ(picked.at(2).at(0).toInt(), 2);
+    EXPECT_EQ(picked.at(2).at(0).value<ProjectId>(), ProjectId{3});
 }
 
 TEST_F(TrayIconTest, TitlesShowAsWritten) {
-    tray.appendMenuEntry("R&D");
-    tray.appendMenuEntry("&&x");
+    add({"R&D", "&&x"});
     QAction* rd = entry("R&&D");
     ASSERT_NE(rd, nullptr);
     EXPECT_EQ(rd->iconText(), "R&D");
@@ -220,19 +235,19 @@ TEST_F(TrayIconTest, StatesPicturesAndTips) {
     EXPECT_TRUE(shows(2));
     EXPECT_EQ(icon->toolTip(), "No project active");
 
-    tray.updateTrayIcon(TrayState::trayActive, QString("Project Alpha currently active"));
+    const QString tip = QStringLiteral("Project Alpha currently active");
+    tray.showTray({TrayState::Active, tip, std::nullopt});
     EXPECT_TRUE(shows(3));
     EXPECT_EQ(icon->toolTip(), "Project Alpha currently active");
 
-    // A pause keeps the tip of the active state.
-    tray.updateTrayIcon(TrayState::trayPaused, std::nullopt);
+    tray.showTray({TrayState::Paused, tip, std::nullopt});
     EXPECT_TRUE(shows(4));
     EXPECT_EQ(icon->toolTip(), "Project Alpha currently active");
-    tray.updateTrayIcon(TrayState::trayActive, std::nullopt);
+    tray.showTray({TrayState::Active, tip, std::nullopt});
     EXPECT_TRUE(shows(3));
     EXPECT_EQ(icon->toolTip(), "Project Alpha currently active");
 
-    tray.updateTrayIcon(TrayState::trayIdle, QString("No project active"));
+    tray.showTray({TrayState::Idle, QStringLiteral("No project active"), std::nullopt});
     EXPECT_TRUE(shows(2));
     EXPECT_EQ(icon->toolTip(), "No project active");
 }
@@ -245,7 +260,7 @@ TEST_F(TrayIconTest, TipIsCutToSixtyThreeCharacters) {
     for (const auto& c : cases) {
         const QString title(c.titleLength, QLatin1Char('t'));
         const QString tip = "Project " + title + " currently active";
-        tray.updateTrayIcon(TrayState::trayActive, tip);
+        tray.showTray({TrayState::Active, tip, std::nullopt});
         EXPECT_EQ(icon->toolTip(), tip.left(c.tipLength)) << c.titleLength;
         EXPECT_EQ(icon->toolTip().size(), c.tipLength) << c.titleLength;
     }

@@ -32,8 +32,8 @@ TEST(NoIdleTickTest, NoPauseStartsByItself) {
         settings.enableTimeout = true;
         settings.timeoutMs = timeout;
         FakeView view;
-        Tracker tracker(view, view, fileSystem, clock, idle, settings);
-        tracker.setProjectsDir(dir.path());
+        FakeTicker ticker;
+        Tracker tracker(view, view, ticker, fileSystem, clock, idle, settings, dir.path());
         tracker.loadProjects();
         view.clickRow(1);
 
@@ -44,7 +44,7 @@ TEST(NoIdleTickTest, NoPauseStartsByItself) {
         }
         EXPECT_FALSE(tracker.paused()) << timeout;
         ASSERT_EQ(view.trayChanges.size(), 1U) << timeout;
-        EXPECT_EQ(view.trayChanges.front().state, TrayState::trayActive) << timeout;
+        EXPECT_EQ(view.trayChanges.front().state, TrayState::Active) << timeout;
         tracker.stopTiming();
     }
 }

@@ -10,11 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace hourglen {
@@ -25,6 +29,12 @@ protected:
     std::string path(const std::string& name) const { return dir.path() + name; }
     void touch(const std::string& name, const std::string& bytes = "x") const {
         std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) {
+        std::string bytes;
+        const Status status = files.readFile(path(name), bytes);
+        EXPECT_TRUE(status.ok()) << status.reason();
+        return bytes;
     }
 
     TempDir dir;
@@ -124,7 +134,20 @@ TEST_F(LocalFiles, ReadsALargeFileWhole) {
 }
 
 TEST_F(LocalFiles, CreatesDirectoriesOnceAndOver) {
-    ASSERT_TRUE(files.createDirectory(path("projects")).ok());
+    // A new folder is the user's alone, whatever the mask allows.
+    const mode_t mask = ::umask(0);
+    const Status made = files.createDirectory(path("projects"));
+    ::umask(mask);
+    ASSERT_TRUE(made.ok()) << made.reason();
+    struct stat info {};
+    ASSERT_EQ(::stat(path("projects").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    // An existing one is left as it is.
+    ASSERT_EQ(::mkdir(path("shared").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(path("shared").c_str(), 0755), 0);
+    ASSERT_TRUE(files.createDirectory(path("shared")).ok());
+    ASSERT_EQ(::stat(path("shared").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0755u);
     EXPECT_TRUE(files.directoryExists(path("projects")));
     EXPECT_TRUE(files.directoryExists(path("projects/")));
     EXPECT_TRUE(files.createDirectory(path("projects")).ok());
@@ -179,6 +202,21 @@ TEST_F(LocalFiles, AStampTellsFilesAndTheirStatesApart) {
 
     EXPECT_EQ(files.stampFile(path("missing"), again).reason(),
               "Could not look at " + path("missing") + ": No such file or directory");
+}
+
+// A stamp tells a file of this user's from another's, as a start tells its own
+// stale temporary files from those it must leave alone.
+TEST_F(LocalFiles, AStampTellsWhetherThisUserOwnsTheFile) {
+    touch("mine");
+    FileStamp stamp;
+    ASSERT_TRUE(files.stampFile(path("mine"), stamp).ok());
+    EXPECT_TRUE(stamp.ownedByUser);
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    ASSERT_EQ(::chown(path("mine").c_str(), 65534, 65534), 0);
+    ASSERT_TRUE(files.stampFile(path("mine"), stamp).ok());
+    EXPECT_FALSE(stamp.ownedByUser);
 }
 
 TEST_F(LocalFiles, FailuresNameThePathAndTheCause) {
@@ -321,7 +359,9 @@ TEST_F(LocalFiles, AnOpenFileReadsFromAnyOffsetAlsoWhatWasAddedSinceItOpened) {
         EXPECT_EQ(file.size(), 6u);
         // Another writer appends far more than the buffer sized for the
         // file as it was.
-        files.writeFile(path("grows"), std::string(10000, 'b'), FileSystem::WriteMode::Append);
+        EXPECT_TRUE(
+            files.writeFile(path("grows"), std::string(10000, 'b'), FileSystem::WriteMode::Append)
+                .ok());
         const Status first = file.readFrom(0, [&](std::string_view piece) {
             fromStart.append(piece);
             return true;
@@ -366,8 +406,9 @@ TEST_F(LocalFiles, TwoWritersOfOneNewProjectBothKeepTheirRecords) {
             if (writers[k] == 0) {
                 LocalFileSystem own;
                 Project project(own);
-                project.load(dir.path(), "A.csv");
-                project.active(FixedClock({2026, 12, 25, 10 + k, 0, 0}));
+                // The file's records are read whole; its warning plays no part here.
+                ignoreFailure(project.load(dir.path(), "A.csv"));
+                project.markActive(FixedClock({2026, 12, 25, 10 + k, 0, 0}));
                 ::close(go[1]);
                 char nothing;
                 const bool released = ::read(go[0], &nothing, 1) == 0;
@@ -391,6 +432,38 @@ TEST_F(LocalFiles, TwoWritersOfOneNewProjectBothKeepTheirRecords) {
         lostOrDoubled += both ? 0 : 1;
     }
     EXPECT_EQ(lostOrDoubled, 0);
+}
+
+// An append that comes while a replace takes its last look at the file waits
+// until the replace is done, and then lands in the new file: the replace
+// never takes away a record that was appended after its look.
+TEST_F(LocalFiles, AnAppendWaitsForAReplaceFromItsLastLookToItsRename) {
+    touch("p.csv", "old\r\n");
+    touch("p.csv.tmp", "new\r\n");
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool appended = false;
+    Status appendStatus = Status::success();
+    std::thread other;
+    const Status replaced = files.replaceFile(path("p.csv.tmp"), path("p.csv"), [&] {
+        other = std::thread([&] {
+            LocalFileSystem own;
+            const Status status =
+                own.writeFile(path("p.csv"), "added\r\n", FileSystem::WriteMode::Append);
+            const std::lock_guard lock(mutex);
+            appendStatus = status;
+            appended = true;
+            changed.notify_all();
+        });
+        // Without the lock the append would be done well within this time.
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::milliseconds(500), [&] { return appended; });
+        return !appended;
+    });
+    other.join();
+    EXPECT_TRUE(replaced.ok()) << replaced.reason();
+    EXPECT_TRUE(appendStatus.ok()) << appendStatus.reason();
+    EXPECT_EQ(read("p.csv"), "new\r\nadded\r\n");
 }
 
 } // namespace

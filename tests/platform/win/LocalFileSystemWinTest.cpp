@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -319,7 +322,7 @@ TEST_F(WindowsFiles, ALongTitleInADeepFolderIsAProjectLikeAnyOther) {
     Project loaded(files);
     ASSERT_TRUE(loaded.load(projects, title + ".csv").ok());
     EXPECT_EQ(loaded.title(), title);
-    EXPECT_EQ(loaded.getTime(), 12);
+    EXPECT_EQ(loaded.totalMinutes(), 12);
     EXPECT_TRUE(project.remove().ok());
     EXPECT_TRUE(files.listOrdinaryFiles(projects).empty());
 }
@@ -363,6 +366,47 @@ TEST_F(WindowsFiles, FailuresNameThePathAndTheSystemsReason) {
     EXPECT_TRUE(files.directoryExists(path("dir.csv/")));
     EXPECT_FALSE(files.directoryExists(path("plain")));
     EXPECT_FALSE(files.directoryExists(""));
+}
+
+// The owner of a file made by this user is this user: a start removes its own
+// stale temporary files only.
+TEST_F(WindowsFiles, AStampTellsThatThisUserOwnsTheFile) {
+    make("mine");
+    FileStamp stamp;
+    ASSERT_TRUE(files.stampFile(path("mine"), stamp).ok());
+    EXPECT_TRUE(stamp.ownedByUser);
+}
+
+// An append that comes while a replace takes its last look at the file waits
+// until the replace is done, and then lands in the new file: the replace
+// never takes away a record that was appended after its look.
+TEST_F(WindowsFiles, AnAppendWaitsForAReplaceFromItsLastLookToItsRename) {
+    make("p.csv", "old\r\n");
+    make("p.csv.tmp", "new\r\n");
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool appended = false;
+    Status appendStatus = Status::success();
+    std::thread other;
+    const Status replaced = files.replaceFile(path("p.csv.tmp"), path("p.csv"), [&] {
+        other = std::thread([&] {
+            LocalFileSystem own;
+            const Status status =
+                own.writeFile(path("p.csv"), "added\r\n", FileSystem::WriteMode::Append);
+            const std::lock_guard lock(mutex);
+            appendStatus = status;
+            appended = true;
+            changed.notify_all();
+        });
+        // Without the lock the append would be done well within this time.
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::milliseconds(500), [&] { return appended; });
+        return !appended;
+    });
+    other.join();
+    EXPECT_TRUE(replaced.ok()) << replaced.reason();
+    EXPECT_TRUE(appendStatus.ok()) << appendStatus.reason();
+    EXPECT_EQ(content("p.csv"), "new\r\nadded\r\n");
 }
 
 } // namespace

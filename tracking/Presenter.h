@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "MainView.h"
+#include "SelectionTotals.h"
+#include "core/Moment.h"
+#include "core/Project.h"
+#include "core/ProjectId.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace hourglen {
+
+// The texts the window, the tray and the questions show, made from the state
+// of the catalogue and the timing. It keeps nothing but the user's regional
+// separators.
+class Presenter {
+public:
+    explicit Presenter(Separators separators = {});
+
+    ProjectRow row(ProjectId id, const Project& project) const;
+    QString clock(std::int32_t seconds) const;
+    static QString activeClockCaption(bool timing);
+    // Both captions, the idle one first.
+    static QStringList activeClockCaptions();
+    // The tray's tip: the timed project, or none.
+    static QString trayTip(const Project* timed);
+    // The selection total: its figure, held to the 32-bit range the window
+    // counts in, and what it could not count.
+    static QString totalCaption(const SelectionTotals::Figure& figure);
+
+    static QString newProjectPrompt();
+    static QString activeProjectNotDeleted();
+    static QString deleteQuestion(const Project& project);
+    // The period a Stop records: when it began and how long it was.
+    QString period(const Project& project, std::int32_t minutes) const;
+    static QString recordRetryQuestion(const Project& project, const QString& reason,
+                                       const QString& period);
+    // The same, where no one may answer: the program is ending.
+    static QString recordNotWritten(const Project& project, const QString& reason,
+                                    const QString& period);
+    static QString recordWrittenAfterAll(const Project& project, const QString& period);
+
+private:
+    QString date(Moment m) const;
+
+    Separators separators_;
+};
+
+} // namespace hourglen
