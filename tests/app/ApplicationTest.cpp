@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 #include "ModalHelper.h"
-#include "WaysOut.h"
+#include "PlatformTraits.h"
 #include "app/RecordsDialog.h"
 #include "report/ReportTableModel.h"
 #include "report/ReportWindow.h"
@@ -37,6 +37,7 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace hourglen {
 namespace {
@@ -175,10 +176,15 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
     EXPECT_EQ(code, 0);
 }
 
-// At start: settings that are no file are not opened, and the user is told;
-// a save's temporary file that a crash left is removed, and nothing else.
+// At start: settings that are no file are not opened, and the user is told
+// (where the settings are a file at all); a save's temporary file that a
+// crash left is removed, and nothing else.
 TEST_F(ApplicationTest, StartWarnsOfUnreadableSettingsAndTidiesUpAfterACrash) {
-    QDir().mkpath(QString::fromStdString(config.path()) + QStringLiteral("Hourglen/Hourglen.ini"));
+    const std::optional<QString> settingsFile =
+        settingsFileBelow(QString::fromStdString(config.path()));
+    if (settingsFile) {
+        QDir().mkpath(*settingsFile);
+    }
     const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     const QStringList names = {QStringLiteral(".hourglen-0123456789abcdef.tmp"),
                                QStringLiteral(".hourglen-notours.tmp")};
@@ -187,16 +193,21 @@ TEST_F(ApplicationTest, StartWarnsOfUnreadableSettingsAndTidiesUpAfterACrash) {
         std::filesystem::last_write_time(nativePath((projectsDir() + name).toStdString()), hourAgo);
     }
     QString warning;
-    answerModal<QMessageBox>([&](QMessageBox* box) {
-        warning = box->text();
-        box->accept();
-    });
+    if (settingsFile) {
+        answerModal<QMessageBox>([&](QMessageBox* box) {
+            warning = box->text();
+            box->accept();
+        });
+    }
     const int code = runWith([this] {
         EXPECT_EQ(rowCount(), 2);
         app->requestEnd();
     });
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(warning.contains(QStringLiteral("is no ordinary file"))) << warning.toStdString();
+    if (settingsFile) {
+        EXPECT_TRUE(warning.contains(QStringLiteral("is no ordinary file")))
+            << warning.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(projectsDir() + names[0]));
     EXPECT_TRUE(QFile::exists(projectsDir() + names[1]));
 }

@@ -405,7 +405,7 @@ TEST(JsonMoment, CarriesTheLocalOffsetOfItsMoment) {
     const char* before = std::getenv("TZ");
     const std::string saved = before != nullptr ? before : "";
     const auto zone = [](const char* tz) {
-        setenv("TZ", tz, 1);
+        qputenv("TZ", tz);
         tzset();
     };
     const struct {
@@ -427,7 +427,7 @@ TEST(JsonMoment, CarriesTheLocalOffsetOfItsMoment) {
     if (before != nullptr) {
         zone(saved.c_str());
     } else {
-        unsetenv("TZ");
+        qunsetenv("TZ");
         tzset();
     }
 }

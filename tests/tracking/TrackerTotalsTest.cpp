@@ -317,7 +317,7 @@ TEST_P(EveryEventRecomputesTest, FromTheFilesAsTheyNowStand) {
     fire();
     EXPECT_EQ(view_.total, "0 hrs 45 mins (2 lines of Alpha hold no record)");
 
-    std::filesystem::remove(projectsDir_ + "Alpha.csv");
+    std::filesystem::remove(nativePath(projectsDir_ + "Alpha.csv"));
     fire();
     EXPECT_EQ(view_.total, "0 hrs 45 mins (Alpha could not be read)");
 }

@@ -44,7 +44,8 @@ DESKTOP_FONT = "DejaVu Sans"
 
 def make_prefix(wine, prefix):
     """A new prefix with DejaVu Sans in its Fonts folder as the desktop's
-    font, at 9 points and 96 dots per inch."""
+    font, at 9 points and 96 dots per inch, that shows files whose names
+    start with a dot as Windows does."""
     env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all",
                WINEDLLOVERRIDES="mscoree,mshtml=", LC_ALL="C.UTF-8")
     env.pop("DISPLAY", None)
@@ -60,6 +61,7 @@ def make_prefix(wine, prefix):
         session.reg("add", r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes",
                     "/v", name, "/t", "REG_SZ", "/d", DESKTOP_FONT, "/f")
     session.set_font(DESKTOP_FONT, 9, 96)
+    session.reg("add", r"HKCU\Software\Wine", "/v", "ShowDotFiles", "/d", "Y", "/f")
     subprocess.run([os.path.join(os.path.dirname(wine), "wineserver"), "-w"], env=env)
 
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WaysOut.h"
+#include "PlatformTraits.h"
 
 #include <csignal>
 
@@ -7,6 +7,10 @@ namespace hourglen {
 
 std::vector<std::pair<WayOut, int>> exitSignals() {
     return {{WayOut::Term, SIGTERM}, {WayOut::Int, SIGINT}, {WayOut::Hup, SIGHUP}};
+}
+
+std::optional<QString> settingsFileBelow(const QString& configFolder) {
+    return configFolder + QStringLiteral("Hourglen/Hourglen.ini");
 }
 
 } // namespace hourglen

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,5 +17,10 @@ enum class WayOut { Exit, Quit, Term, Int, Hup, SessionEnd };
 // The requests from outside that this platform delivers, with the signal
 // that makes each.
 std::vector<std::pair<WayOut, int>> exitSignals();
+
+// The program's settings file below the user's configuration folder
+// (XDG_CONFIG_HOME, ending with a separator), where the settings are a file;
+// none where they are the registry.
+std::optional<QString> settingsFileBelow(const QString& configFolder);
 
 } // namespace hourglen

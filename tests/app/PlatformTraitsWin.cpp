@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WaysOut.h"
+#include "PlatformTraits.h"
 
 namespace hourglen {
 
@@ -7,6 +7,11 @@ namespace hourglen {
 // runtime signal from one) reaches it: the session's end comes through Qt.
 std::vector<std::pair<WayOut, int>> exitSignals() {
     return {};
+}
+
+// The settings are the user's registry (HKEY_CURRENT_USER\Software\Hourglen).
+std::optional<QString> settingsFileBelow(const QString&) {
+    return std::nullopt;
 }
 
 } // namespace hourglen
