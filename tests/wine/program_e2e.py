@@ -217,8 +217,30 @@ class ConsoleTest(unittest.TestCase):
             self.assertIn("Alpha", self.console(s, "list"))
             self.console(s, "stop")
             self.assertIn("No project active", self.console(s, "status"))
+            self.assertIn("Project Shed created", self.console(s, "new", "Shed"))
+            self.assertIn("Shed", s.command("list", "--titles").text)
             # Redirected to a pipe, the answer goes there instead.
             self.assertIn("No project active", s.command("status").text)
+
+    # Without a program the commands read and write the files, and answer in
+    # the console as well. The moments in JSON carry the offset of the
+    # system's zone, winter and summer, whatever the C runtime makes of TZ
+    # (a zone name here, which it would read as UTC with American summers).
+    def test_commands_on_the_files_print_to_the_console(self):
+        with session(run=False, tz="Europe/Berlin",
+                     projects={"Alpha": b"#2027-01-04 09:00:00#,90\r\n"}) as s:
+            self.assertIn("No project active; Hourglen is not running.",
+                          self.console(s, "status"))
+            self.assertIn("Project Shed created", self.console(s, "new", "Shed"))
+            self.assertEqual(s.project_file("Shed"), b"#00:00:00#,0\r\n")
+            self.assertIn("Added to project Alpha on line 2: 2027-07-04 09:00, 30 minutes",
+                          self.console(s, "add", "--at", "2027-07-04 09:00", "--minutes", "30",
+                                       "Alpha"))
+            self.assertEqual(s.project_file("Alpha"),
+                             b"#2027-01-04 09:00:00#,90\r\n#2027-07-04 09:00:00#,30\r\n")
+            starts = re.findall(r'"start": "([^"]*)"', self.console(s, "records", "--json", "Alpha"))
+            self.assertEqual(starts, ["2027-01-04T09:00:00+01:00", "2027-07-04T09:00:00+02:00"])
+            self.assertIn("records", self.console(s, "--help"))
 
 
 class FontTest(unittest.TestCase):
@@ -249,7 +271,7 @@ class AutostartTest(unittest.TestCase):
     def test_autostart_writes_and_removes_the_run_value(self):
         with session() as s:
             on = s.command("--autostart", "on")
-            self.assertEqual(on.returncode, 0, on.text)
+            self.assertEqual(on.returncode, 0, on.text + on.stderr.decode(errors="replace"))
             self.assertIn(r"CurrentVersion\Run", on.text)
             value = (s.reg_values(RUN_KEY) or {}).get("Hourglen")
             self.assertIsNotNone(value)

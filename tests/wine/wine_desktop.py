@@ -67,10 +67,11 @@ def make_prefix(wine, prefix):
 
 class WineSession:
     def __init__(self, wine, program_dir, template, tray=False, projects=None, registry=(),
-                 args=(), font=None, run=True, screen="1024x768x24"):
+                 args=(), font=None, run=True, screen="1024x768x24", tz=None):
         """`registry` holds (key, value, type, data) to set before the start;
         `font` a (face, points, dpi) for the desktop; without `run` the
-        program is not started."""
+        program is not started; `tz` a zone name that Wine makes the system's
+        time zone."""
         self.wine = wine
         self.wineserver = os.path.join(os.path.dirname(wine), "wineserver")
         self.workdir = tempfile.mkdtemp(prefix="hourglen-wine-")
@@ -87,6 +88,7 @@ class WineSession:
         self.font = font
         self.run = run
         self.screen = screen
+        self.tz = tz
         self.processes = []
         self.app = None
         self.env = None
@@ -113,6 +115,8 @@ class WineSession:
         # Wine needs a UTF-8 locale for the temporary folders' names.
         env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                    LC_ALL="C.UTF-8", LANG="C.UTF-8", HOME=self.workdir)
+        if self.tz:
+            env["TZ"] = self.tz
         server, env["DISPLAY"] = xvfb.start_xvfb(env, size=self.screen)
         self.processes.append(server)
         self.env = env
