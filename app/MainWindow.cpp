@@ -17,6 +17,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <utility>
 
 namespace hourglen {
 
@@ -215,9 +216,18 @@ void MainWindow::showTotal(const QString& text) {
 }
 
 void MainWindow::showCommands(const CommandsShown& commands) {
-    setActiveButton_->setEnabled(commands.setActive);
-    stopButton_->setEnabled(commands.stop);
-    deleteButton_->setEnabled(commands.deleteProject);
+    // Those turned on first: a button that turns itself off hands the focus
+    // to the next one that is on, as Set Active does to Stop Timing.
+    const std::pair<QPushButton*, bool> states[] = {{setActiveButton_, commands.setActive},
+                                                    {stopButton_, commands.stop},
+                                                    {deleteButton_, commands.deleteProject}};
+    for (const bool on : {true, false}) {
+        for (const auto& [button, enabled] : states) {
+            if (enabled == on) {
+                button->setEnabled(on);
+            }
+        }
+    }
 }
 
 void MainWindow::setDateSeparator(const QString& separator) {

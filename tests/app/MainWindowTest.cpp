@@ -292,6 +292,18 @@ TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
                 child(objectNames::sinceDate)->hasFocus());
 }
 
+// A command that turns itself off hands the keyboard's focus on to the next
+// command that is on: Set Active to Stop Timing, which the same change turns
+// on, so that Space stops what it started.
+TEST_F(MainWindowTest, FocusGoesFromSetActiveToStopTiming) {
+    showWindow();
+    window->showCommands({true, false, true});
+    child(objectNames::setActiveButton)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), child(objectNames::setActiveButton));
+    window->showCommands({false, true, true});
+    EXPECT_EQ(QApplication::focusWidget(), child(objectNames::stopButton));
+}
+
 TEST_F(MainWindowTest, ListHasFourColumnsAndSelectsSeveralRows) {
     showWindow();
     QTreeView* lv = list();
