@@ -3,11 +3,14 @@
 
 #include "app/CentredBoxes.h"
 #include "app/ProjectList.h"
+#include "shell/KeyboardPaths.h"
+#include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -24,6 +27,8 @@ namespace hourglen {
 namespace {
 
 const QString programName = QStringLiteral("Hourglen");
+const QString pauseCaption = QStringLiteral("&Pause");
+const QString resumeCaption = QStringLiteral("&Resume");
 
 // A plain widget is announced as a filler; this one is the program's window.
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
@@ -36,7 +41,8 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 
 } // namespace
 
-MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable, QWidget* parent)
+MainWindow::MainWindow(const QIcon& activeMarker, const QIcon& pausedMarker,
+                       std::function<bool()> trayAvailable, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -47,28 +53,50 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     setWindowTitle(programName);
     boxes_ = new CentredBoxes(this);
 
-    // Created in tab order, so the focus chain needs no reordering.
-    closeButton_ = makeButton(objectNames::closeButton, QStringLiteral("Close"));
-    setActiveButton_ = makeButton(objectNames::setActiveButton, QStringLiteral("Set Active"));
-    stopButton_ = makeButton(objectNames::stopButton, QStringLiteral("Stop Timing"));
-    newProjectButton_ = makeButton(objectNames::newProjectButton, QStringLiteral("New Project"));
-    deleteButton_ = makeButton(objectNames::deleteButton, QStringLiteral("Delete Project"));
+    projects_ = new ProjectList(this, activeMarker, pausedMarker);
+    connect(projects_, &ProjectList::clicked, this, &MainWindow::projectsClicked);
+    connect(projects_, &ProjectList::keyReleased, this, &MainWindow::selectionMoved);
+    connect(projects_, &ProjectList::selectionNarrowed, this, &MainWindow::selectionMoved);
+    connect(projects_, &ProjectList::recordsRequested, this, &MainWindow::recordsRequested);
+    connect(projects_, &ProjectList::renameRequested, this, &MainWindow::renameRequested);
+    connect(projects_, &ProjectList::deleteRequested, this, &MainWindow::deleteRequested);
+    connect(projects_, &ProjectList::reportRequested, this, &MainWindow::reportRequested);
+    connect(projects_, &ProjectList::openFolderRequested, this, &MainWindow::openFolderRequested);
+    connect(projects_, &ProjectList::pauseRequested, this, &MainWindow::pauseRequested);
+    connect(projects_, &ProjectList::stopRequested, this, &MainWindow::stopRequested);
+
+    setActiveButton_ = makeButton(objectNames::setActiveButton, QStringLiteral("Set &Active"));
+    stopButton_ = makeButton(objectNames::stopButton, QStringLiteral("S&top Timing"));
+    newProjectButton_ = makeButton(objectNames::newProjectButton, QStringLiteral("&New Project"));
+    deleteButton_ = makeButton(objectNames::deleteButton, QStringLiteral("&Delete Project"));
 
     activeClockCaption_ = makeLabel(objectNames::activeClockCaption,
                                     QStringLiteral("Time spent on last active project:"), false);
     activeClock_ = makeLabel(objectNames::activeClock, QStringLiteral("00:00:00"), true);
+    idleClockCaption_ =
+        makeLabel(objectNames::idleClockCaption, QStringLiteral("Time Idle:"), false);
+    idleClock_ = makeLabel(objectNames::idleClock, QStringLiteral("00:00:00"), true);
+
+    timingNote_ = makeLabel(objectNames::timingNote, QString(), false);
+    countIdleButton_ = makeButton(objectNames::countIdleButton, QStringLiteral("Co&unt them"));
+    countIdleButton_->setToolTip(
+        QStringLiteral("The idle time is counted in the running period after all."));
+    countIdleButton_->hide();
+    pauseButton_ = makeButton(objectNames::pauseButton, pauseCaption);
+    pauseButton_->setToolTip(QStringLiteral("Ctrl+P"));
+
     totalCaption_ = makeLabel(objectNames::totalCaption,
                               QStringLiteral("Total time spent on selected projects:"), false);
     totalCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalFigure_ = makeLabel(objectNames::totalFigure, QStringLiteral("0 hrs 0 mins"), true);
 
-    allRecordsOption_ = new QRadioButton(QStringLiteral("Since start of records"), this);
+    allRecordsOption_ = new QRadioButton(QStringLiteral("Since start of rec&ords"), this);
     allRecordsOption_->setObjectName(objectNames::allRecordsOption);
-    allRecordsOption_->setAccessibleName(allRecordsOption_->text());
+    allRecordsOption_->setAccessibleName(withoutMnemonic(allRecordsOption_->text()));
     allRecordsOption_->setChecked(true);
-    sinceDateOption_ = new QRadioButton(QStringLiteral("Since the specified date:"), this);
+    sinceDateOption_ = new QRadioButton(QStringLiteral("Since the spec&ified date:"), this);
     sinceDateOption_->setObjectName(objectNames::sinceDateOption);
-    sinceDateOption_->setAccessibleName(sinceDateOption_->text());
+    sinceDateOption_->setAccessibleName(withoutMnemonic(sinceDateOption_->text()));
     auto* options = new QButtonGroup(this);
     options->addButton(allRecordsOption_, static_cast<int>(SinceOption::AllRecords));
     options->addButton(sinceDateOption_, static_cast<int>(SinceOption::SinceDate));
@@ -79,21 +107,12 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     sinceDate_->setObjectName(objectNames::sinceDate);
     sinceDate_->setAccessibleName(QStringLiteral("Date"));
     sinceDate_->setCalendarPopup(true);
+    keyboardPaths::typeWholeDates(sinceDate_);
     connect(sinceDate_, &QDateEdit::dateChanged, this, &MainWindow::sinceDateChanged);
 
-    projects_ = new ProjectList(this, marker);
-    connect(projects_, &ProjectList::clicked, this, &MainWindow::projectsClicked);
-    connect(projects_, &ProjectList::keyReleased, this, &MainWindow::selectionMoved);
-    connect(projects_, &ProjectList::selectionNarrowed, this, &MainWindow::selectionMoved);
-    connect(projects_, &ProjectList::recordsRequested, this, &MainWindow::recordsRequested);
-    connect(projects_, &ProjectList::reportRequested, this, &MainWindow::reportRequested);
-    connect(projects_, &ProjectList::openFolderRequested, this, &MainWindow::openFolderRequested);
-
-    aboutButton_ = makeButton(objectNames::aboutButton, QStringLiteral("About"));
-    idleClockCaption_ =
-        makeLabel(objectNames::idleClockCaption, QStringLiteral("Time Idle:"), false);
-    idleClock_ = makeLabel(objectNames::idleClock, QStringLiteral("00:00:00"), true);
-    settingsButton_ = makeButton(objectNames::settingsButton, QStringLiteral("Settings"));
+    aboutButton_ = makeButton(objectNames::aboutButton, QStringLiteral("A&bout"));
+    settingsButton_ = makeButton(objectNames::settingsButton, QStringLiteral("S&ettings"));
+    closeButton_ = makeButton(objectNames::closeButton, QStringLiteral("&Close"));
 
     // A screen reader announces each value with its caption.
     activeClockCaption_->setBuddy(activeClock_);
@@ -102,17 +121,36 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
 
     layOut();
 
+    // The keyboard goes through the controls in the order they stand on
+    // screen, top to bottom and left to right.
+    const QList<QWidget*> onScreen{
+        projects_->searchField(), projects_->view(), setActiveButton_, stopButton_,
+        newProjectButton_,        deleteButton_,     countIdleButton_, pauseButton_,
+        allRecordsOption_,        sinceDateOption_,  sinceDate_,       aboutButton_,
+        settingsButton_,          closeButton_};
+    for (qsizetype i = 1; i < onScreen.size(); ++i) {
+        setTabOrder(onScreen[i - 1], onScreen[i]);
+    }
+
     setActiveButton_->setEnabled(false);
     stopButton_->setEnabled(false);
     deleteButton_->setEnabled(false);
+    pauseButton_->setEnabled(false);
 
     connect(setActiveButton_, &QPushButton::clicked, this, &MainWindow::setActiveRequested);
     connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopRequested);
     connect(newProjectButton_, &QPushButton::clicked, this, &MainWindow::newProjectRequested);
     connect(deleteButton_, &QPushButton::clicked, this, &MainWindow::deleteRequested);
+    connect(pauseButton_, &QPushButton::clicked, this, &MainWindow::pauseRequested);
+    connect(countIdleButton_, &QPushButton::clicked, this, &MainWindow::countIdleRequested);
     connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::settingsRequested);
     connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
     connect(closeButton_, &QPushButton::clicked, this, &MainWindow::putAway);
+
+    auto* newProject = new QAction(this);
+    newProject->setShortcut(QKeySequence::New);
+    connect(newProject, &QAction::triggered, this, &MainWindow::newProjectRequested);
+    addAction(newProject);
 
     closeButton_->setFocus(Qt::OtherFocusReason);
 }
@@ -120,7 +158,7 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
 QPushButton* MainWindow::makeButton(const char* name, const QString& caption) {
     // No button answers Enter or Escape on its own.
     auto* button = PlainButton::create(caption, name, this);
-    button->setAccessibleName(caption);
+    button->setAccessibleName(withoutMnemonic(caption));
     return button;
 }
 
@@ -185,6 +223,10 @@ void MainWindow::removeProject(ProjectId id) {
     projects_->removeProject(id);
 }
 
+void MainWindow::projectRenamed(ProjectId id) {
+    emit renamed(id);
+}
+
 std::optional<ProjectId> MainWindow::currentProject() const {
     return projects_->currentProject();
 }
@@ -198,7 +240,7 @@ void MainWindow::selectProject(ProjectId id) {
 }
 
 void MainWindow::showTiming(const TimingShown& timing) {
-    projects_->markProject(timing.active);
+    projects_->markProject(timing.active, timing.paused);
     // The layout gives each label the room its new text needs.
     activeClockCaption_->setText(timing.caption);
     timingShown_ = timing.active.has_value();
@@ -209,6 +251,13 @@ void MainWindow::showTiming(const TimingShown& timing) {
     const QString state = timing.paused ? QStringLiteral("paused") : QString();
     activeClock_->setAccessibleDescription(state);
     activeClock_->setToolTip(state);
+    timingNote_->setText(timing.paused ? timing.pauseNote : timing.idleNote);
+    countIdleButton_->setVisible(!timing.paused && !timing.idleNote.isEmpty());
+    paused_ = timing.paused;
+    const QString caption = timing.paused ? resumeCaption : pauseCaption;
+    pauseButton_->setText(caption);
+    pauseButton_->setAccessibleName(withoutMnemonic(caption));
+    projects_->showCommands(commands_, paused_);
 }
 
 void MainWindow::showTotal(const QString& text) {
@@ -216,10 +265,12 @@ void MainWindow::showTotal(const QString& text) {
 }
 
 void MainWindow::showCommands(const CommandsShown& commands) {
+    commands_ = commands;
     // Those turned on first: a button that turns itself off hands the focus
     // to the next one that is on, as Set Active does to Stop Timing.
     const std::pair<QPushButton*, bool> states[] = {{setActiveButton_, commands.setActive},
                                                     {stopButton_, commands.stop},
+                                                    {pauseButton_, commands.pause},
                                                     {deleteButton_, commands.deleteProject}};
     for (const bool on : {true, false}) {
         for (const auto& [button, enabled] : states) {
@@ -228,6 +279,7 @@ void MainWindow::showCommands(const CommandsShown& commands) {
             }
         }
     }
+    projects_->showCommands(commands, paused_);
 }
 
 void MainWindow::setDateSeparator(const QString& separator) {
@@ -255,7 +307,11 @@ void MainWindow::enableSinceDate(bool enabled) {
 }
 
 QString MainWindow::promptProjectName(const QString& prompt) {
-    return boxes_->promptName(prompt);
+    return boxes_->promptName(prompt, QString());
+}
+
+QString MainWindow::promptNewName(const QString& prompt, const QString& current) {
+    return boxes_->promptName(prompt, current);
 }
 
 void MainWindow::warn(const QString& text) {

@@ -35,11 +35,12 @@ bool typesText(const QKeyEvent& key) {
 
 } // namespace
 
-ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window) {
+ProjectList::ProjectList(QWidget* window, const QIcon& activeMarker, const QIcon& pausedMarker)
+    : QObject(window) {
     view_ = new QTreeView(window);
     view_->setObjectName(objectNames::projectList);
     view_->setAccessibleName(QStringLiteral("Projects"));
-    projects_ = new ProjectListModel(marker, columnTitles, view_);
+    projects_ = new ProjectListModel(activeMarker, pausedMarker, columnTitles, view_);
     order_ = new ProjectListOrder(projects_, view_);
     view_->setModel(order_);
     view_->setRootIsDecorated(false);
@@ -69,12 +70,39 @@ ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window)
 
     menu_ = new QMenu(window);
     menu_->setObjectName(objectNames::projectMenu);
-    rowActions_ << menu_->addAction(QStringLiteral("Records…"), this,
-                                    &ProjectList::recordsRequested);
+    QAction* records =
+        menu_->addAction(QStringLiteral("&Records…"), this, &ProjectList::recordsRequested);
+    // Enter on a row; the list takes the key itself.
+    records->setShortcut(QKeySequence(Qt::Key_Return));
+    records->setShortcutContext(Qt::WidgetShortcut);
+    rename_ = menu_->addAction(QStringLiteral("Re&name…"), this, &ProjectList::renameRequested);
+    rename_->setShortcut(QKeySequence(Qt::Key_F2));
+    // F2 renames the row the commands act on from anywhere in the window.
+    rename_->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(rename_);
+    rowActions_ << records;
     // Needs no row: with none selected it reports every project.
-    menu_->addAction(QStringLiteral("Report…"), this, &ProjectList::reportRequested);
-    menu_->addAction(QStringLiteral("Open Project Folder"), this,
+    menu_->addAction(QStringLiteral("Re&port…"), this, &ProjectList::reportRequested);
+    menu_->addAction(QStringLiteral("Open Project &Folder"), this,
                      &ProjectList::openFolderRequested);
+    // The menu leaves F2 as it found it.
+    connect(menu_, &QMenu::aboutToHide, this, [this] { rename_->setEnabled(renameAllowed_); });
+    menu_->addSeparator();
+    pause_ = menu_->addAction(QStringLiteral("P&ause"), this, &ProjectList::pauseRequested);
+    pause_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    pause_->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(pause_);
+    stop_ = menu_->addAction(QStringLiteral("&Stop Timing"), this, &ProjectList::stopRequested);
+    for (QAction* action : {rename_, pause_, stop_}) {
+        action->setEnabled(false);
+    }
+    // Delete on a row, and not in the search field, where it deletes text.
+    delete_ = new QAction(QStringLiteral("Delete Project"), view_);
+    delete_->setShortcut(QKeySequence::Delete);
+    delete_->setShortcutContext(Qt::WidgetShortcut);
+    delete_->setEnabled(false);
+    view_->addAction(delete_);
+    connect(delete_, &QAction::triggered, this, &ProjectList::deleteRequested);
 
     searchBar_ = new QWidget(window);
     auto* bar = new QHBoxLayout(searchBar_);
@@ -106,6 +134,10 @@ ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window)
 }
 
 ProjectList::~ProjectList() = default;
+
+QWidget* ProjectList::searchField() const {
+    return searchField_;
+}
 
 QModelIndex ProjectList::shownIndexOf(ProjectId id) const {
     const int row = projects_->rowOf(id);
@@ -197,24 +229,36 @@ void ProjectList::selectProject(ProjectId id) {
     view_->scrollTo(target);
 }
 
-void ProjectList::markProject(std::optional<ProjectId> id) {
-    if (id == marked_) {
+void ProjectList::markProject(std::optional<ProjectId> id, bool paused) {
+    if (id == marked_ && paused == markedPaused_) {
         return;
     }
     if (marked_) {
         if (const int row = projects_->rowOf(*marked_); row >= 0) {
-            projects_->setMarker(row, false);
+            projects_->setMarker(row, ProjectListModel::Marker::None);
         }
     }
     marked_ = id;
+    markedPaused_ = paused;
     if (marked_) {
         if (const int row = projects_->rowOf(*marked_); row >= 0) {
-            projects_->setMarker(row, true);
+            projects_->setMarker(row, paused ? ProjectListModel::Marker::Paused
+                                             : ProjectListModel::Marker::Active);
         }
     }
     // The marker is on screen before whatever comes next, which may write a
     // project file.
     view_->viewport()->update();
+}
+
+void ProjectList::showCommands(const CommandsShown& commands, bool paused) {
+    renameAllowed_ = commands.rename;
+    rename_->setEnabled(renameAllowed_);
+    delete_->setEnabled(commands.deleteProject);
+    pause_->setEnabled(commands.pause);
+    pause_->setText(paused ? QStringLiteral("Res&ume") : QStringLiteral("P&ause"));
+    // Stop Timing stops the timed project, whichever row is selected.
+    stop_->setEnabled(commands.pause);
 }
 
 void ProjectList::sortByColumn(int column) {
@@ -360,6 +404,7 @@ void ProjectList::showMenu(QContextMenuEvent* event) {
     for (QAction* action : rowActions_) {
         action->setEnabled(onRow);
     }
+    rename_->setEnabled(onRow && renameAllowed_);
     menu_->popup(at);
 }
 

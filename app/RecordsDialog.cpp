@@ -2,8 +2,9 @@
 #include "app/RecordsDialog.h"
 
 #include "core/Rounding.h"
+#include "shell/KeyboardPaths.h"
+#include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
-#include "shell/PlainButton.h"
 
 #include <QBrush>
 #include <QDateTimeEdit>
@@ -62,11 +63,17 @@ Moment toMoment(const QDateTime& dateTime) {
 }
 
 // Asks for a record's start and its length, given as minutes or as an end;
-// each of the two follows the other.
+// each of the two follows the other. Dates read as in the list, day first
+// with the regional separators, with the whole year and the seconds that a
+// record keeps.
 class RecordEntry : public QDialog {
 public:
-    RecordEntry(const QString& caption, Moment start, std::int32_t minutes, QWidget* parent)
+    RecordEntry(const QString& caption, Moment start, std::int64_t minutes,
+                const Separators& separators, QWidget* parent)
         : QDialog(parent), minutes_(minutes) {
+        format_ = QStringLiteral("dd%1MM%1yyyy HH%2mm%2ss")
+                      .arg(QString::fromStdString(separators.date),
+                           QString::fromStdString(separators.time));
         setObjectName(QStringLiteral("recordEntry"));
         setWindowTitle(caption);
         start_ = makeEdit("start", QStringLiteral("Start"));
@@ -89,7 +96,8 @@ public:
         layout->addWidget(buttons);
 
         start_->setDateTime(toDateTime(start));
-        minutesBox_->setValue(minutes);
+        minutesBox_->setValue(static_cast<int>(
+            std::clamp<std::int64_t>(minutes, minutesBox_->minimum(), minutesBox_->maximum())));
         showEnd();
         connect(start_, &QDateTimeEdit::dateTimeChanged, this, [this] { showEnd(); });
         connect(minutesBox_, &QSpinBox::valueChanged, this, [this](int value) {
@@ -114,8 +122,9 @@ private:
         edit->setObjectName(QString::fromLatin1(name));
         edit->setAccessibleName(accessibleName);
         edit->setTimeSpec(Qt::UTC);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        edit->setDisplayFormat(format_);
         edit->setCalendarPopup(true);
+        keyboardPaths::typeWholeDates(edit);
         // The years a project file holds.
         edit->setDateTimeRange(
             QDateTime(QDate(RecordEditor::firstYear, 1, 1), QTime(0, 0), Qt::UTC),
@@ -132,6 +141,7 @@ private:
     QSpinBox* minutesBox_;
     QDateTimeEdit* end_;
     std::int64_t minutes_;
+    QString format_;
 };
 
 } // namespace
@@ -249,17 +259,27 @@ RecordsDialog::RecordsDialog(RecordEditor& editor, const QString& title, Separat
                            table_->fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) +
                                table_->fontMetrics().averageCharWidth() * 3);
     table_->installEventFilter(this);
+    keyboardPaths::letTabLeave(table_);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setTextFormat(Qt::PlainText);
 
-    add_ = PlainButton::create(QStringLiteral("Add…"), QStringLiteral("add"), this);
-    change_ = PlainButton::create(QStringLiteral("Change…"), QStringLiteral("change"), this);
-    delete_ = PlainButton::create(QStringLiteral("Delete"), QStringLiteral("delete"), this);
-    undo_ = PlainButton::create(QStringLiteral("Undo"), QStringLiteral("undo"), this);
-    QPushButton* close =
-        PlainButton::create(QStringLiteral("Close"), QStringLiteral("close"), this);
+    // Enter presses the button that has the focus, elsewhere Close.
+    const auto button = [this](const QString& caption, const char* name) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAccessibleName(withoutMnemonic(caption));
+        return made;
+    };
+    add_ = button(QStringLiteral("&Add…"), "add");
+    change_ = button(QStringLiteral("&Change…"), "change");
+    delete_ = button(QStringLiteral("&Delete"), "delete");
+    undo_ = button(QStringLiteral("&Undo"), "undo");
+    QPushButton* close = button(QStringLiteral("C&lose"), "close");
+    close->setDefault(true);
+    // Escape closes the dialog as any dialog; Ctrl+W too.
+    keyboardPaths::closeByKeys(this);
     connect(add_, &QPushButton::clicked, this, &RecordsDialog::addRecord);
     connect(change_, &QPushButton::clicked, this, &RecordsDialog::changeSelected);
     connect(delete_, &QPushButton::clicked, this, &RecordsDialog::deleteSelected);
@@ -362,6 +382,29 @@ void RecordsDialog::changed(const Status& status) {
     }
 }
 
+void RecordsDialog::projectRenamed(const QString& title, const std::string& fileName) {
+    setWindowTitle(QStringLiteral("Records of %1").arg(title));
+    editor_.followRename(fileName);
+}
+
+bool RecordsDialog::keepDespiteOverlaps(Moment start, std::int64_t minutes,
+                                        std::optional<std::size_t> changed) {
+    const QString overlaps = overlapCheck_ ? overlapCheck_(start, minutes, changed) : QString();
+    if (overlaps.isEmpty()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, programName,
+                    overlaps + QStringLiteral("\n\nKeep the record as it is?"),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* keep = box.addButton(QStringLiteral("&Keep It"), QMessageBox::AcceptRole);
+    QPushButton* change = box.addButton(QStringLiteral("C&hange It"), QMessageBox::RejectRole);
+    // Enter alone counts no time twice.
+    box.setDefaultButton(change);
+    box.exec();
+    return box.clickedButton() == keep;
+}
+
 void RecordsDialog::reload() {
     const Status read = editor_.open(editor_.fileName());
     model_->reload();
@@ -380,11 +423,18 @@ void RecordsDialog::addRecord() {
     const QTime time = now.time();
     const Moment start = Moment::fromCivil(
         {now.date().year(), now.date().month(), now.date().day(), time.hour(), time.minute(), 0});
-    RecordEntry entry(QStringLiteral("Add Record"), start, 0, this);
-    if (entry.exec() != QDialog::Accepted) {
-        return;
-    }
-    changed(editor_.addRecord(entry.start(), entry.minutes()));
+    Moment at = start;
+    std::int64_t minutes = 0;
+    // "Change it" takes the user back to the entry as it was typed.
+    do {
+        RecordEntry entry(QStringLiteral("Add Record"), at, minutes, separators_, this);
+        if (entry.exec() != QDialog::Accepted) {
+            return;
+        }
+        at = entry.start();
+        minutes = entry.minutes();
+    } while (!keepDespiteOverlaps(at, minutes, std::nullopt));
+    changed(editor_.addRecord(at, minutes));
 }
 
 void RecordsDialog::changeSelected() {
@@ -401,18 +451,33 @@ void RecordsDialog::changeSelected() {
                                           "#yyyy-mm-dd hh:mm:ss#,minutes:")
                                .arg(editor_.line(line).number));
         input.setTextValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        if (input.exec() != QDialog::Accepted) {
-            return;
-        }
+        Record mended;
+        do {
+            if (input.exec() != QDialog::Accepted) {
+                return;
+            }
+            // A text that reads as no record is refused by the editor itself.
+            const std::string typed = input.textValue().toStdString();
+            RecordReader reader(typed);
+            if (!reader.next(mended)) {
+                break;
+            }
+        } while (!keepDespiteOverlaps(mended.moment(), mended.minutes, line));
         changed(editor_.mendLine(line, input.textValue().toStdString()));
         return;
     }
     const Record record = editor_.line(line).record;
-    RecordEntry entry(QStringLiteral("Change Record"), record.moment(), record.minutes, this);
-    if (entry.exec() != QDialog::Accepted) {
-        return;
-    }
-    changed(editor_.changeRecord(line, entry.start(), entry.minutes()));
+    Moment at = record.moment();
+    std::int64_t minutes = record.minutes;
+    do {
+        RecordEntry entry(QStringLiteral("Change Record"), at, minutes, separators_, this);
+        if (entry.exec() != QDialog::Accepted) {
+            return;
+        }
+        at = entry.start();
+        minutes = entry.minutes();
+    } while (!keepDespiteOverlaps(at, minutes, line));
+    changed(editor_.changeRecord(line, at, minutes));
 }
 
 void RecordsDialog::deleteSelected() {

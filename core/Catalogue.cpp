@@ -122,6 +122,64 @@ Status Catalogue::remove(ProjectId id) {
     return Status::success();
 }
 
+Status Catalogue::moveToTrash(ProjectId id, Trash& trash, bool& kept) {
+    kept = true;
+    const std::optional<std::size_t> index = indexOf(id);
+    if (!index) {
+        return Status::success();
+    }
+    Project& project = projects_[*index];
+    if (const Status moved = trash.moveToTrash(project.fileName(), kept);
+        !moved.ok() && fileExists(fileSystem_, project.fileName())) {
+        return Status::failure("Project " + project.title() +
+                               " could not be moved to the trash: " + moved.reason());
+    }
+    projects_.erase(projects_.begin() + static_cast<std::ptrdiff_t>(*index));
+    ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(*index));
+    return Status::success();
+}
+
+namespace {
+
+// Both paths name one file, as on a file system that ignores letter case.
+bool sameFile(FileSystem& fileSystem, const std::string& a, const std::string& b) {
+    FileStamp first;
+    FileStamp second;
+    return fileSystem.stampFile(a, first).ok() && fileSystem.stampFile(b, second).ok() &&
+           first.volume == second.volume && first.file == second.file;
+}
+
+} // namespace
+
+Status Catalogue::rename(ProjectId id, const std::string& title) {
+    Project* project = find(id);
+    if (project == nullptr) {
+        return Status::failure("The project to rename is no longer in the list.");
+    }
+    const std::string old = project->title();
+    if (title == old) {
+        return Status::success();
+    }
+    const std::string refused = "Project " + old + " cannot be renamed to " + title + ": ";
+    if (title.empty()) {
+        return Status::failure(refused + "a project needs a name.");
+    }
+    if (const std::string problem = projectNameProblem(title); !problem.empty()) {
+        return Status::failure(refused + problem);
+    }
+    const std::optional<ProjectId> holder = findTitle(title);
+    const std::string path = dir_ + projectFileNameFor(title);
+    if ((holder && *holder != id) ||
+        (fileExists(fileSystem_, path) && !sameFile(fileSystem_, project->fileName(), path))) {
+        return Status::failure("Project " + title + " already exists.");
+    }
+    if (const Status renamed = project->rename(dir_, title); !renamed.ok()) {
+        return Status::failure("Project " + old + " could not be renamed to " + title + ": " +
+                               renamed.reason());
+    }
+    return Status::success();
+}
+
 ProjectId Catalogue::nextId() {
     return ProjectId{++lastId_};
 }

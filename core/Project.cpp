@@ -406,6 +406,16 @@ Status Project::remove() {
     return fileSystem_->removeFile(fileName_);
 }
 
+Status Project::rename(const std::string& projectsDir, const std::string& title) {
+    const std::string path = projectsDir + projectFileNameFor(title);
+    if (Status moved = fileSystem_->moveFileNoReplace(fileName_, path); !moved.ok()) {
+        return moved;
+    }
+    fileName_ = path;
+    title_ = title;
+    return Status::success();
+}
+
 Project::Afresh Project::writeAfresh(std::string_view content, Placement placement, Status& status,
                                      const std::function<bool()>& stillWanted) {
     // A synced file beside the real one, put in its place: a crash at any

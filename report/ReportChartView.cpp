@@ -5,6 +5,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QResizeEvent>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -55,6 +57,30 @@ void ReportChartView::changeEvent(QEvent* event) {
     }
 }
 
+void ReportChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    fitLabels();
+}
+
+void ReportChartView::fitLabels() {
+    if (periods_ == nullptr || categories_.isEmpty()) {
+        return;
+    }
+    const QFontMetrics metrics(periods_->labelsFont());
+    int widest = 0;
+    for (const QString& name : categories_) {
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    }
+    // The value axis, its title and the chart's margins take about this much
+    // of the width; each period has the rest shared out, less a gap.
+    const int besideBars = metrics.horizontalAdvance(QStringLiteral("0000 Hours")) + 40;
+    const int room = (width() - besideBars) / static_cast<int>(categories_.size());
+    const int angle = widest + metrics.averageCharWidth() > room ? -90 : 0;
+    if (periods_->labelsAngle() != angle) {
+        periods_->setLabelsAngle(angle);
+    }
+}
+
 void ReportChartView::rebuild() {
     QChart* c = chart();
     c->removeAllSeries();
@@ -63,6 +89,7 @@ void ReportChartView::rebuild() {
         delete axis;
     }
     legendNames_.clear();
+    periods_ = nullptr;
     // The theme first: it resets the colours of everything already there.
     c->setTheme(dark_ ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     c->setBackgroundBrush(palette().color(QPalette::Base));
@@ -132,9 +159,8 @@ void ReportChartView::rebuild() {
     auto* periods = new QBarCategoryAxis;
     periods->append(categories_);
     periods->setLabelsColor(palette().color(QPalette::Text));
-    if (categories_.size() > 12) {
-        periods->setLabelsAngle(-90);
-    }
+    periods_ = periods;
+    fitLabels();
     c->addAxis(periods, Qt::AlignBottom);
     series->attachAxis(periods);
 

@@ -5,6 +5,8 @@
 #include "core/ReportCsv.h"
 #include "report/ReportChartView.h"
 #include "report/ReportTableModel.h"
+#include "shell/KeyboardPaths.h"
+#include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
 
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
@@ -128,6 +131,7 @@ void ReportWindow::buildControls() {
         edit->setDisplayFormat(locale_.dateFormat(QLocale::ShortFormat));
         // The years a project file holds.
         edit->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+        keyboardPaths::typeWholeDates(edit);
     }
     groupingChoice_ = new QComboBox(this);
     groupingChoice_->setObjectName(objectNames::reportGrouping);
@@ -135,7 +139,8 @@ void ReportWindow::buildControls() {
     groupingChoice_->addItems(
         {QStringLiteral("Day"), QStringLiteral("Week"), QStringLiteral("Month")});
     groupingChoice_->setCurrentIndex(2);
-    decimalHours_ = new QCheckBox(QStringLiteral("Decimal hours"), this);
+    decimalHours_ = new QCheckBox(QStringLiteral("&Decimal hours"), this);
+    decimalHours_->setAccessibleName(withoutMnemonic(decimalHours_->text()));
     decimalHours_->setObjectName(objectNames::decimalHours);
 
     projectChoice_ = new QListWidget(this);
@@ -159,10 +164,14 @@ void ReportWindow::buildControls() {
     table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->setWordWrap(false);
+    keyboardPaths::letTabLeave(table_);
 
     chart_ = new ReportChartView(this);
     chart_->setObjectName(objectNames::reportChart);
     chart_->setAccessibleName(QStringLiteral("Chart"));
+    // The chart takes no keys: Tab passes it on its way from the table to
+    // the exports.
+    chart_->setFocusPolicy(Qt::NoFocus);
     chart_->setMinimumHeight(240);
     chartNote_ = new QLabel(this);
     chartNote_->setObjectName(objectNames::chartNote);
@@ -178,15 +187,16 @@ void ReportWindow::buildControls() {
     footer_->setWordWrap(true);
 
     exportCsvButton_ =
-        PlainButton::create(QStringLiteral("Export CSV…"), objectNames::exportCsvButton, this);
+        PlainButton::create(QStringLiteral("Export &CSV…"), objectNames::exportCsvButton, this);
     exportPngButton_ =
-        PlainButton::create(QStringLiteral("Export PNG…"), objectNames::exportPngButton, this);
+        PlainButton::create(QStringLiteral("Export &PNG…"), objectNames::exportPngButton, this);
     refreshButton_ =
-        PlainButton::create(QStringLiteral("Refresh"), objectNames::refreshButton, this);
-    closeButton_ = PlainButton::create(QStringLiteral("Close"), objectNames::closeButton, this);
+        PlainButton::create(QStringLiteral("R&efresh"), objectNames::refreshButton, this);
+    closeButton_ = PlainButton::create(QStringLiteral("C&lose"), objectNames::closeButton, this);
     for (QPushButton* button : {exportCsvButton_, exportPngButton_, refreshButton_, closeButton_}) {
-        button->setAccessibleName(button->text());
+        button->setAccessibleName(withoutMnemonic(button->text()));
     }
+    keyboardPaths::closeByKeys(this);
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(caption(QStringLiteral("&Range:"), rangeChoice_, this));
@@ -250,6 +260,22 @@ void ReportWindow::buildControls() {
     });
     connect(refreshButton_, &QPushButton::clicked, this, &ReportWindow::refresh);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ReportWindow::projectRenamed(ProjectId id, const QString& title, const std::string& fileName) {
+    for (std::size_t p = 0; p < sources_.size(); ++p) {
+        Source& source = sources_[p];
+        if (source.project.id != id) {
+            continue;
+        }
+        source.project.title = title;
+        source.project.fileName = fileName;
+        // A new text is no tick or untick.
+        const QSignalBlocker blocker(projectChoice_);
+        projectChoice_->item(static_cast<int>(p))->setText(title);
+        recompute();
+        return;
+    }
 }
 
 void ReportWindow::setSavePathPicker(SavePathPicker picker) {
@@ -433,12 +459,17 @@ QStringList ReportWindow::chartCategories() const {
 
 void ReportWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    growToTable();
+    if (!grown_) {
+        grown_ = true;
+        growToTable();
+    }
 }
 
 void ReportWindow::growToTable() {
     // The window grows, as far as the screen has room, until every column of
     // the table shows; it never shrinks, so a size of the user's own stays.
+    // Later another grouping or range scrolls the table: the window keeps
+    // the size it has.
     const int needed = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                        table_->verticalScrollBar()->sizeHint().width();
     const int extra = needed - table_->width();
@@ -498,9 +529,6 @@ void ReportWindow::fitColumns() {
         }
     }
     fit(static_cast<int>(report_->projectCount()) + 1, bold.width(model_->figureText(widest)));
-    if (isVisible()) {
-        growToTable();
-    }
 }
 
 void ReportWindow::updateFooter() {
@@ -561,14 +589,44 @@ Status ReportWindow::exportCsv(const QString& path) {
     return saveWhole(path, QByteArray::fromStdString(csv));
 }
 
+QString ReportWindow::chartTitle() const {
+    static const QString groupings[] = {QStringLiteral("day"), QStringLiteral("week"),
+                                        QStringLiteral("month")};
+    return QStringLiteral("Hourglen report, %1 to %2, hours by %3")
+        .arg(locale_.toString(fromDate_->date(), QLocale::ShortFormat),
+             locale_.toString(toDate_->date(), QLocale::ShortFormat),
+             groupings[static_cast<int>(grouping())]);
+}
+
 Status ReportWindow::exportPng(const QString& path) {
     if (const QString problem = placeProblem(path); !problem.isEmpty()) {
         return Status::failure(problem.toStdString());
     }
+    // The chart under a line that says what it shows, so that the picture
+    // reads on its own.
+    const QPixmap chart = chart_->grab();
+    const qreal ratio = chart.devicePixelRatio();
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int band = metrics.height() * 2;
+    const QSize logical = chart.deviceIndependentSize().toSize();
+    QImage picture(QSize(logical.width(), logical.height() + band) * ratio,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(palette().color(QPalette::Base));
+    {
+        QPainter painter(&picture);
+        painter.setFont(titleFont);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRect(0, 0, logical.width(), band), Qt::AlignCenter,
+                         metrics.elidedText(chartTitle(), Qt::ElideRight, logical.width()));
+        painter.drawPixmap(0, band, chart);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!chart_->grab().save(&buffer, "PNG")) {
+    if (!picture.save(&buffer, "PNG")) {
         return Status::failure("The chart could not be turned into a picture.");
     }
     return saveWhole(path, bytes);

@@ -50,6 +50,8 @@ constexpr int frameToButtons = 7;
 constexpr int frameToNoIdle = 4;
 constexpr int noIdleToButtons = 7;
 constexpr int buttonGap = 7;
+constexpr int frameToNotices = 4;
+constexpr int noticesIndent = 8;
 
 } // namespace
 
@@ -65,7 +67,7 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     frame->setObjectName(objectNames::idleFrame);
     DesignSize::keep(frame, idleFrameSize);
 
-    idlePauseCheck_ = new QCheckBox(QStringLiteral("Pause active project when idle"), frame);
+    idlePauseCheck_ = new QCheckBox(QStringLiteral("&Pause active project when idle"), frame);
     idlePauseCheck_->setObjectName(objectNames::idlePauseCheck);
     DesignSize::keep(idlePauseCheck_, checkSize);
 
@@ -86,7 +88,7 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
                              textMargins.left() + textMargins.right() + 8));
     idleMinutes_->setMinimumHeight(minutesBoxHeight);
 
-    idleMinutesUnit_ = new QLabel(QStringLiteral("minutes"), frame);
+    idleMinutesUnit_ = new QLabel(QStringLiteral("&minutes"), frame);
     idleMinutesUnit_->setObjectName(objectNames::idleMinutesUnit);
     DesignSize::keep(idleMinutesUnit_, unitSize);
     idleMinutesUnit_->setBuddy(idleMinutes_);
@@ -132,13 +134,24 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
         dialog->addSpacing(frameToNoIdle);
         dialog->addWidget(noIdle);
         dialog->addSpacing(noIdleToButtons);
-    } else {
-        dialog->addSpacing(frameToButtons);
     }
 
-    QPushButton* ok = PlainButton::create(QStringLiteral("OK"), objectNames::okButton, this);
+    // Below the frame, whose controls keep their places.
+    idleNotices_ =
+        new QCheckBox(QStringLiteral("&Notify when an idle pause begins and ends"), this);
+    idleNotices_->setObjectName(objectNames::idleNoticesCheck);
+    auto* notices = new QHBoxLayout;
+    notices->setContentsMargins(noticesIndent, 0, 0, 0);
+    notices->addWidget(idleNotices_);
+    dialog->addSpacing(idleAvailable ? frameToNotices : 0);
+    dialog->addLayout(notices);
+    dialog->addSpacing(frameToButtons);
+
+    QPushButton* ok = PlainButton::create(QStringLiteral("&OK"), objectNames::okButton, this);
     QPushButton* cancel =
-        PlainButton::create(QStringLiteral("Cancel"), objectNames::cancelButton, this);
+        PlainButton::create(QStringLiteral("&Cancel"), objectNames::cancelButton, this);
+    // Enter stores the settings, from any control; Escape closes as Cancel.
+    ok->setDefault(true);
     DesignSize::keep(ok, buttonSize);
     DesignSize::keep(cancel, buttonSize);
     DesignSize::equalWidths({ok, cancel}, buttonSize.width());
@@ -150,7 +163,8 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     dialog->addLayout(buttons);
 
     setTabOrder(idlePauseCheck_, idleMinutes_);
-    setTabOrder(idleMinutes_, ok);
+    setTabOrder(idleMinutes_, idleNotices_);
+    setTabOrder(idleNotices_, ok);
     setTabOrder(ok, cancel);
 
     connect(idlePauseCheck_, &QCheckBox::toggled, this, &SettingsDialog::applyEnabling);
@@ -172,6 +186,7 @@ void SettingsDialog::load() {
     settings_.loadSettings(store_);
     idlePauseCheck_->setChecked(settings_.enableTimeout);
     idleMinutes_->setText(MinutesText::fromTimeout(settings_.timeoutMs));
+    idleNotices_->setChecked(settings_.idleNotices);
     applyEnabling();
     idlePauseCheck_->setFocus();
 }
@@ -181,6 +196,7 @@ void SettingsDialog::applyEnabling() {
     idleExplanation_->setEnabled(on);
     idleMinutes_->setEnabled(on);
     idleMinutesUnit_->setEnabled(on);
+    idleNotices_->setEnabled(on);
 }
 
 // The minutes are taken from the field even while it is disabled.
@@ -195,6 +211,7 @@ void SettingsDialog::storeAndClose() {
     }
     settings_.enableTimeout = idlePauseCheck_->isChecked();
     settings_.timeoutMs = MinutesText::toTimeout(minutes);
+    settings_.idleNotices = idleNotices_->isChecked();
     const Status saved = settings_.saveSettings(store_);
     if (!saved.ok()) {
         // The values already apply to the running timing; only keeping them failed.

@@ -35,6 +35,7 @@ private:
     QLabel* idleExplanation_;
     QLineEdit* idleMinutes_;
     QLabel* idleMinutesUnit_;
+    QCheckBox* idleNotices_;
 };
 
 } // namespace hourglen

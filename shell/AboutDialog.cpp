@@ -82,9 +82,11 @@ AboutDialog::AboutDialog(QWidget* parent)
     DesignSize::keep(author, authorSize);
 
     QPushButton* website =
-        PlainButton::create(QStringLiteral("Website"), objectNames::websiteButton, this);
+        PlainButton::create(QStringLiteral("&Website"), objectNames::websiteButton, this);
     QPushButton* close =
-        PlainButton::create(QStringLiteral("Close"), objectNames::closeButton, this);
+        PlainButton::create(QStringLiteral("&Close"), objectNames::closeButton, this);
+    // Enter closes the dialog, as Escape does.
+    close->setDefault(true);
     DesignSize::keep(website, buttonSize);
     DesignSize::keep(close, buttonSize);
     DesignSize::equalWidths({website, close}, buttonSize.width());

@@ -50,10 +50,46 @@ QStringList Presenter::activeClockCaptions() {
     return {activeClockCaption(false), activeClockCaption(true)};
 }
 
-QString Presenter::trayTip(const Project* timed) {
-    return timed == nullptr ? QStringLiteral("No project active")
-                            : QStringLiteral("Project ") + text(timed->title()) +
-                                  QStringLiteral(" currently active");
+QString Presenter::trayTip(const Project* timed, bool paused) {
+    if (timed == nullptr) {
+        return QStringLiteral("No project active");
+    }
+    return QStringLiteral("Project ") + text(timed->title()) +
+           (paused ? QStringLiteral(" currently paused") : QStringLiteral(" currently active"));
+}
+
+QString Presenter::timeOfDay(Moment m) const {
+    const CivilTime civil = m.toCivil();
+    return QStringLiteral("%1%2%3")
+        .arg(civil.hour, 2, 10, QLatin1Char('0'))
+        .arg(text(separators_.time))
+        .arg(civil.minute, 2, 10, QLatin1Char('0'));
+}
+
+QString Presenter::pauseNote(TimingSession::Pause pause, Moment since) const {
+    switch (pause) {
+    case TimingSession::Pause::ByHand:
+        return QStringLiteral("Paused by hand");
+    case TimingSession::Pause::ByIdle:
+        return QStringLiteral("Paused: no input since %1").arg(timeOfDay(since));
+    case TimingSession::Pause::None:
+        break;
+    }
+    return {};
+}
+
+QString Presenter::idlePauseBegan(const Project& project, Moment since) const {
+    return QStringLiteral("Project %1 paused: no input since %2. The idle time is not counted.")
+        .arg(text(project.title()), timeOfDay(since));
+}
+
+QString Presenter::idleLeftOut(std::int64_t ms, Moment from, Moment to) const {
+    const std::int64_t minutes = (ms + 30000) / 60000;
+    const QString amount = ms < 60000     ? QStringLiteral("less than a minute was")
+                           : minutes == 1 ? QStringLiteral("1 minute was")
+                                          : QStringLiteral("%1 minutes were").arg(minutes);
+    return QStringLiteral("No input from %1 to %2: %3 left out of this period.")
+        .arg(timeOfDay(from), timeOfDay(to), amount);
 }
 
 QString Presenter::totalCaption(const SelectionTotals::Figure& figure) {
@@ -90,6 +126,38 @@ QString Presenter::activeProjectNotDeleted() {
 QString Presenter::deleteQuestion(const Project& project) {
     return QStringLiteral("Are you sure you want to delete the project ") + text(project.title()) +
            QStringLiteral("? All time information for this project will be lost.");
+}
+
+QString Presenter::trashQuestion(const Project& project) {
+    return QStringLiteral("Move the project ") + text(project.title()) +
+           QStringLiteral(" to the trash? Its file, with all its time information, can be "
+                          "restored from the desktop's trash.");
+}
+
+QString Presenter::deletedWithoutCopy(const std::string& title) {
+    return QStringLiteral("Project %1 was deleted: the desktop kept no copy of its file in the "
+                          "trash.")
+        .arg(text(title));
+}
+
+QString Presenter::renamePrompt() {
+    return QStringLiteral("Enter the new name of the project:");
+}
+
+QString Presenter::overlapWarning(const std::vector<Overlap>& overlaps) {
+    // A handful named; the rest counted.
+    constexpr std::size_t named = 5;
+    QStringList lines;
+    for (std::size_t i = 0; i < overlaps.size() && i < named; ++i) {
+        lines << text(hourglen::overlapWarning(overlaps[i]));
+    }
+    if (overlaps.size() > named) {
+        lines << QStringLiteral("It overlaps %1 more records.").arg(overlaps.size() - named);
+    }
+    if (!lines.isEmpty()) {
+        lines << QStringLiteral("Every total would count the shared time twice.");
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString Presenter::period(const Project& project, std::int32_t minutes) const {

@@ -45,7 +45,7 @@ QString longestDate(const QLocale& locale) {
 void checkMainWindow(const QLocale& locale) {
     QPixmap marker(16, 16);
     marker.fill(Qt::green);
-    MainWindow window{QIcon(marker), [] { return true; }};
+    MainWindow window{QIcon(marker), QIcon(marker), [] { return true; }};
     const QString idleCaption = QStringLiteral("Time spent on last active project:");
     const QString activeCaption = QStringLiteral("Time spent on currently active project:");
     window.reserveActiveClockCaptions({idleCaption, activeCaption});

@@ -48,6 +48,7 @@ protected:
     QLabel* unit() const { return control<QLabel>(objectNames::idleMinutesUnit); }
     QPushButton* ok() const { return control<QPushButton>(objectNames::okButton); }
     QPushButton* cancel() const { return control<QPushButton>(objectNames::cancelButton); }
+    QCheckBox* notices() const { return control<QCheckBox>(objectNames::idleNoticesCheck); }
 
     void put(const char* enable, const char* timeout) {
         store_.values[QStringLiteral("Timing/EnableTimeout")] = QString::fromLatin1(enable);
@@ -81,14 +82,18 @@ TEST_F(SettingsDialogTest, HasTheDesignedWindowAndControls) {
     auto* frame = control<QGroupBox>(objectNames::idleFrame);
     EXPECT_EQ(frame->title(), QStringLiteral("Settings"));
     EXPECT_EQ(box()->parentWidget(), frame);
-    EXPECT_EQ(box()->text(), QStringLiteral("Pause active project when idle"));
+    EXPECT_EQ(box()->text(), QStringLiteral("&Pause active project when idle"));
     EXPECT_EQ(explanation()->text(), QStringLiteral("Register as idle when there has been no "
                                                     "keyboard or mouse activity for this time:"));
     EXPECT_TRUE(explanation()->wordWrap());
     EXPECT_TRUE(minutes()->alignment().testFlag(Qt::AlignRight));
-    EXPECT_EQ(unit()->text(), QStringLiteral("minutes"));
-    EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
-    EXPECT_EQ(cancel()->text(), QStringLiteral("Cancel"));
+    // Alt+M reaches the minutes through their unit.
+    EXPECT_EQ(unit()->text(), QStringLiteral("&minutes"));
+    EXPECT_EQ(unit()->buddy(), minutes());
+    EXPECT_EQ(ok()->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(cancel()->text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(notices()->text(), QStringLiteral("&Notify when an idle pause begins and ends"));
+    EXPECT_NE(notices()->parentWidget(), frame);
     EXPECT_EQ(dialog->findChild<QLabel*>(QString::fromLatin1(objectNames::noIdleSource)), nullptr);
 }
 
@@ -106,11 +111,18 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirTwipsInTheClassicFont) {
         {objectNames::idleMinutes, QRect(twips(1920, 1200, 495, 285).topLeft(),
                                          QSize(33, std::max(19, minutes()->sizeHint().height())))},
         {objectNames::idleMinutesUnit, twips(2500, 1275, 615, 255)},
-        {objectNames::okButton, twips(720, 1920, 1335, 375)},
-        {objectNames::cancelButton, twips(2160, 1920, 1335, 375)},
     };
     EXPECT_EQ(TextFit::misplaced(dialog.get(), places), QStringList());
-    EXPECT_EQ(dialog->size(), twips(0, 0, 3615, 2415).size());
+    // The notices' switch stands below the frame, as its check box stands
+    // in it; the buttons, and the dialog's end, come one such row lower.
+    const int row = notices()->height() + 4;
+    EXPECT_EQ(notices()->geometry().topLeft(), twips(240, 1815 + 60, 0, 0).topLeft());
+    const TextFit::Places below = {
+        {objectNames::okButton, twips(720, 1920, 1335, 375).translated(0, row)},
+        {objectNames::cancelButton, twips(2160, 1920, 1335, 375).translated(0, row)},
+    };
+    EXPECT_EQ(TextFit::misplaced(dialog.get(), below), QStringList());
+    EXPECT_EQ(dialog->size(), twips(0, 0, 3615, 2415).size() + QSize(0, row));
     EXPECT_EQ(TextFit::faults(dialog.get()), QStringList());
 }
 
@@ -121,16 +133,24 @@ TEST_F(SettingsDialogTest, EveryTextShowsWholeInTheDefaultFont) {
     }
 }
 
-TEST_F(SettingsDialogTest, NeitherButtonAnswersEnter) {
-    open();
-    for (QPushButton* button : {ok(), cancel()}) {
-        EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
-        EXPECT_FALSE(button->autoDefault()) << button->text().toStdString();
+// Enter presses OK, the default button, from the field as from the boxes;
+// neither button takes the default from the focus.
+TEST_F(SettingsDialogTest, EnterPressesOk) {
+    for (const bool fromField : {true, false}) {
+        store_.writes.clear();
+        open();
+        EXPECT_TRUE(ok()->isDefault());
+        EXPECT_FALSE(cancel()->isDefault());
+        for (QPushButton* button : {ok(), cancel()}) {
+            EXPECT_FALSE(button->autoDefault()) << button->text().toStdString();
+        }
+        QWidget* from = fromField ? static_cast<QWidget*>(minutes()) : box();
+        minutes()->setText(QStringLiteral("7"));
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible()) << fromField;
+        EXPECT_TRUE(store_.writes.contains(QStringLiteral("Timing/Timeout=420000"))) << fromField;
     }
-    minutes()->setFocus();
-    QTest::keyClick(minutes(), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(store_.writes.isEmpty());
 }
 
 TEST_F(SettingsDialogTest, TabGoesBoxMinutesOkCancel) {
@@ -139,7 +159,8 @@ TEST_F(SettingsDialogTest, TabGoesBoxMinutesOkCancel) {
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(QApplication::focusWidget(), box());
-    for (QWidget* next : std::initializer_list<QWidget*>{minutes(), ok(), cancel(), box()}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{minutes(), notices(), ok(), cancel(), box()}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -249,8 +270,25 @@ TEST_F(SettingsDialogTest, OkWithTheBoxUntickedStoresFalseAndStillTakesTheMinute
     minutes()->setText(QStringLiteral("7"));
     ok()->click();
     EXPECT_EQ(store_.writes, QStringList({QStringLiteral("Timing/EnableTimeout=False"),
-                                          QStringLiteral("Timing/Timeout=420000")}));
+                                          QStringLiteral("Timing/Timeout=420000"),
+                                          QStringLiteral("Timing/IdleNotices=True")}));
     EXPECT_FALSE(settings.enableTimeout);
+}
+
+// The notices of the idle pause: on unless turned off, with the idle pause
+// they belong to.
+TEST_F(SettingsDialogTest, TheNoticesSwitchOpensAsStoredAndFollowsTheIdleBox) {
+    open();
+    EXPECT_TRUE(notices()->isChecked());
+    EXPECT_FALSE(notices()->isEnabled());
+    box()->click();
+    EXPECT_TRUE(notices()->isEnabled());
+    notices()->click();
+    ok()->click();
+    EXPECT_EQ(stored("IdleNotices"), QStringLiteral("False"));
+    EXPECT_FALSE(settings.idleNotices);
+    open();
+    EXPECT_FALSE(notices()->isChecked());
 }
 
 TEST_F(SettingsDialogTest, CancelAndTheCloseBoxWriteNothing) {

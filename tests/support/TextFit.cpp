@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/TextFit.h"
 
+#include "shell/Mnemonic.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -41,7 +43,9 @@ bool labelFits(const QLabel* label) {
     if (label->wordWrap()) {
         return label->heightForWidth(label->width()) <= label->height();
     }
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    // With a buddy, an "&" marks the mnemonic and is not drawn.
+    const QString text = label->buddy() != nullptr ? withoutMnemonic(label->text()) : label->text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
     int widest = 0;
     for (const QString& line : lines) {
         widest = std::max(widest, advance(label->font(), line));
