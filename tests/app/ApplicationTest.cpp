@@ -554,6 +554,9 @@ INSTANTIATE_TEST_SUITE_P(
 // button; where no trash can be had, the question says that the time is lost
 // and the file is deleted for good.
 TEST_F(ApplicationTest, DeleteMovesToTheTrashOrSaysTheDeletionIsFinal) {
+    if (!trashIsBelowTheDataHome()) {
+        GTEST_SKIP() << "the recycle bin is tested on its own";
+    }
     const QString trash = QString::fromStdString(data.path()) + QStringLiteral("Trash/");
     const int code = runWith([&] {
         QString asked;

@@ -23,4 +23,9 @@ std::vector<std::pair<WayOut, int>> exitSignals();
 // none where they are the registry.
 std::optional<QString> settingsFileBelow(const QString& configFolder);
 
+// Whether the desktop's trash is the freedesktop one below XDG_DATA_HOME,
+// which a test moves by setting that variable. The recycle bin of Windows
+// has tests of its own.
+bool trashIsBelowTheDataHome();
+
 } // namespace hourglen

@@ -13,4 +13,8 @@ std::optional<QString> settingsFileBelow(const QString& configFolder) {
     return configFolder + QStringLiteral("Hourglen/Hourglen.ini");
 }
 
+bool trashIsBelowTheDataHome() {
+    return true;
+}
+
 } // namespace hourglen

@@ -14,4 +14,8 @@ std::optional<QString> settingsFileBelow(const QString&) {
     return std::nullopt;
 }
 
+bool trashIsBelowTheDataHome() {
+    return false;
+}
+
 } // namespace hourglen
