@@ -684,6 +684,9 @@ TEST_F(MainWindowTest, TheIdleTimeLeftOutIsOfferedInTheWindow) {
     TimingShown timed = timing(true);
     timed.idleNote = QStringLiteral("No input from 16:12 to 16:35: 23 minutes were left out of "
                                     "this period.");
+    // The size while the project is timed, before the note comes.
+    window->showTiming(timing(true));
+    window->layout()->activate();
     const QSize before = window->size();
     window->showTiming(timed);
     auto* count = child<QPushButton>(objectNames::countIdleButton);

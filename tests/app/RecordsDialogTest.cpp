@@ -334,8 +334,10 @@ TEST_F(RecordsDialogTest, TheEntryReadsDatesAsTheListAndTakesThemTypedWhole) {
                 [&](QWidget* w) {
                     auto* start = w->findChild<QDateTimeEdit*>(QStringLiteral("start"));
                     shown = start->text();
-                    // As the user finds it: the field first, its day chosen.
-                    EXPECT_EQ(QApplication::focusWidget(), start);
+                    // As the user finds it: the field first, its day chosen,
+                    // once the window system has made the dialog active.
+                    EXPECT_TRUE(
+                        QTest::qWaitFor([start] { return QApplication::focusWidget() == start; }));
                     QTest::keyClicks(start, QStringLiteral("03/01/2027 09:00:00"));
                     static_cast<QDialog*>(w)->accept();
                 });

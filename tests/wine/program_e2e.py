@@ -36,22 +36,19 @@ class WindowTest(unittest.TestCase):
     def test_new_project_set_active_and_stop_write_the_record_beside_the_program(self):
         with session() as s:
             s.screenshot(s.main, os.path.join(SHOTS, "wine-main-window.png"))
-            # The window opens with the focus on Close; New Project is next in
-            # the focus order while no project is selected.
-            s.keys(s.main, "Tab", "space")
+            # Each command by its marked letter.
+            s.keys(s.main, "alt+n")
             prompt = s.wait_dialog()
             s.type_text(prompt, "Garden Shed")
             s.keys(prompt, "Return")
             s.wait_dialog_gone(prompt)
             s.wait_file("Garden Shed", lambda c: c == b"#00:00:00#,0\r\n", "made")
 
-            # The new project is the current row, and Set Active the command
-            # before New Project (Stop Timing is off); as it turns itself off,
-            # the focus goes on to Stop Timing.
-            s.keys(s.main, "shift+Tab", "space")
+            # The new project is the current row, which Set Active takes.
+            s.keys(s.main, "alt+a")
             s.wait_status(r"Project Garden Shed currently active, .* so far")
             s.screenshot(s.main, os.path.join(SHOTS, "wine-main-window-active.png"))
-            s.keys(s.main, "space")
+            s.keys(s.main, "alt+t")
             content = s.wait_file("Garden Shed", lambda c: c and len(records(c)) == 1 and c,
                                   "with one record")
             # The creation line is replaced by the first record, CR LF ended.
@@ -73,8 +70,8 @@ class RegistryTest(unittest.TestCase):
             # The idle switch has the focus; the minutes follow it.
             s.keys(dialog, "space", "Tab", "ctrl+a")
             s.type_text(dialog, "7")
-            # OK follows the minutes (the dialog has no default button).
-            s.keys(dialog, "Tab", "space")
+            # Enter stores the settings from any control.
+            s.keys(dialog, "Return")
             s.wait_dialog_gone(dialog)
             values = wait_for("the settings in the registry",
                               lambda: (s.reg_values(TIMING) or {}).get("Timeout") and
