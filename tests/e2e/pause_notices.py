@@ -96,6 +96,9 @@ def main():
         try:
             offer = s.label(r"No input from \d\d:\d\d to \d\d:\d\d: (less than a minute was|"
                             r"1 minute was|\d+ minutes were) left out of this period\.")
+            # Its words now: the label stays, and the accessible object gives
+            # whatever text the label holds when asked.
+            offered = offer.name
             s.control("push button", "Count them")
             boxes = [w.name for w in s.application()
                      if w is not None and w.getRoleName() in ("dialog", "alert")
@@ -108,7 +111,7 @@ def main():
             # records all of it.
             s.press("Count them")
             wait_for("the offer gone",
-                     lambda: offer.name not in [a.name for a in all_labels(s)])
+                     lambda: offered not in [a.name for a in all_labels(s)])
             stopping = now()
             s.press("Stop Timing")
             [record] = s.wait_records(TITLE, RECORD, 1)

@@ -127,8 +127,8 @@ class WineSession:
                  "--SetDockType", "false", "--transparent", "false"],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             wait_for("the tray host", lambda: self.tray_panel() is not None, TIMEOUT)
-        for key, value, kind, data in self.registry:
-            self.reg("add", key, "/v", value, "/t", kind, "/d", data, "/f")
+        if self.registry:
+            wait_for("the registry's values", self.registry_holds, TIMEOUT)
         if self.font:
             self.set_font(*self.font)
         if self.run:
@@ -194,6 +194,18 @@ class WineSession:
         result = subprocess.run([self.wine, "reg"] + list(args), env=self.env,
                                 capture_output=True, text=True, errors="replace")
         return result
+
+    def registry_holds(self):
+        """Adds each value of `registry` that the registry does not hold, and
+        tells whether it held them all: the first commands in a fresh prefix
+        may come while Wine still brings the prefix's registry up to date,
+        which can undo a value added in the meantime."""
+        held = True
+        for key, value, kind, data in self.registry:
+            if (self.reg_values(key) or {}).get(value) != data:
+                self.reg("add", key, "/v", value, "/t", kind, "/d", data, "/f")
+                held = False
+        return held
 
     def reg_values(self, key):
         """The values of a registry key as {name: data}, or None when there is
