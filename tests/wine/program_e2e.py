@@ -151,6 +151,20 @@ class IdleTest(unittest.TestCase):
             s.wait_file("Alpha", lambda c: len(records(c)) == 2, "with the period")
 
 
+    # With a tray the pause is told in the tray icon's message, as the
+    # notification area shows it (Wine draws it beside the XEmbed icon).
+    def test_an_idle_pause_is_told_in_the_trays_message(self):
+        with session(tray=True, projects={"Alpha": OLD_RECORD},
+                     registry=[(TIMING, "EnableTimeout", "REG_SZ", "True"),
+                               (TIMING, "Timeout", "REG_SZ", "2000")]) as s:
+            self.assertIsNone(s.message_box())
+            s.command("start", "Alpha")
+            s.wait_status(r"Project Alpha currently active, .* so far, paused")
+            x, y, w, h = wait_for("the tray's message", s.message_box, TIMEOUT)
+            s.x("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                os.path.join(SHOTS, "wine-idle-notice.png"))
+
+
 class InstanceTest(unittest.TestCase):
     def test_a_second_start_hands_over_and_ends(self):
         with session(projects={"Alpha": OLD_RECORD}) as s:

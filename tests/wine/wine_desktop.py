@@ -257,6 +257,22 @@ class WineSession:
     def wait_gone(self, name):
         wait_for(f"the window {name!r} to close", lambda: not self.windows(name))
 
+    def message_box(self):
+        """The place and size of a message shown beside the tray icon: a
+        window that the window manager does not place, larger than a tip of
+        one line; None while there is none."""
+        tree = self.x("xwininfo", "-root", "-children").stdout
+        for window in re.findall(r"^\s+(0x[0-9a-f]+)", tree, re.M):
+            info = self.x("xwininfo", "-id", window).stdout
+            if "Override Redirect State: yes" not in info or "IsViewable" not in info:
+                continue
+            values = {key: int(value) for key, value in re.findall(
+                r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", info)}
+            if values.get("Width", 0) > 100 and values.get("Height", 0) > 30:
+                return (values["Absolute upper-left X"], values["Absolute upper-left Y"],
+                        values["Width"], values["Height"])
+        return None
+
     def geometry(self, window):
         out = self.x("xdotool", "getwindowgeometry", "--shell", str(window)).stdout
         values = dict(line.split("=") for line in out.split())
