@@ -92,8 +92,10 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     set(HOURGLEN_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
     # Wine keeps the recycle bin as the freedesktop trash of the Linux data
     # folder: what the tests delete goes to the build's, not the user's.
+    # Wine makes the trash's folders there, but not the data folder itself.
     file(WRITE ${HOURGLEN_WINE_RUN}
          "#!/bin/sh\n# Runs a Windows test under Wine with the Qt and runtime DLLs on its path.\n"
+         "mkdir -p '${CMAKE_BINARY_DIR}/wine-data'\n"
          "exec ${words}'LC_ALL=C.UTF-8' 'WINEPATH=${wine_path}' "
          "'XDG_DATA_HOME=${CMAKE_BINARY_DIR}/wine-data' "
          "'WINEQT_QPA_FONTDIR=Z:${HOURGLEN_TEST_FONT_DIR}' "
