@@ -47,8 +47,13 @@ class ApplicationTest : public ::testing::Test {
 protected:
     ApplicationTest() {
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path()));
-        // The desktop's trash, where Delete Project puts a file, of the test's own.
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path()));
+        // The desktop's trash, where Delete Project puts a file, of the test's
+        // own where that is the freedesktop trash. Windows' recycle bin is the
+        // system's (Wine keeps it below the data folder of its Linux process,
+        // which a Windows path here would only turn back to the user's own).
+        if (trashIsBelowTheDataHome()) {
+            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path()));
+        }
         QDir().mkpath(projectsDir());
         write("Alpha.csv", "#2024-01-02 10:00:00#,90\r\n");
         write("Beta.csv", "#2024-01-03 09:30:00#,45\r\n");
