@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
 #include "app/SingleInstance.h"
+#include "platform/Console.h"
 #include "tracking/ProjectsFolder.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     }
     // A command needs no display: it prints, or hands over to the program.
     if (!hourglen::CommandLine::startsProgram(arguments)) {
+        hourglen::Console::useParentConsole();
         QCoreApplication app(argc, argv);
         name();
         return hourglen::runFromTerminal(

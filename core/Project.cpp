@@ -423,9 +423,16 @@ bool tallyInRegions(const FileSystem::OpenFile& file, std::size_t regions, LoadT
 
 Status Project::load(const std::string& projectsDir, const std::string& projFile) {
     fileName_ = projectsDir + projFile;
+    // The detail is appended rather than prefixed with its space: GCC 12 warns
+    // of an overlap in the insert at the front that it cannot have
+    // (-Wrestrict, a known false alarm).
     const auto fail = [&](const std::string& detail) {
-        return Status::failure("Could not open project " + fileName_ + ". Project format invalid." +
-                               detail);
+        std::string message = "Could not open project " + fileName_ + ". Project format invalid.";
+        if (!detail.empty()) {
+            message += ' ';
+            message += detail;
+        }
+        return Status::failure(message);
     };
     if (projFile.size() < projectFileEnding.size()) {
         return fail("");
@@ -452,16 +459,15 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
         totalMinutes_ = static_cast<std::int32_t>(tally.total);
     }
     if (!read.ok()) {
-        return fail(" " + read.reason() + ".");
+        return fail(read.reason() + ".");
     }
     if (tally.overflow) {
-        return fail(" The total time leaves the range that can be counted.");
+        return fail("The total time leaves the range that can be counted.");
     }
     if (tally.records == 0) {
-        return fail(tally.badLines == 0
-                        ? std::string(" It holds no record.")
-                        : std::string(" ") + linesNamed(tally.firstBadLine, tally.badLines) +
-                              " could not be read; it holds no record.");
+        return fail(tally.badLines == 0 ? std::string("It holds no record.")
+                                        : linesNamed(tally.firstBadLine, tally.badLines) +
+                                              " could not be read; it holds no record.");
     }
     if (tally.badLines > 0) {
         // The project is listed with what the file's records hold: the

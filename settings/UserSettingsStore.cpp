@@ -3,6 +3,7 @@
 
 #include "platform/SettingsLocation.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace hourglen {
@@ -11,6 +12,12 @@ namespace {
 
 QString keyPath(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
+}
+
+// The store as the user looks for it: a file in the platform's own separators
+// (QSettings gives slashes on Windows too), or the registry key.
+QString shownPath(const QSettings& settings) {
+    return QDir::toNativeSeparators(settings.fileName());
 }
 
 Status failure(const QString& reason) {
@@ -66,14 +73,14 @@ Status UserSettingsStore::write(const QString& section, const QString& key, cons
     case QSettings::AccessError:
         return failure(
             QStringLiteral("The settings could not be saved in %1: it cannot be written.")
-                .arg(settings.fileName()));
+                .arg(shownPath(settings)));
     case QSettings::FormatError:
         return failure(QStringLiteral("The settings could not be saved in %1: its content is not "
                                       "in the expected form.")
-                           .arg(settings.fileName()));
+                           .arg(shownPath(settings)));
     }
     return failure(
-        QStringLiteral("The settings could not be saved in %1.").arg(settings.fileName()));
+        QStringLiteral("The settings could not be saved in %1.").arg(shownPath(settings)));
 }
 
 } // namespace hourglen
