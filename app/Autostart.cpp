@@ -11,8 +11,10 @@ namespace hourglen {
 
 namespace {
 
+const QChar newLine = QLatin1Char('\n');
+
 CommandReply refused(const QString& why) {
-    return {ExitCode::Refused, {}, why + QLatin1Char('\n')};
+    return {ExitCode::Refused, {}, why + newLine};
 }
 
 } // namespace
@@ -41,13 +43,18 @@ CommandReply setAutostart(bool on) {
     const QString path = folder + QStringLiteral("/" HOURGLEN_APP_ID ".desktop");
     if (!on) {
         if (QFile::exists(path) && !QFile::remove(path)) {
-            return refused(QStringLiteral("%1 could not be removed.").arg(path));
+            return refused(
+                QCoreApplication::translate("Autostart", "%1 could not be removed.").arg(path));
         }
-        return {ExitCode::Done, QStringLiteral("Hourglen no longer starts at login.\n"), {}};
+        return {ExitCode::Done,
+                QCoreApplication::translate("Autostart", "Hourglen no longer starts at login.") +
+                    newLine,
+                {}};
     }
     QSaveFile file(path);
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) {
-        return refused(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+        return refused(QCoreApplication::translate("Autostart", "%1 could not be written: %2")
+                           .arg(path, file.errorString()));
     }
     const QString entry =
         QStringLiteral("[Desktop Entry]\nType=Application\nName=Hourglen\n"
@@ -56,10 +63,13 @@ CommandReply setAutostart(bool on) {
             .arg(desktopExecArgument(QCoreApplication::applicationFilePath()));
     file.write(entry.toUtf8());
     if (!file.commit()) {
-        return refused(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+        return refused(QCoreApplication::translate("Autostart", "%1 could not be written: %2")
+                           .arg(path, file.errorString()));
     }
     return {ExitCode::Done,
-            QStringLiteral("Hourglen starts at login, in the tray: %1\n").arg(path),
+            QCoreApplication::translate("Autostart", "Hourglen starts at login, in the tray: %1")
+                    .arg(path) +
+                newLine,
             {}};
 }
 

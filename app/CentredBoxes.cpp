@@ -83,8 +83,8 @@ bool CentredBoxes::confirm(const QString& text) {
 bool CentredBoxes::askRetry(const QString& text) {
     QMessageBox box(QMessageBox::Warning, programName, text, QMessageBox::NoButton, window_);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* retry = box.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Give Up"), QMessageBox::RejectRole);
+    QPushButton* retry = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
+    box.addButton(tr("Give Up"), QMessageBox::RejectRole);
     box.setDefaultButton(retry);
     exec(box);
     return box.clickedButton() == retry;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
+#include "language/Languages.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
 
 namespace hourglen {
@@ -9,9 +12,13 @@ namespace hourglen {
 namespace {
 
 QString helpDescription() {
-    QString description = QStringLiteral(
-        "Hourglen tracks the time spent on projects. Without a command it starts the program, or "
-        "brings the running program's window to the front.\n\nCommands:\n");
+    QString description =
+        QCoreApplication::translate("CommandLine",
+                                    "Hourglen tracks the time spent on projects. Without a command "
+                                    "it starts the program, or brings the running program's "
+                                    "window to the front.") +
+        QStringLiteral("\n\n") + QCoreApplication::translate("CommandLine", "Commands:") +
+        QLatin1Char('\n');
     for (const Command& command : commands()) {
         const QString usage = command.syntax.isEmpty()
                                   ? command.word
@@ -22,11 +29,17 @@ QString helpDescription() {
                                 : QStringLiteral("\n") + QString(40, QLatin1Char(' '));
         description += QStringLiteral("  %1%2%3\n").arg(usage, gap, command.description);
     }
-    description += QStringLiteral(
-        "\nA command talks to the running program and starts it first if none runs; list and "
-        "total read the project files when no program runs, and report always reads them. "
-        "\"hourglen report --help\" tells more about the report.\n\nExit status: 0 done, 1 refused "
-        "(no such project, no project active, a file that could not be read), 2 bad usage.");
+    description +=
+        QLatin1Char('\n') +
+        QCoreApplication::translate("CommandLine",
+                                    "A command talks to the running program and starts it first "
+                                    "if none runs; list and total read the project files when no "
+                                    "program runs, and report always reads them. \"hourglen "
+                                    "report --help\" tells more about the report.") +
+        QStringLiteral("\n\n") +
+        QCoreApplication::translate("CommandLine",
+                                    "Exit status: 0 done, 1 refused (no such project, no project "
+                                    "active, a file that could not be read), 2 bad usage.");
     return description;
 }
 
@@ -35,17 +48,21 @@ QString helpDescription() {
 bool parseCommandWords(const Command& command, const QStringList& words, CommandRequest& request,
                        QString& error) {
     QCommandLineParser parser;
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("The command's output as JSON."));
-    const QCommandLineOption since(QStringLiteral("since"),
-                                   QStringLiteral("Only records that began after this date."),
-                                   QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("CommandLine", "The command's output as JSON."));
+    const QCommandLineOption since(
+        QStringLiteral("since"),
+        QCoreApplication::translate("CommandLine", "Only records that began after this date."),
+        QStringLiteral("YYYY-MM-DD"));
     const bool takesSince = command.name == Command::Name::Total;
     parser.addOption(json);
     if (takesSince) {
         parser.addOption(since);
     }
-    const QString usage = QStringLiteral("Usage: hourglen %1 %2").arg(command.word, command.syntax);
+    //: %1 is the command, %2 what it takes ("TITLE").
+    const QString usage = QCoreApplication::translate("CommandLine", "Usage: hourglen %1 %2")
+                              .arg(command.word, command.syntax);
     if (!parser.parse(QStringList{QStringLiteral("hourglen ") + command.word} + words)) {
         error = parser.errorText();
         return false;
@@ -63,7 +80,8 @@ bool parseCommandWords(const Command& command, const QStringList& words, Command
         const QDate date = QDate::fromString(parser.value(since), Qt::ISODate);
         // Only the years that project files hold.
         if (!date.isValid() || date.year() < 100 || date.year() > 9999) {
-            error = QStringLiteral("\"%1\" is no date of the form YYYY-MM-DD.")
+            error = QCoreApplication::translate("CommandLine",
+                                                "\"%1\" is no date of the form YYYY-MM-DD.")
                         .arg(parser.value(since));
             return false;
         }
@@ -79,34 +97,39 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {.name = Name::Status,
          .word = QStringLiteral("status"),
-         .description = QStringLiteral("the active project, its time so far, paused or not")},
+         .description = QCoreApplication::translate(
+             "CommandLine", "the active project, its time so far, paused or not")},
         {.name = Name::Start,
          .word = QStringLiteral("start"),
          .syntax = QStringLiteral("TITLE"),
-         .description = QStringLiteral("Set Active on that project")},
+         .description = QCoreApplication::translate("CommandLine", "Set Active on that project")},
         {.name = Name::Stop,
          .word = QStringLiteral("stop"),
-         .description = QStringLiteral("Stop Timing")},
+         .description = QCoreApplication::translate("CommandLine", "Stop Timing")},
         {.name = Name::Pause,
          .word = QStringLiteral("pause"),
-         .description = QStringLiteral("pause the active project by hand")},
+         .description =
+             QCoreApplication::translate("CommandLine", "pause the active project by hand")},
         {.name = Name::Resume,
          .word = QStringLiteral("resume"),
-         .description = QStringLiteral("end the pause")},
+         .description = QCoreApplication::translate("CommandLine", "end the pause")},
         {.name = Name::List,
          .word = QStringLiteral("list"),
-         .description = QStringLiteral("titles with their totals and dates"),
+         .description =
+             QCoreApplication::translate("CommandLine", "titles with their totals and dates"),
          .runs = Runs::InProgramOrOnFiles},
         {.name = Name::Total,
          .word = QStringLiteral("total"),
          .syntax = QStringLiteral("[--since YYYY-MM-DD] [TITLE...]"),
-         .description = QStringLiteral("the total of the named projects, or of all"),
+         .description = QCoreApplication::translate("CommandLine",
+                                                    "the total of the named projects, or of all"),
          .runs = Runs::InProgramOrOnFiles},
         {.name = Name::Report,
          .word = QStringLiteral("report"),
          .syntax = QStringLiteral("[--from DATE] [--to DATE] [--by day|week|month] "
                                   "[--format text|csv|json] [TITLE...]"),
-         .description = QStringLiteral("recorded time by day, week or month"),
+         .description =
+             QCoreApplication::translate("CommandLine", "recorded time by day, week or month"),
          .runs = Runs::OnFiles},
     };
     return table;
@@ -114,11 +137,33 @@ const std::vector<Command>& commands() {
 
 bool CommandLine::startsProgram(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] != QLatin1String("--hidden") && arguments[i] != QLatin1String("--")) {
+        if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        if (arguments[i] != QLatin1String("--hidden") && arguments[i] != QLatin1String("--") &&
+            !arguments[i].startsWith(QLatin1String("--language="))) {
             return false;
         }
     }
     return true;
+}
+
+QString CommandLine::languageOption(const QStringList& arguments) {
+    // The program's options stand before the command's name.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        if (word == QLatin1String("--language") && i + 1 < arguments.size()) {
+            return arguments[i + 1];
+        }
+        if (word.startsWith(QLatin1String("--language="))) {
+            return word.mid(11);
+        }
+        if (!word.startsWith(QLatin1Char('-')) || word == QLatin1String("--")) {
+            break;
+        }
+    }
+    return {};
 }
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
@@ -129,19 +174,32 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     // are the command's own, options included.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and the projects folder."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("A command's output as JSON."));
-    const QCommandLineOption hidden(QStringLiteral("hidden"),
-                                    QStringLiteral("Starts in the tray, without the window."));
-    const QCommandLineOption autostart(QStringLiteral("autostart"),
-                                       QStringLiteral("Starts the program at login, or no more."),
-                                       QStringLiteral("on|off"));
-    parser.addOptions({help, version, json, hidden, autostart});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("See Commands above."),
-                                 QStringLiteral("[command [arguments]]"));
+                                  QCoreApplication::translate("CommandLine", "Shows this help."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the version and the projects folder."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("CommandLine", "A command's output as JSON."));
+    const QCommandLineOption hidden(
+        QStringLiteral("hidden"),
+        QCoreApplication::translate("CommandLine", "Starts in the tray, without the window."));
+    const QCommandLineOption autostart(
+        QStringLiteral("autostart"),
+        QCoreApplication::translate("CommandLine", "Starts the program at login, or no more."),
+        QStringLiteral("on|off"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("CommandLine",
+                                    "Shows the program in this language (en, de, fr...), "
+                                    "whatever the system and the settings say."),
+        QStringLiteral("code"));
+    parser.addOptions({help, version, json, hidden, autostart, language});
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QCoreApplication::translate("CommandLine", "See Commands above."),
+        //: What the program takes after its options, in --help.
+        QCoreApplication::translate("CommandLine", "[command [arguments]]"));
     if (!parser.parse(arguments)) {
         result.error = parser.errorText();
         return result;
@@ -151,10 +209,23 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     result.version = parser.isSet(version);
     result.hidden = parser.isSet(hidden);
     result.request.json = parser.isSet(json);
+    if (parser.isSet(language) && Languages::match(parser.value(language)).isEmpty()) {
+        QStringList codes;
+        for (const Language& known : Languages::available()) {
+            codes << known.code;
+        }
+        //: %1 is what was asked for, %2 the languages the program has.
+        result.error = QCoreApplication::translate("CommandLine",
+                                                   "There is no language \"%1\"; there are: %2.")
+                           .arg(parser.value(language), codes.join(QStringLiteral(", ")));
+        return result;
+    }
     if (parser.isSet(autostart)) {
         const QString value = parser.value(autostart);
         if (value != QLatin1String("on") && value != QLatin1String("off")) {
-            result.error = QStringLiteral("--autostart takes on or off, not \"%1\".").arg(value);
+            result.error = QCoreApplication::translate("CommandLine",
+                                                       "--autostart takes on or off, not \"%1\".")
+                               .arg(value);
             return result;
         }
         result.autostart = value == QLatin1String("on");
@@ -162,7 +233,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     QStringList words = parser.positionalArguments();
     if (words.isEmpty()) {
         if (result.request.json) {
-            result.error = QStringLiteral("--json goes with a command.");
+            result.error =
+                QCoreApplication::translate("CommandLine", "--json goes with a command.");
         }
         return result;
     }
@@ -173,7 +245,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         }
     }
     if (result.command == nullptr) {
-        result.error = QStringLiteral("Unknown command \"%1\".").arg(word);
+        result.error =
+            QCoreApplication::translate("CommandLine", "Unknown command \"%1\".").arg(word);
         return result;
     }
     result.request.arguments = words;

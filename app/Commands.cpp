@@ -3,9 +3,11 @@
 
 #include "app/TextTable.h"
 #include "core/Catalogue.h"
+#include "language/Wording.h"
 #include "tracking/SelectionTotals.h"
 #include "tracking/Tracker.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QJsonArray>
@@ -18,7 +20,9 @@ namespace hourglen {
 
 namespace {
 
-const QString noProjectActive = QStringLiteral("No project active");
+QString noProjectActive() {
+    return QCoreApplication::translate("Commands", "No project active");
+}
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -48,7 +52,7 @@ CommandReply refused(const QString& why) {
 }
 
 QString noSuchProject(const QString& title) {
-    return QStringLiteral("There is no project named \"%1\".").arg(title);
+    return QCoreApplication::translate("Commands", "There is no project named \"%1\".").arg(title);
 }
 
 // The project that a command line's `title` names: the one of that title byte
@@ -91,7 +95,7 @@ Projects projectsOf(CommandContext& context) {
         projects.catalogue = projects.read.get();
         for (const Status& status : projects.read->load().statuses) {
             if (!status.ok()) {
-                projects.problems += line(text(status.reason()));
+                projects.problems += line(worded(status));
             }
         }
     }
@@ -99,7 +103,7 @@ Projects projectsOf(CommandContext& context) {
     projects.leftOut = leftOut > 0;
     if (projects.leftOut) {
         projects.problems +=
-            line(text(Catalogue::leftOutWarning(leftOut, projects.catalogue->dir())));
+            line(worded(Catalogue::leftOutWarning(leftOut, projects.catalogue->dir())));
     }
     return projects;
 }
@@ -112,7 +116,7 @@ CommandReply status(Tracker& tracker, const CommandRequest& request, const Separ
     if (!tracker.activeProject()) {
         return {ExitCode::Done,
                 request.json ? json(QJsonObject{{"active", QJsonValue::Null}})
-                             : line(noProjectActive),
+                             : line(noProjectActive()),
                 {}};
     }
     const QString title = activeTitle(tracker);
@@ -123,11 +127,14 @@ CommandReply status(Tracker& tracker, const CommandRequest& request, const Separ
                     {"active", title}, {"seconds", seconds}, {"paused", tracker.paused()}}),
                 {}};
     }
-    QString out = QStringLiteral("Project %1 currently active, %2 so far")
-                      .arg(title, text(formatClock(seconds, separators)));
-    if (tracker.paused()) {
-        out += QStringLiteral(", paused");
-    }
+    //: %1 is the project, %2 its time so far as the window's clock shows it.
+    const QString out =
+        tracker.paused()
+            ? QCoreApplication::translate("Commands",
+                                          "Project %1 currently active, %2 so far, paused")
+                  .arg(title, text(formatClock(seconds, separators)))
+            : QCoreApplication::translate("Commands", "Project %1 currently active, %2 so far")
+                  .arg(title, text(formatClock(seconds, separators)));
     return {ExitCode::Done, line(out), {}};
 }
 
@@ -149,47 +156,57 @@ CommandReply start(Tracker& tracker, const CommandRequest& request) {
     }
     tracker.startProject(*id);
     if (tracker.activeProject() != id) {
-        return refused(QStringLiteral("Project %1 could not be made active.").arg(title));
+        return refused(
+            QCoreApplication::translate("Commands", "Project %1 could not be made active.")
+                .arg(title));
     }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
+    return timing(tracker, request,
+                  QCoreApplication::translate("Commands", "Project %1 currently active"));
 }
 
 CommandReply stop(Tracker& tracker, const CommandRequest& request) {
     if (!tracker.activeProject()) {
-        return refused(noProjectActive);
+        return refused(noProjectActive());
     }
     const QString title = activeTitle(tracker);
     tracker.stopTiming();
     // A Stop already waits on the question about its record.
     if (tracker.activeProject()) {
-        return refused(QStringLiteral("Project %1 could not be stopped now.").arg(title));
+        return refused(
+            QCoreApplication::translate("Commands", "Project %1 could not be stopped now.")
+                .arg(title));
     }
     if (request.json) {
         return {ExitCode::Done, json(QJsonObject{{"stopped", title}}), {}};
     }
-    return {ExitCode::Done, line(QStringLiteral("Project %1 stopped").arg(title)), {}};
+    return {ExitCode::Done,
+            line(QCoreApplication::translate("Commands", "Project %1 stopped").arg(title)),
+            {}};
 }
 
 CommandReply pause(Tracker& tracker, const CommandRequest& request) {
     if (!tracker.pauseByHand()) {
-        return refused(noProjectActive);
+        return refused(noProjectActive());
     }
     if (!tracker.paused()) {
         return refused(
-            QStringLiteral("Project %1 could not be paused now.").arg(activeTitle(tracker)));
+            QCoreApplication::translate("Commands", "Project %1 could not be paused now.")
+                .arg(activeTitle(tracker)));
     }
-    return timing(tracker, request, QStringLiteral("Project %1 paused"));
+    return timing(tracker, request, QCoreApplication::translate("Commands", "Project %1 paused"));
 }
 
 CommandReply resume(Tracker& tracker, const CommandRequest& request) {
     if (!tracker.resumeByHand()) {
-        return refused(noProjectActive);
+        return refused(noProjectActive());
     }
     if (tracker.paused()) {
         return refused(
-            QStringLiteral("Project %1 could not be resumed now.").arg(activeTitle(tracker)));
+            QCoreApplication::translate("Commands", "Project %1 could not be resumed now.")
+                .arg(activeTitle(tracker)));
     }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
+    return timing(tracker, request,
+                  QCoreApplication::translate("Commands", "Project %1 currently active"));
 }
 
 CommandReply list(CommandContext& context, const CommandRequest& request) {
@@ -211,10 +228,12 @@ CommandReply list(CommandContext& context, const CommandRequest& request) {
     }
     // The list's four columns.
     TextTable table(QList<TextTable::Align>(4, TextTable::Align::Left));
-    table.addRow({QStringLiteral("Project"), QStringLiteral("Time Spent"),
-                  QStringLiteral("Date Started"), QStringLiteral("Last Active")});
+    table.addRow({QCoreApplication::translate("Commands", "Project"),
+                  QCoreApplication::translate("Commands", "Time Spent"),
+                  QCoreApplication::translate("Commands", "Date Started"),
+                  QCoreApplication::translate("Commands", "Last Active")});
     for (const Project& project : projects.catalogue->projects()) {
-        table.addRow({text(project.title()), text(formatMinutes(project.totalMinutes())),
+        table.addRow({text(project.title()), minutesText(project.totalMinutes()),
                       dateText(project.dateStarted()), dateText(project.lastActive())});
     }
     reply.out = table.text();
@@ -255,7 +274,8 @@ CommandReply total(CommandContext& context, const CommandRequest& request) {
         figure.unreadable.empty() && !(projects.leftOut && request.titles.isEmpty());
     CommandReply reply{complete ? ExitCode::Done : ExitCode::Refused, {}, projects.problems};
     for (const std::string& title : figure.unreadable) {
-        reply.err += line(QStringLiteral("%1 could not be read").arg(text(title)));
+        reply.err +=
+            line(QCoreApplication::translate("Commands", "%1 could not be read").arg(text(title)));
     }
     if (request.json) {
         QJsonArray titles;
@@ -274,7 +294,7 @@ CommandReply total(CommandContext& context, const CommandRequest& request) {
                         {"unreadable", unreadable}});
     } else {
         // The whole figure, in 64 bits as it was summed.
-        reply.out = line(text(formatMinutes(figure.minutes)));
+        reply.out = line(minutesText(figure.minutes));
     }
     return reply;
 }

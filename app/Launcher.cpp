@@ -39,19 +39,23 @@ void printReply(const CommandReply& reply) {
 int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
     const CommandLine parsed = CommandLine::parse(arguments);
     if (!parsed.error.isEmpty()) {
-        return exitStatus({ExitCode::Usage,
-                           {},
-                           QStringLiteral("hourglen: %1\nTry \"hourglen --help\" for more.\n")
-                               .arg(parsed.error)});
+        return exitStatus(
+            {ExitCode::Usage,
+             {},
+             QStringLiteral("hourglen: %1\n").arg(parsed.error) +
+                 QCoreApplication::translate("Launcher", "Try \"hourglen --help\" for more.") +
+                 QLatin1Char('\n')});
     }
     if (parsed.help) {
         return exitStatus({ExitCode::Done, parsed.helpText, {}});
     }
     if (parsed.version) {
-        return exitStatus({ExitCode::Done,
-                           QStringLiteral("Hourglen " HOURGLEN_VERSION "\nProjects folder: %1\n")
-                               .arg(projectsDir),
-                           {}});
+        return exitStatus(
+            {ExitCode::Done,
+             QStringLiteral("Hourglen " HOURGLEN_VERSION "\n") +
+                 QCoreApplication::translate("Launcher", "Projects folder: %1").arg(projectsDir) +
+                 QLatin1Char('\n'),
+             {}});
     }
     if (parsed.autostart) {
         return exitStatus(setAutostart(*parsed.autostart));
@@ -77,7 +81,10 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
     program.setStandardErrorFile(QProcess::nullDevice());
     if (!program.startDetached()) {
         return exitStatus(
-            {ExitCode::Refused, {}, QStringLiteral("Hourglen could not be started.\n")});
+            {ExitCode::Refused,
+             {},
+             QCoreApplication::translate("Launcher", "Hourglen could not be started.") +
+                 QLatin1Char('\n')});
     }
     return exitStatus(*instance.handOver(arguments, false));
 }

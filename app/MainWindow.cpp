@@ -3,8 +3,10 @@
 
 #include "app/CentredBoxes.h"
 #include "app/ProjectList.h"
+#include "language/Wording.h"
 #include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
+#include "tracking/Presenter.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -47,25 +49,25 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     boxes_ = new CentredBoxes(this);
 
     // Created in tab order, so the focus chain needs no reordering.
-    closeButton_ = makeButton(objectNames::closeButton, QStringLiteral("Close"));
-    setActiveButton_ = makeButton(objectNames::setActiveButton, QStringLiteral("Set Active"));
-    stopButton_ = makeButton(objectNames::stopButton, QStringLiteral("Stop Timing"));
-    newProjectButton_ = makeButton(objectNames::newProjectButton, QStringLiteral("New Project"));
-    deleteButton_ = makeButton(objectNames::deleteButton, QStringLiteral("Delete Project"));
+    closeButton_ = makeButton(objectNames::closeButton, tr("Close"));
+    setActiveButton_ = makeButton(objectNames::setActiveButton, tr("Set Active"));
+    stopButton_ = makeButton(objectNames::stopButton, tr("Stop Timing"));
+    newProjectButton_ = makeButton(objectNames::newProjectButton, tr("New Project"));
+    deleteButton_ = makeButton(objectNames::deleteButton, tr("Delete Project"));
 
-    activeClockCaption_ = makeLabel(objectNames::activeClockCaption,
-                                    QStringLiteral("Time spent on last active project:"), false);
+    activeClockCaption_ =
+        makeLabel(objectNames::activeClockCaption, Presenter::activeClockCaption(false), false);
     activeClock_ = makeLabel(objectNames::activeClock, QStringLiteral("00:00:00"), true);
-    totalCaption_ = makeLabel(objectNames::totalCaption,
-                              QStringLiteral("Total time spent on selected projects:"), false);
+    totalCaption_ =
+        makeLabel(objectNames::totalCaption, tr("Total time spent on selected projects:"), false);
     totalCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totalFigure_ = makeLabel(objectNames::totalFigure, QStringLiteral("0 hrs 0 mins"), true);
+    totalFigure_ = makeLabel(objectNames::totalFigure, minutesText(0), true);
 
-    allRecordsOption_ = new QRadioButton(QStringLiteral("Since start of records"), this);
+    allRecordsOption_ = new QRadioButton(tr("Since start of records"), this);
     allRecordsOption_->setObjectName(objectNames::allRecordsOption);
     allRecordsOption_->setAccessibleName(allRecordsOption_->text());
     allRecordsOption_->setChecked(true);
-    sinceDateOption_ = new QRadioButton(QStringLiteral("Since the specified date:"), this);
+    sinceDateOption_ = new QRadioButton(tr("Since the specified date:"), this);
     sinceDateOption_->setObjectName(objectNames::sinceDateOption);
     sinceDateOption_->setAccessibleName(sinceDateOption_->text());
     auto* options = new QButtonGroup(this);
@@ -76,7 +78,8 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
 
     sinceDate_ = new QDateEdit(this);
     sinceDate_->setObjectName(objectNames::sinceDate);
-    sinceDate_->setAccessibleName(QStringLiteral("Date"));
+    //: The name a screen reader gives the totals' date.
+    sinceDate_->setAccessibleName(tr("Date"));
     sinceDate_->setCalendarPopup(true);
     connect(sinceDate_, &QDateEdit::dateChanged, this, &MainWindow::sinceDateChanged);
 
@@ -88,11 +91,10 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     connect(projects_, &ProjectList::reportRequested, this, &MainWindow::reportRequested);
     connect(projects_, &ProjectList::openFolderRequested, this, &MainWindow::openFolderRequested);
 
-    aboutButton_ = makeButton(objectNames::aboutButton, QStringLiteral("About"));
-    idleClockCaption_ =
-        makeLabel(objectNames::idleClockCaption, QStringLiteral("Time Idle:"), false);
+    aboutButton_ = makeButton(objectNames::aboutButton, tr("About"));
+    idleClockCaption_ = makeLabel(objectNames::idleClockCaption, tr("Time Idle:"), false);
     idleClock_ = makeLabel(objectNames::idleClock, QStringLiteral("00:00:00"), true);
-    settingsButton_ = makeButton(objectNames::settingsButton, QStringLiteral("Settings"));
+    settingsButton_ = makeButton(objectNames::settingsButton, tr("Settings"));
 
     // A screen reader announces each value with its caption.
     activeClockCaption_->setBuddy(activeClock_);
@@ -205,7 +207,8 @@ void MainWindow::showTiming(const TimingShown& timing) {
     activeClock_->setText(timing.activeClock);
     idleClock_->setText(timing.idleClock);
     // Told in words, and not by the tray icon's colour alone.
-    const QString state = timing.paused ? QStringLiteral("paused") : QString();
+    //: What a screen reader and the tip say of the active clock while the timing is paused.
+    const QString state = timing.paused ? tr("paused") : QString();
     activeClock_->setAccessibleDescription(state);
     activeClock_->setToolTip(state);
 }

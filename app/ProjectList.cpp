@@ -4,6 +4,7 @@
 #include "app/ListColumns.h"
 #include "app/ProjectListModel.h"
 #include "app/ProjectListOrder.h"
+#include "language/Wording.h"
 #include "shell/ObjectNames.h"
 
 #include <QAccessible>
@@ -23,9 +24,6 @@ namespace hourglen {
 
 namespace {
 
-const QStringList columnTitles = {QStringLiteral("Project"), QStringLiteral("Time Spent"),
-                                  QStringLiteral("Date Started"), QStringLiteral("Last Active")};
-
 // A key that types into the search rather than moving in the list.
 bool typesText(const QKeyEvent& key) {
     const QString text = key.text();
@@ -35,11 +33,15 @@ bool typesText(const QKeyEvent& key) {
 
 } // namespace
 
+QStringList ProjectList::columnTitles() {
+    return {tr("Project"), tr("Time Spent"), tr("Date Started"), tr("Last Active")};
+}
+
 ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window) {
     view_ = new QTreeView(window);
     view_->setObjectName(objectNames::projectList);
-    view_->setAccessibleName(QStringLiteral("Projects"));
-    projects_ = new ProjectListModel(marker, columnTitles, view_);
+    view_->setAccessibleName(tr("Projects"));
+    projects_ = new ProjectListModel(marker, columnTitles(), view_);
     order_ = new ProjectListOrder(projects_, view_);
     view_->setModel(order_);
     view_->setRootIsDecorated(false);
@@ -69,20 +71,18 @@ ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window)
 
     menu_ = new QMenu(window);
     menu_->setObjectName(objectNames::projectMenu);
-    rowActions_ << menu_->addAction(QStringLiteral("Records…"), this,
-                                    &ProjectList::recordsRequested);
+    rowActions_ << menu_->addAction(tr("Records…"), this, &ProjectList::recordsRequested);
     // Needs no row: with none selected it reports every project.
-    menu_->addAction(QStringLiteral("Report…"), this, &ProjectList::reportRequested);
-    menu_->addAction(QStringLiteral("Open Project Folder"), this,
-                     &ProjectList::openFolderRequested);
+    menu_->addAction(tr("Report…"), this, &ProjectList::reportRequested);
+    menu_->addAction(tr("Open Project Folder"), this, &ProjectList::openFolderRequested);
 
     searchBar_ = new QWidget(window);
     auto* bar = new QHBoxLayout(searchBar_);
     bar->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("&Search:"), searchBar_);
+    auto* caption = new QLabel(tr("&Search:"), searchBar_);
     searchField_ = new QLineEdit(searchBar_);
     searchField_->setObjectName(objectNames::searchField);
-    searchField_->setAccessibleName(QStringLiteral("Search projects"));
+    searchField_->setAccessibleName(tr("Search projects"));
     searchField_->setClearButtonEnabled(true);
     searchField_->installEventFilter(this);
     caption->setBuddy(searchField_);
@@ -251,9 +251,9 @@ void ProjectList::searchEdited(const QString& text) {
     const std::vector<ProjectId> before = selectedProjects();
     order_->search(text);
     searchCount_->setText(
-        text.isEmpty()
-            ? QString()
-            : QStringLiteral("%1 of %2 shown").arg(order_->rowCount()).arg(projects_->rowCount()));
+        text.isEmpty() ? QString()
+                       //: How many of the projects the search shows: %1 of all %2.
+                       : tr("%1 of %2 shown").arg(order_->rowCount()).arg(projects_->rowCount()));
     describe();
     if (selectedProjects() != before) {
         emit selectionNarrowed();
@@ -270,18 +270,23 @@ void ProjectList::closeSearch() {
 }
 
 void ProjectList::describe() {
-    QString order = QStringLiteral("In the folder's order");
+    //: The list's order, as a screen reader tells it.
+    QString order = tr("In the folder's order");
     if (sortColumn_ >= 0) {
-        order = QStringLiteral("Sorted by %1, %2")
-                    .arg(columnTitles[sortColumn_], sortOrder_ == Qt::AscendingOrder
-                                                        ? QStringLiteral("ascending")
-                                                        : QStringLiteral("descending"));
+        //: %1 is the title of the column the list is sorted by.
+        order = (sortOrder_ == Qt::AscendingOrder ? tr("Sorted by %1, ascending")
+                                                  : tr("Sorted by %1, descending"))
+                    .arg(columnTitles()[sortColumn_]);
     }
     QString description = order;
     if (!order_->searched().isEmpty()) {
-        description += QStringLiteral("; %1 of %2 projects shown")
-                           .arg(order_->rowCount())
-                           .arg(projects_->rowCount());
+        //: The list's order (%1) and how many projects the search shows (%2).
+        description = tr("%1; %2").arg(
+            order, countedTranslation(
+                       "hourglen::ProjectList",
+                       QT_TRANSLATE_N_NOOP("hourglen::ProjectList", "%1 of %n projects shown"),
+                       projects_->rowCount())
+                       .arg(order_->rowCount()));
     }
     view_->header()->setAccessibleDescription(order);
     if (description != view_->accessibleDescription()) {

@@ -6,8 +6,10 @@
 #include "core/ProjectName.h"
 #include "core/Report.h"
 #include "core/ReportCsv.h"
+#include "language/Wording.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,9 +28,12 @@ const QString prefix = QStringLiteral("hourglen report: ");
 // report prints; a hundred years by day for a dozen projects.
 constexpr std::int64_t mostFigures = 500000;
 
-const QString usageLine = QStringLiteral("Usage: hourglen report [--from DATE] [--to DATE] "
-                                         "[--by day|week|month] [--format text|csv|json] "
-                                         "[TITLE...]");
+QString usageLine() {
+    //: The report's usage; its options stay as they are.
+    return QCoreApplication::translate("ReportCommand",
+                                       "Usage: hourglen report [--from DATE] [--to DATE] [--by "
+                                       "day|week|month] [--format text|csv|json] [TITLE...]");
+}
 
 QString iso(std::int32_t day) {
     return QString::fromStdString(isoDate(day));
@@ -49,10 +54,6 @@ QString periodText(const Report& report, std::size_t index) {
     return first + QStringLiteral("..") + last;
 }
 
-QString minutesText(std::int64_t minutes) {
-    return QString::fromStdString(formatMinutes(minutes));
-}
-
 QString reportText(const Report& report, const QStringList& titles) {
     // Names to the left, figures to the right, as in the window.
     QList<TextTable::Align> columns{TextTable::Align::Left};
@@ -60,8 +61,9 @@ QString reportText(const Report& report, const QStringList& titles) {
         columns << TextTable::Align::Right;
     }
     TextTable table(columns);
-    table.addRow(QStringList{QStringLiteral("Period")} + titles +
-                 QStringList{QStringLiteral("Total")});
+    const QString total = QCoreApplication::translate("ReportCommand", "Total");
+    table.addRow(QStringList{QCoreApplication::translate("ReportCommand", "Period")} + titles +
+                 QStringList{total});
     for (std::size_t i = 0; i < report.periodCount(); ++i) {
         QStringList row{periodText(report, i)};
         for (std::size_t p = 0; p < report.projectCount(); ++p) {
@@ -70,16 +72,20 @@ QString reportText(const Report& report, const QStringList& titles) {
         row << minutesText(report.periodTotal(i));
         table.addRow(row);
     }
-    QStringList totals{QStringLiteral("Total")};
+    QStringList totals{total};
     for (std::size_t p = 0; p < report.projectCount(); ++p) {
         totals << minutesText(report.projectTotal(p));
     }
     totals << minutesText(report.total());
     table.addRow(totals);
-    return table.text() +
-           QStringLiteral("\nEach period counts in the day it began; one that runs past midnight "
-                          "is not split.\nA period being timed now is not in the files yet and is "
-                          "not counted.\n");
+    return table.text() + QLatin1Char('\n') +
+           QCoreApplication::translate("ReportCommand",
+                                       "Each period counts in the day it began; "
+                                       "one that runs past midnight is not split.") +
+           QLatin1Char('\n') +
+           QCoreApplication::translate("ReportCommand", "A period being timed now is not in the "
+                                                        "files yet and is not counted.") +
+           QLatin1Char('\n');
 }
 
 QString reportJson(const Report& report, const QStringList& titles, const QString& by) {
@@ -123,7 +129,10 @@ std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const Q
     const QString text = parser.value(name);
     if (!parseIsoDate(text.toStdString(), day)) {
         usage += prefix +
-                 QStringLiteral("--%1 %2 is no date; write it as YYYY-MM-DD.\n").arg(name, text);
+                 QCoreApplication::translate("ReportCommand",
+                                             "--%1 %2 is no date; write it as YYYY-MM-DD.")
+                     .arg(name, text) +
+                 QLatin1Char('\n');
         return std::nullopt;
     }
     return day;
@@ -135,30 +144,37 @@ ReportRequest parseReport(const QStringList& words, bool json) {
     ReportRequest request;
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Prints the recorded time of the named projects, or of all of them, by "
-                       "day, week or month."));
+        QCoreApplication::translate("ReportCommand", "Prints the recorded time of the named "
+                                                     "projects, or of all of them, by day, week or "
+                                                     "month."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+                                  QCoreApplication::translate("ReportCommand", "Shows this help."));
     const QCommandLineOption from(QStringLiteral("from"),
-                                  QStringLiteral("First day, YYYY-MM-DD (default: the first "
-                                                 "day with a record)."),
+                                  QCoreApplication::translate("ReportCommand",
+                                                              "First day, YYYY-MM-DD (default: the "
+                                                              "first day with a record)."),
                                   QStringLiteral("DATE"));
     const QCommandLineOption to(QStringLiteral("to"),
-                                QStringLiteral("Last day, YYYY-MM-DD (default: the last day "
-                                               "with a record)."),
+                                QCoreApplication::translate("ReportCommand",
+                                                            "Last day, YYYY-MM-DD (default: the "
+                                                            "last day with a record)."),
                                 QStringLiteral("DATE"));
-    const QCommandLineOption by(QStringLiteral("by"),
-                                QStringLiteral("Grouping: day, week or month (default)."),
-                                QStringLiteral("day|week|month"), QStringLiteral("month"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("Output: text (default), csv or json."),
-                                    QStringLiteral("text|csv|json"), QStringLiteral("text"));
-    const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("The same as --format json."));
+    const QCommandLineOption by(
+        QStringLiteral("by"),
+        QCoreApplication::translate("ReportCommand", "Grouping: day, week or month (default)."),
+        QStringLiteral("day|week|month"), QStringLiteral("month"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QCoreApplication::translate("ReportCommand", "Output: text (default), csv or json."),
+        QStringLiteral("text|csv|json"), QStringLiteral("text"));
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"),
+        QCoreApplication::translate("ReportCommand", "The same as --format json."));
     parser.addOptions({help, from, to, by, format, jsonOption});
-    parser.addPositionalArgument(QStringLiteral("TITLE"),
-                                 QStringLiteral("Projects to report (default: all)."),
-                                 QStringLiteral("[TITLE...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("TITLE"),
+        QCoreApplication::translate("ReportCommand", "Projects to report (default: all)."),
+        QStringLiteral("[TITLE...]"));
 
     if (!parser.parse(QStringList{QStringLiteral("hourglen report")} + words)) {
         request.usage = prefix + parser.errorText() + QLatin1Char('\n');
@@ -167,7 +183,7 @@ ReportRequest parseReport(const QStringList& words, bool json) {
     if (parser.isSet(help)) {
         // Qt's usage line names the executable alone; this one names the command.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')), usageLine);
+        text.replace(0, text.indexOf(QLatin1Char('\n')), usageLine());
         request.help = true;
         request.usage = text;
         return request;
@@ -175,7 +191,10 @@ ReportRequest parseReport(const QStringList& words, bool json) {
     const QString byText = parser.value(by);
     if (!groupings.contains(byText)) {
         request.usage +=
-            prefix + QStringLiteral("--by %1 is not one of day, week, month.\n").arg(byText);
+            prefix +
+            QCoreApplication::translate("ReportCommand", "--by %1 is not one of day, week, month.")
+                .arg(byText) +
+            QLatin1Char('\n');
     } else {
         request.grouping = static_cast<Grouping>(groupings.indexOf(byText));
     }
@@ -184,16 +203,22 @@ ReportRequest parseReport(const QStringList& words, bool json) {
                                    ? parser.value(format)
                                    : QStringLiteral("json");
     if (!formats.contains(formatText)) {
-        request.usage +=
-            prefix + QStringLiteral("--format %1 is not one of text, csv, json.\n").arg(formatText);
+        request.usage += prefix +
+                         QCoreApplication::translate("ReportCommand",
+                                                     "--format %1 is not one of text, csv, json.")
+                             .arg(formatText) +
+                         QLatin1Char('\n');
     } else {
         request.format = static_cast<ReportRequest::Format>(formats.indexOf(formatText));
     }
     request.from = dateOption(parser, QStringLiteral("from"), request.usage);
     request.to = dateOption(parser, QStringLiteral("to"), request.usage);
     if (request.from && request.to && *request.to < *request.from) {
-        request.usage += prefix + QStringLiteral("--from %1 lies after --to %2.\n")
-                                      .arg(parser.value(from), parser.value(to));
+        request.usage +=
+            prefix +
+            QCoreApplication::translate("ReportCommand", "--from %1 lies after --to %2.")
+                .arg(parser.value(from), parser.value(to)) +
+            QLatin1Char('\n');
     }
     request.titles = parser.positionalArguments();
     return request;
@@ -225,7 +250,11 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     for (const QString& title : request.titles) {
         const qsizetype found = listed.indexOf(title);
         if (found < 0) {
-            reply.err += prefix + QStringLiteral("There is no project named \"%1\".\n").arg(title);
+            reply.err +=
+                prefix +
+                QCoreApplication::translate("ReportCommand", "There is no project named \"%1\".")
+                    .arg(title) +
+                QLatin1Char('\n');
             reply.exitCode = ExitCode::Refused;
         } else if (std::find(wanted.begin(), wanted.end(), static_cast<std::size_t>(found)) ==
                    wanted.end()) {
@@ -236,10 +265,8 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
         return reply;
     }
     if (listing.leftOut > 0) {
-        reply.err +=
-            prefix +
-            QString::fromStdString(Catalogue::leftOutWarning(listing.leftOut, projectsDir)) +
-            QLatin1Char('\n');
+        reply.err += prefix + worded(Catalogue::leftOutWarning(listing.leftOut, projectsDir)) +
+                     QLatin1Char('\n');
         if (request.titles.isEmpty()) {
             reply.exitCode = ExitCode::Refused;
         }
@@ -257,14 +284,16 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     DayRange span;
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         if (!statuses[k].ok()) {
-            reply.err += prefix + QStringLiteral("Not counted: ") +
-                         QString::fromStdString(statuses[k].reason()) + QLatin1Char('\n');
+            //: %1 says which file could not be read, and why.
+            reply.err += prefix +
+                         QCoreApplication::translate("ReportCommand", "Not counted: %1")
+                             .arg(worded(statuses[k])) +
+                         QLatin1Char('\n');
             reply.exitCode = ExitCode::Refused;
             continue;
         }
         if (read[k].badLines() > 0) {
-            reply.err += prefix + QString::fromStdString(read[k].badLinesNote(fileNames[k])) +
-                         QLatin1Char('\n');
+            reply.err += prefix + worded(read[k].badLinesNote(fileNames[k])) + QLatin1Char('\n');
         }
         totals.push_back(&read[k]);
         titles << listed[static_cast<qsizetype>(wanted[k])];
@@ -292,16 +321,28 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     const auto columns = static_cast<std::int64_t>(totals.size()) + 1;
     if (rows * columns > mostFigures) {
         reply.exitCode = ExitCode::Usage;
-        reply.err += prefix + QStringLiteral("From %1 to %2 by %3 the table has %4 rows of %5 %6, "
-                                             "more than the %7 figures a report prints. Choose a "
-                                             "shorter range (--from, --to) or longer periods (--by "
-                                             "week or month).\n")
-                                  .arg(iso(range.first), iso(range.last),
-                                       groupings[static_cast<int>(request.grouping)])
-                                  .arg(rows)
-                                  .arg(columns)
-                                  .arg(QLatin1String(columns == 1 ? "figure" : "figures"))
-                                  .arg(mostFigures);
+        //: %1 and %2 are the first and last day, %3 the grouping (day, week or month, as
+        //: typed), %4 the rows, %5 the figures of each row, %6 the most figures printed.
+        const QString tooLarge =
+            columns == 1
+                ? QCoreApplication::translate(
+                      "ReportCommand", "From %1 to %2 by %3 the table has %4 rows of %5 figure, "
+                                       "more than the %6 figures a report prints. Choose a "
+                                       "shorter range (--from, --to) or longer periods (--by "
+                                       "week or month).")
+                : QCoreApplication::translate(
+                      "ReportCommand", "From %1 to %2 by %3 the table has %4 rows of %5 figures, "
+                                       "more than the %6 figures a report prints. Choose a "
+                                       "shorter range (--from, --to) or longer periods (--by "
+                                       "week or month).");
+        reply.err += prefix +
+                     tooLarge
+                         .arg(iso(range.first), iso(range.last),
+                              groupings[static_cast<int>(request.grouping)])
+                         .arg(rows)
+                         .arg(columns)
+                         .arg(mostFigures) +
+                     QLatin1Char('\n');
         return reply;
     }
     const Report report(totals, range, request.grouping, firstDayOfWeek);

@@ -3,6 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
 #include "app/SingleInstance.h"
+#include "language/Languages.h"
+#include "settings/LanguageSetting.h"
+#include "settings/UserSettingsStore.h"
 #include "tracking/ProjectsFolder.h"
 
 #include <QApplication>
@@ -16,6 +19,16 @@ void name() {
     QCoreApplication::setApplicationVersion(QStringLiteral(HOURGLEN_VERSION));
 }
 
+// --language, else the language chosen in Settings, else the user's own.
+void showLanguage(const QStringList& arguments) {
+    QString chosen = hourglen::CommandLine::languageOption(arguments);
+    if (chosen.isEmpty()) {
+        hourglen::UserSettingsStore store;
+        chosen = hourglen::LanguageSetting::load(store);
+    }
+    hourglen::Languages::use(hourglen::Languages::choose(chosen, QLocale::system().uiLanguages()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -27,6 +40,7 @@ int main(int argc, char* argv[]) {
     if (!hourglen::CommandLine::startsProgram(arguments)) {
         QCoreApplication app(argc, argv);
         name();
+        showLanguage(arguments);
         return hourglen::runFromTerminal(
             arguments, hourglen::projectsFolderFor(QCoreApplication::applicationDirPath()));
     }
@@ -46,6 +60,7 @@ int main(int argc, char* argv[]) {
         qunsetenv("QT_XCB_NO_MITSHM");
     }
     name();
+    showLanguage(arguments);
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURGLEN_APP_ID));
     // The window only hides on close; the program ends through its own exit.
     QApplication::setQuitOnLastWindowClosed(false);

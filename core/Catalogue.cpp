@@ -25,9 +25,10 @@ Catalogue::Listing Catalogue::listFolder(FileSystem& fileSystem, const std::stri
     return listing;
 }
 
-std::string Catalogue::leftOutWarning(std::size_t leftOut, const std::string& dir) {
-    return "Only the first " + std::to_string(mostProjects) + " projects could be loaded; " +
-           std::to_string(leftOut) + " more project files in " + dir + " were left out.";
+Text Catalogue::leftOutWarning(std::size_t leftOut, const std::string& dir) {
+    return Text(countedWords("Catalogue", "Only the first %1 projects could be loaded; %n more "
+                                          "project files in %2 were left out."),
+                static_cast<std::int64_t>(leftOut), {mostProjects, dir});
 }
 
 Catalogue::Catalogue(FileSystem& fileSystem, std::string dir)
@@ -81,24 +82,29 @@ std::optional<ProjectId> Catalogue::findTitle(std::string_view title) const {
 }
 
 Status Catalogue::create(const std::string& name, ProjectId& made) {
-    if (const std::string problem = projectNameProblem(name); !problem.empty()) {
-        return Status::failure("Project " + name + " cannot be created: " + problem);
+    if (const std::optional<Text> problem = projectNameProblem(name)) {
+        return Status::failure(
+            Text(words("Catalogue", "Project %1 cannot be created: %2"), {name, *problem}));
     }
     if (fileExists(fileSystem_, dir_ + projectFileNameFor(name))) {
-        return Status::failure("Project " + name + " already exists.");
+        return Status::failure(Text(words("Catalogue", "Project %1 already exists."), {name}));
     }
     if (projects_.size() >= mostProjects) {
-        return Status::failure("Project " + name + " cannot be created: the list already holds " +
-                               std::to_string(mostProjects) + " projects, the most it can hold.");
+        return Status::failure(Text(words("Catalogue", "Project %1 cannot be created: the list "
+                                                       "already holds %2 projects, the most it "
+                                                       "can hold."),
+                                    {name, mostProjects}));
     }
     if (!fileSystem_.directoryExists(dir_)) {
         if (const Status folder = fileSystem_.createDirectory(dir_); !folder.ok()) {
-            return Status::failure("Project " + name + " could not be created: " + folder.reason());
+            return Status::failure(Text(words("Catalogue", "Project %1 could not be created: %2"),
+                                        {name, folder.text()}));
         }
     }
     Project project(fileSystem_);
     if (const Status created = project.create(dir_, name); !created.ok()) {
-        return Status::failure("Project " + name + " could not be created: " + created.reason());
+        return Status::failure(Text(words("Catalogue", "Project %1 could not be created: %2"),
+                                    {name, created.text()}));
     }
     projects_.push_back(std::move(project));
     made = nextId();
@@ -114,8 +120,8 @@ Status Catalogue::remove(ProjectId id) {
     Project& project = projects_[*index];
     if (const Status removed = project.remove();
         !removed.ok() && fileExists(fileSystem_, project.fileName())) {
-        return Status::failure("Project " + project.title() +
-                               " could not be deleted: " + removed.reason());
+        return Status::failure(Text(words("Catalogue", "Project %1 could not be deleted: %2"),
+                                    {project.title(), removed.text()}));
     }
     projects_.erase(projects_.begin() + static_cast<std::ptrdiff_t>(*index));
     ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(*index));

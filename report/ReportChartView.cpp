@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "report/ReportChartView.h"
 
+#include "language/Wording.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QEvent>
+#include <QLocale>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -32,6 +35,12 @@ ReportChartView::ReportChartView(QWidget* parent) : QChartView(parent) {
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->setAnimationOptions(QChart::NoAnimation);
+    // The axis's hours in the language's digits and decimal point, without
+    // the group separators that its plain figures never had.
+    QLocale figures;
+    figures.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart()->setLocale(figures);
+    chart()->setLocalizeNumbers(true);
     dark_ = paletteIsDark(palette());
 }
 
@@ -114,7 +123,11 @@ void ReportChartView::rebuild() {
         // What the named projects leave of each period's total.
         const std::vector<std::size_t> shown(order.begin(),
                                              order.begin() + static_cast<std::ptrdiff_t>(named));
-        addSet(QStringLiteral("%1 other projects").arg(order.size() - named),
+        //: The chart's one colour for the projects past those with colours of their own.
+        addSet(countedTranslation(
+                   "hourglen::ReportChartView",
+                   QT_TRANSLATE_N_NOOP("hourglen::ReportChartView", "%n other projects"),
+                   static_cast<std::int64_t>(order.size() - named)),
                dark_ ? QColor(0x8C8C8C) : QColor(0x6E6E6E), [this, &shown](std::size_t period) {
                    std::int64_t rest = report_->periodTotal(period);
                    for (const std::size_t project : shown) {
@@ -139,7 +152,8 @@ void ReportChartView::rebuild() {
     series->attachAxis(periods);
 
     auto* values = new QValueAxis;
-    values->setTitleText(QStringLiteral("Hours"));
+    //: The title of the chart's axis of hours.
+    values->setTitleText(tr("Hours"));
     values->setTitleBrush(palette().color(QPalette::Text));
     values->setLabelsColor(palette().color(QPalette::Text));
     values->setRange(low, high > low ? high : low + 1);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "SettingsDialog.h"
 
+#include "LanguageSetting.h"
 #include "MinutesText.h"
+#include "language/Languages.h"
+#include "language/Wording.h"
 #include "shell/DesignSize.h"
 #include "shell/ImageList.h"
 #include "shell/ObjectNames.h"
@@ -9,6 +12,7 @@
 #include "shell/WindowIcons.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +54,11 @@ constexpr int frameToButtons = 7;
 constexpr int frameToNoIdle = 4;
 constexpr int noIdleToButtons = 7;
 constexpr int buttonGap = 7;
+constexpr int frameToLanguage = 4;
+constexpr int languageIndent = 8;
+constexpr int captionToChoice = 6;
+constexpr int languageToNote = 2;
+constexpr QSize languageNoteSize{225, 34};
 
 } // namespace
 
@@ -59,19 +68,19 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       settings_(settings), store_(store) {
-    setWindowTitle(QStringLiteral("Hourglen Settings"));
+    setWindowTitle(tr("Hourglen Settings"));
 
-    auto* frame = new QGroupBox(QStringLiteral("Settings"), this);
+    auto* frame = new QGroupBox(tr("Settings"), this);
     frame->setObjectName(objectNames::idleFrame);
     DesignSize::keep(frame, idleFrameSize);
 
-    idlePauseCheck_ = new QCheckBox(QStringLiteral("Pause active project when idle"), frame);
+    idlePauseCheck_ = new QCheckBox(tr("Pause active project when idle"), frame);
     idlePauseCheck_->setObjectName(objectNames::idlePauseCheck);
     DesignSize::keep(idlePauseCheck_, checkSize);
 
-    idleExplanation_ = new QLabel(QStringLiteral("Register as idle when there has been no "
-                                                 "keyboard or mouse activity for this time:"),
-                                  frame);
+    idleExplanation_ = new QLabel(
+        tr("Register as idle when there has been no keyboard or mouse activity for this time:"),
+        frame);
     idleExplanation_->setObjectName(objectNames::idleExplanation);
     idleExplanation_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DesignSize::wrap(idleExplanation_, explanationSize);
@@ -86,7 +95,8 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
                              textMargins.left() + textMargins.right() + 8));
     idleMinutes_->setMinimumHeight(minutesBoxHeight);
 
-    idleMinutesUnit_ = new QLabel(QStringLiteral("minutes"), frame);
+    //: The unit of the idle time, shown after its field.
+    idleMinutesUnit_ = new QLabel(tr("minutes"), frame);
     idleMinutesUnit_->setObjectName(objectNames::idleMinutesUnit);
     DesignSize::keep(idleMinutesUnit_, unitSize);
     idleMinutesUnit_->setBuddy(idleMinutes_);
@@ -122,9 +132,8 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     dialog->addWidget(frame);
 
     if (!idleAvailable) {
-        auto* noIdle = new QLabel(QStringLiteral("Idle detection is not available on this "
-                                                 "desktop, so the active project is never "
-                                                 "paused by itself."),
+        auto* noIdle = new QLabel(tr("Idle detection is not available on this desktop, so the "
+                                     "active project is never paused by itself."),
                                   this);
         noIdle->setObjectName(objectNames::noIdleSource);
         noIdle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,12 +142,41 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
         dialog->addWidget(noIdle);
         dialog->addSpacing(noIdleToButtons);
     } else {
-        dialog->addSpacing(frameToButtons);
+        dialog->addSpacing(frameToLanguage);
     }
 
-    QPushButton* ok = PlainButton::create(QStringLiteral("OK"), objectNames::okButton, this);
-    QPushButton* cancel =
-        PlainButton::create(QStringLiteral("Cancel"), objectNames::cancelButton, this);
+    // Below the frame, whose controls keep their places: the language the
+    // program is shown in, from its next start.
+    languageChoice_ = new QComboBox(this);
+    languageChoice_->setObjectName(objectNames::languageChoice);
+    //: The choice of language that follows the system's own.
+    languageChoice_->addItem(tr("System"), QString());
+    for (const Language& language : Languages::available()) {
+        languageChoice_->addItem(language.ownName, language.code);
+    }
+    auto* languageCaption = new QLabel(tr("&Language:"), this);
+    languageCaption->setBuddy(languageChoice_);
+    languageNote_ =
+        new QLabel(tr("Hourglen shows the language chosen when it starts again."), this);
+    languageNote_->setObjectName(objectNames::languageNote);
+    languageNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Margins of its own, so that it takes no room while it is hidden.
+    languageNote_->setContentsMargins(languageIndent, languageToNote, 0, 0);
+    DesignSize::wrap(languageNote_, languageNoteSize);
+    languageNote_->setVisible(false);
+    auto* language = new QHBoxLayout;
+    language->setSpacing(0);
+    language->setContentsMargins(languageIndent, 0, 0, 0);
+    language->addWidget(languageCaption);
+    language->addSpacing(captionToChoice);
+    language->addWidget(languageChoice_);
+    language->addStretch();
+    dialog->addLayout(language);
+    dialog->addWidget(languageNote_);
+    dialog->addSpacing(frameToButtons);
+
+    QPushButton* ok = PlainButton::create(tr("OK"), objectNames::okButton, this);
+    QPushButton* cancel = PlainButton::create(tr("Cancel"), objectNames::cancelButton, this);
     DesignSize::keep(ok, buttonSize);
     DesignSize::keep(cancel, buttonSize);
     DesignSize::equalWidths({ok, cancel}, buttonSize.width());
@@ -150,10 +188,14 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     dialog->addLayout(buttons);
 
     setTabOrder(idlePauseCheck_, idleMinutes_);
-    setTabOrder(idleMinutes_, ok);
+    setTabOrder(idleMinutes_, languageChoice_);
+    setTabOrder(languageChoice_, ok);
     setTabOrder(ok, cancel);
 
     connect(idlePauseCheck_, &QCheckBox::toggled, this, &SettingsDialog::applyEnabling);
+    connect(languageChoice_, &QComboBox::currentIndexChanged, this, [this] {
+        languageNote_->setVisible(languageChoice_->currentData().toString() != storedLanguage_);
+    });
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::storeAndClose);
     connect(cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
 }
@@ -172,6 +214,10 @@ void SettingsDialog::load() {
     settings_.loadSettings(store_);
     idlePauseCheck_->setChecked(settings_.enableTimeout);
     idleMinutes_->setText(MinutesText::fromTimeout(settings_.timeoutMs));
+    storedLanguage_ = LanguageSetting::load(store_);
+    const int stored = languageChoice_->findData(storedLanguage_);
+    languageChoice_->setCurrentIndex(stored >= 0 ? stored : 0);
+    languageNote_->setVisible(false);
     applyEnabling();
     idlePauseCheck_->setFocus();
 }
@@ -189,18 +235,27 @@ void SettingsDialog::storeAndClose() {
     if (minutes < 0) {
         // A negative timeout would pause the timing for good.
         QMessageBox::warning(this, QStringLiteral("Hourglen"),
-                             QStringLiteral("The idle time cannot be less than 0 minutes."));
+                             tr("The idle time cannot be less than 0 minutes."));
         idleMinutes_->setFocus();
         return;
     }
     settings_.enableTimeout = idlePauseCheck_->isChecked();
     settings_.timeoutMs = MinutesText::toTimeout(minutes);
-    const Status saved = settings_.saveSettings(store_);
+    Status saved = settings_.saveSettings(store_);
+    // Only a change of language is stored: it takes effect at the next start.
+    if (const QString language = languageChoice_->currentData().toString();
+        language != storedLanguage_) {
+        if (Status languageSaved = LanguageSetting::save(store_, language);
+            saved.ok() && !languageSaved.ok()) {
+            saved = std::move(languageSaved);
+        }
+    }
     if (!saved.ok()) {
         // The values already apply to the running timing; only keeping them failed.
-        QMessageBox::warning(this, QStringLiteral("Hourglen"),
-                             QString::fromStdString(saved.reason()) +
-                                 QStringLiteral(" The new settings apply until Hourglen ends."));
+        //: %1 says why the settings could not be stored.
+        QMessageBox::warning(
+            this, QStringLiteral("Hourglen"),
+            tr("%1 The new settings apply until Hourglen ends.").arg(worded(saved)));
     }
     accept();
 }

@@ -14,7 +14,7 @@ QString keyPath(const QString& section, const QString& key) {
 }
 
 Status failure(const QString& reason) {
-    return Status::failure(reason.toStdString());
+    return Status::failure(Text::asIs(reason.toStdString()));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Tracker.h"
 
+#include "language/Wording.h"
+
 #include <utility>
 
 namespace hourglen {
@@ -82,7 +84,7 @@ void Tracker::loadProjects() {
             entries.clear();
         }
         if (!loaded.statuses[i].ok()) {
-            view_.warn(text(loaded.statuses[i].reason()));
+            view_.warn(worded(loaded.statuses[i]));
         }
         rows.push_back(presenter_.row(id, project));
         entries.push_back({id, text(project.title())});
@@ -94,7 +96,7 @@ void Tracker::loadProjects() {
         showCommands();
     }
     if (loaded.leftOut > 0) {
-        view_.warn(text(Catalogue::leftOutWarning(loaded.leftOut, catalogue_.dir())));
+        view_.warn(worded(Catalogue::leftOutWarning(loaded.leftOut, catalogue_.dir())));
     }
 }
 
@@ -105,7 +107,7 @@ void Tracker::newProject() {
     }
     ProjectId id;
     if (const Status made = catalogue_.create(name.toStdString(), id); !made.ok()) {
-        view_.warn(text(made.reason()));
+        view_.warn(worded(made));
         return;
     }
     const Project& project = *catalogue_.find(id);
@@ -137,7 +139,7 @@ void Tracker::deleteProject() {
     }
     const std::string fileName = project->fileName();
     if (const Status removed = catalogue_.remove(*chosen); !removed.ok()) {
-        view_.warn(text(removed.reason()));
+        view_.warn(worded(removed));
         return;
     }
     totals_.forget(fileName);

@@ -71,7 +71,7 @@ struct TrayIcon::State {
     std::vector<QAction*> projects;
     // The entry of the project being timed carries the check mark.
     std::optional<ProjectId> checked;
-    QString tip = QStringLiteral("No project active");
+    QString tip;
 
     qsizetype titleStart(std::size_t entry) const { return entry == 0 ? 0 : titleEnds[entry - 1]; }
     QString title(std::size_t entry) const {
@@ -85,14 +85,14 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     d_->statusNotifier = statusNotifierHost();
     d_->icon = new QSystemTrayIcon(this);
 
-    QAction* open = d_->menu.addAction(QStringLiteral("Open Hourglen"));
+    QAction* open = d_->menu.addAction(tr("Open Hourglen"));
     QFont bold = open->font();
     bold.setBold(true);
     open->setFont(bold);
     d_->menu.setDefaultAction(open);
     connect(open, &QAction::triggered, this, &TrayIcon::openRequested);
 
-    QAction* settings = d_->menu.addAction(QStringLiteral("Settings"));
+    QAction* settings = d_->menu.addAction(tr("Settings"));
     connect(settings, &QAction::triggered, this, &TrayIcon::settingsRequested);
 
     d_->menu.addSeparator();
@@ -100,7 +100,7 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     d_->dash = d_->menu.addSeparator();
     d_->dash->setVisible(false);
 
-    QAction* exit = d_->menu.addAction(QStringLiteral("Exit"));
+    QAction* exit = d_->menu.addAction(tr("Exit"));
     connect(exit, &QAction::triggered, this, &TrayIcon::exitRequested);
 
     connect(&d_->menu, &QMenu::aboutToShow, this, &TrayIcon::buildProjectActions);
@@ -161,7 +161,7 @@ void TrayIcon::addTrayIcon() {
     if (d_->statusNotifier) {
         buildProjectActions();
     }
-    d_->tip = QStringLiteral("No project active");
+    d_->tip = tr("No project active");
     d_->icon->setIcon(d_->images.picture(pictureOf(TrayState::Idle)));
     d_->icon->setToolTip(d_->tip);
     d_->icon->show();

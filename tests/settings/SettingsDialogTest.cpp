@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +49,8 @@ protected:
     QLabel* unit() const { return control<QLabel>(objectNames::idleMinutesUnit); }
     QPushButton* ok() const { return control<QPushButton>(objectNames::okButton); }
     QPushButton* cancel() const { return control<QPushButton>(objectNames::cancelButton); }
+    QComboBox* language() const { return control<QComboBox>(objectNames::languageChoice); }
+    QLabel* languageNote() const { return control<QLabel>(objectNames::languageNote); }
 
     void put(const char* enable, const char* timeout) {
         store_.values[QStringLiteral("Timing/EnableTimeout")] = QString::fromLatin1(enable);
@@ -106,11 +109,21 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirTwipsInTheClassicFont) {
         {objectNames::idleMinutes, QRect(twips(1920, 1200, 495, 285).topLeft(),
                                          QSize(33, std::max(19, minutes()->sizeHint().height())))},
         {objectNames::idleMinutesUnit, twips(2500, 1275, 615, 255)},
-        {objectNames::okButton, twips(720, 1920, 1335, 375)},
-        {objectNames::cancelButton, twips(2160, 1920, 1335, 375)},
     };
     EXPECT_EQ(TextFit::misplaced(dialog.get(), places), QStringList());
-    EXPECT_EQ(dialog->size(), twips(0, 0, 3615, 2415).size());
+    // The language's row stands between the frame and the buttons, which
+    // keep their columns, their size and their distance from what is above
+    // them; the dialog keeps its width and grows by the row.
+    const QWidget* language = control<QWidget>(objectNames::languageChoice);
+    const int buttonsTop = language->geometry().bottom() + 1 + twips(0, 0, 0, 105).height();
+    const int drop = buttonsTop - twips(0, 1920, 0, 0).top();
+    EXPECT_GT(drop, 0);
+    const TextFit::Places buttons = {
+        {objectNames::okButton, twips(720, 1920, 1335, 375).translated(0, drop)},
+        {objectNames::cancelButton, twips(2160, 1920, 1335, 375).translated(0, drop)},
+    };
+    EXPECT_EQ(TextFit::misplaced(dialog.get(), buttons), QStringList());
+    EXPECT_EQ(dialog->size(), twips(0, 0, 3615, 2415).size() + QSize(0, drop));
     EXPECT_EQ(TextFit::faults(dialog.get()), QStringList());
 }
 
@@ -133,13 +146,14 @@ TEST_F(SettingsDialogTest, NeitherButtonAnswersEnter) {
     EXPECT_TRUE(store_.writes.isEmpty());
 }
 
-TEST_F(SettingsDialogTest, TabGoesBoxMinutesOkCancel) {
+TEST_F(SettingsDialogTest, TabGoesBoxMinutesLanguageOkCancel) {
     put("True", "300000");
     open();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(QApplication::focusWidget(), box());
-    for (QWidget* next : std::initializer_list<QWidget*>{minutes(), ok(), cancel(), box()}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{minutes(), language(), ok(), cancel(), box()}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -276,6 +290,43 @@ TEST_F(SettingsDialogTest, CancelAndTheCloseBoxWriteNothing) {
     open();
     EXPECT_TRUE(box()->isChecked());
     EXPECT_EQ(minutes()->text(), QStringLiteral("10"));
+}
+
+// "System", then every language by its own name; only a change is stored,
+// beside the timing settings, and the dialog says it waits for the next start.
+TEST_F(SettingsDialogTest, TheLanguageIsStoredOnlyWhenChanged) {
+    const QString key = QStringLiteral("Interface/Language");
+    store_.values[key] = QStringLiteral("de");
+    open();
+    EXPECT_EQ(language()->itemText(0), QStringLiteral("System"));
+    EXPECT_EQ(language()->itemText(1), QStringLiteral("English"));
+    EXPECT_EQ(language()->currentText(), QStringLiteral("Deutsch"));
+    EXPECT_GE(language()->findText(QStringLiteral("日本語")), 0);
+    EXPECT_FALSE(languageNote()->isVisibleTo(dialog.get()));
+    ok()->click();
+    EXPECT_FALSE(store_.writes.join(QLatin1Char(' ')).contains(key));
+
+    open();
+    language()->setCurrentIndex(language()->findData(QStringLiteral("fr")));
+    EXPECT_TRUE(languageNote()->isVisibleTo(dialog.get()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(TextFit::faults(dialog.get()), QStringList());
+    cancel()->click();
+    EXPECT_EQ(store_.values[key], QStringLiteral("de"));
+
+    open();
+    language()->setCurrentIndex(language()->findData(QStringLiteral("fr")));
+    ok()->click();
+    EXPECT_EQ(store_.writes.last(), key + QStringLiteral("=fr"));
+
+    open();
+    EXPECT_EQ(language()->currentText(), QStringLiteral("Français"));
+    language()->setCurrentIndex(0);
+    ok()->click();
+    EXPECT_EQ(store_.writes.last(), key + QLatin1Char('='));
+    open();
+    EXPECT_EQ(language()->currentIndex(), 0);
+    EXPECT_FALSE(languageNote()->isVisibleTo(dialog.get()));
 }
 
 TEST_F(SettingsDialogTest, EachShowingReloadsTheStore) {
