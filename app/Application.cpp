@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 
+#include "app/CommandHelp.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/RecordsDialog.h"
@@ -215,8 +216,16 @@ CommandReply Application::answer(const QStringList& arguments) {
         }
         return {};
     }
+    if (line.request.help) {
+        return {ExitCode::Done, commandHelp(*line.command), {}};
+    }
     CommandContext context{&tracker_, &fileSystem_, tracker_.projectsDir(), regionalSeparators()};
-    return runCommand(line, context);
+    CommandReply reply = runCommand(line, context);
+    // A record added to the file that the open records show.
+    if (line.command->name == Command::Name::Add && recordsDialog_) {
+        recordsDialog_->reload();
+    }
+    return reply;
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,20 +17,61 @@ namespace hourglen {
 // the process that the terminal started.
 enum class Runs { InProgram, InProgramOrOnFiles, OnFiles };
 
-// One command the program takes.
+// One option of the program or of a command, as --help, the manual page and
+// the shell completions list it.
+struct CommandOption {
+    // Without its dashes.
+    QString name;
+    // What the option's value stands for; empty for a switch.
+    QString valueName = {};
+    QString description = {};
+    // The few values it takes, where it takes only those.
+    QStringList values = {};
+    // A one-letter form.
+    QString shortName = {};
+};
+
+// One command the program takes. The table of them is the one source of
+// --help, of each command's own --help, of the manual page and of the shell
+// completions.
 struct Command {
-    enum class Name { Status, Start, Stop, Pause, Resume, List, Total, Report };
+    enum class Name { Status, Start, Stop, Pause, Resume, List, Total, Report, New, Add, Records };
 
     Name name = Name::Status;
     QString word = {};
-    // Its arguments and a line about it, for --help.
+    // Its options and arguments in short, as its usage line shows them.
     QString syntax = {};
+    // One line, for the list of commands.
+    QString summary = {};
+    // What it does, for its own --help and the manual page.
     QString description = {};
+    // Every option it takes but --help.
+    std::vector<CommandOption> options = {};
+    // Each a whole command line, starting with "hourglen".
+    QStringList examples = {};
     Runs runs = Runs::InProgram;
+    // How many project titles it takes; -1 for any number.
+    int leastTitles = 0;
+    int mostTitles = 0;
+    // It changes project files, so no program may start while it runs.
+    bool writes = false;
+    // Its arguments complete as project titles.
+    bool takesTitles() const { return mostTitles != 0; }
 };
 
 // Every command, in the order --help lists them.
 const std::vector<Command>& commands();
+// The program's own options, before any command.
+const std::vector<CommandOption>& programOptions();
+// The command of this word; null for none.
+const Command* findCommand(const QString& word);
+
+// The texts that --help, the manual page and the README share.
+struct CommandTexts {
+    static QString about();
+    static QString exitStatus();
+    static QString projectsFolder();
+};
 
 // What a command was asked to do.
 struct CommandRequest {
@@ -38,7 +80,16 @@ struct CommandRequest {
     // The projects it names.
     QStringList titles;
     bool json = false;
+    // The command's own --help.
+    bool help = false;
     std::optional<Moment> since;
+    // add: the period's start and its minutes.
+    std::optional<Moment> at;
+    std::int64_t minutes = 0;
+    // records --csv.
+    bool csv = false;
+    // list --titles.
+    bool titlesOnly = false;
     // The report's own options.
     ReportRequest report;
 };
@@ -54,7 +105,6 @@ struct CommandLine {
     CommandRequest request;
     // Bad usage, in words for the terminal.
     QString error;
-    QString helpText;
 
     // `arguments` starts with the program's name.
     static CommandLine parse(const QStringList& arguments);

@@ -6,6 +6,7 @@
 #include "core/FileSystem.h"
 #include "core/Moment.h"
 
+#include <QJsonValue>
 #include <string>
 
 namespace hourglen {
@@ -24,5 +25,9 @@ struct CommandContext {
 // Runs a parsed command in the running program (the context's tracker set) or
 // on the files alone. The command line holds no error.
 CommandReply runCommand(const CommandLine& line, CommandContext& context);
+
+// A moment in JSON: ISO 8601 with the local clock's offset from UTC at that
+// moment, such as "2027-01-04T16:10:03+01:00"; null for an unset moment.
+QJsonValue jsonMoment(Moment moment);
 
 } // namespace hourglen

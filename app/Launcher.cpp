@@ -2,6 +2,7 @@
 #include "app/Launcher.h"
 
 #include "app/Autostart.h"
+#include "app/CommandHelp.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/Regional.h"
@@ -33,7 +34,12 @@ int onFiles(const CommandLine& parsed, const QString& projectsDir) {
 void printReply(const CommandReply& reply) {
     std::fputs(reply.out.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
-    std::fputs(reply.err.toLocal8Bit().constData(), stderr);
+    // Every message names the program that gives it.
+    QString err;
+    for (const QString& message : reply.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        err += QStringLiteral("hourglen: ") + message + QLatin1Char('\n');
+    }
+    std::fputs(err.toLocal8Bit().constData(), stderr);
 }
 
 int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
@@ -42,12 +48,15 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
         return exitStatus(
             {ExitCode::Usage,
              {},
-             QStringLiteral("hourglen: %1\n").arg(parsed.error) +
+             parsed.error + QLatin1Char('\n') +
                  QCoreApplication::translate("Launcher", "Try \"hourglen --help\" for more.") +
                  QLatin1Char('\n')});
     }
-    if (parsed.help) {
-        return exitStatus({ExitCode::Done, parsed.helpText, {}});
+    if (parsed.help || (parsed.command == nullptr && !parsed.version && !parsed.autostart)) {
+        return exitStatus({ExitCode::Done, programHelp(), {}});
+    }
+    if (parsed.command != nullptr && parsed.request.help) {
+        return exitStatus({ExitCode::Done, commandHelp(*parsed.command), {}});
     }
     if (parsed.version) {
         return exitStatus(
@@ -68,8 +77,11 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
         return exitStatus(*reply);
     }
     if (parsed.command->runs == Runs::InProgramOrOnFiles) {
-        // No program runs; none needs to wait while the files are read.
-        instance.unlock();
+        // No program runs. A program that starts meanwhile waits for a
+        // change of the files to end; none need wait while they are read.
+        if (!parsed.command->writes) {
+            instance.unlock();
+        }
         return onFiles(parsed, projectsDir);
     }
     // No program runs: start one, free of this terminal, and hand it the
@@ -86,7 +98,17 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
              QCoreApplication::translate("Launcher", "Hourglen could not be started.") +
                  QLatin1Char('\n')});
     }
-    return exitStatus(*instance.handOver(arguments, false));
+    CommandReply reply = *instance.handOver(arguments, false);
+    // Said first, and apart from the answer, which a script may read; only
+    // a program that answered has started.
+    const bool answered = !reply.err.startsWith(SingleInstance::notStarted()) &&
+                          !reply.err.startsWith(SingleInstance::notAnswering());
+    if (answered) {
+        reply.err.prepend(QCoreApplication::translate(
+                              "Launcher", "Hourglen was not running; it has been started.") +
+                          QLatin1Char('\n'));
+    }
+    return exitStatus(reply);
 }
 
 } // namespace hourglen

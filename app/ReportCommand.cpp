@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/ReportCommand.h"
 
+#include "app/CommandLine.h"
 #include "app/TextTable.h"
 #include "core/Catalogue.h"
 #include "core/ProjectName.h"
@@ -22,18 +23,9 @@ namespace hourglen {
 
 namespace {
 
-const QString prefix = QStringLiteral("hourglen report: ");
-
 // The most figures (rows times the projects' and the total's columns) that a
 // report prints; a hundred years by day for a dozen projects.
 constexpr std::int64_t mostFigures = 500000;
-
-QString usageLine() {
-    //: The report's usage; its options stay as they are.
-    return QCoreApplication::translate("ReportCommand",
-                                       "Usage: hourglen report [--from DATE] [--to DATE] [--by "
-                                       "day|week|month] [--format text|csv|json] [TITLE...]");
-}
 
 QString iso(std::int32_t day) {
     return QString::fromStdString(isoDate(day));
@@ -90,6 +82,7 @@ QString reportText(const Report& report, const QStringList& titles) {
 
 QString reportJson(const Report& report, const QStringList& titles, const QString& by) {
     QJsonObject root;
+    root[QStringLiteral("version")] = answerShapeVersion;
     const DayRange range = report.range();
     root[QStringLiteral("from")] = range.empty() ? QJsonValue() : QJsonValue(iso(range.first));
     root[QStringLiteral("to")] = range.empty() ? QJsonValue() : QJsonValue(iso(range.last));
@@ -128,8 +121,7 @@ std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const Q
     std::int32_t day = 0;
     const QString text = parser.value(name);
     if (!parseIsoDate(text.toStdString(), day)) {
-        usage += prefix +
-                 QCoreApplication::translate("ReportCommand",
+        usage += QCoreApplication::translate("ReportCommand",
                                              "--%1 %2 is no date; write it as YYYY-MM-DD.")
                      .arg(name, text) +
                  QLatin1Char('\n');
@@ -143,55 +135,21 @@ std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const Q
 ReportRequest parseReport(const QStringList& words, bool json) {
     ReportRequest request;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("ReportCommand", "Prints the recorded time of the named "
-                                                     "projects, or of all of them, by day, week or "
-                                                     "month."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("ReportCommand", "Shows this help."));
-    const QCommandLineOption from(QStringLiteral("from"),
-                                  QCoreApplication::translate("ReportCommand",
-                                                              "First day, YYYY-MM-DD (default: the "
-                                                              "first day with a record)."),
-                                  QStringLiteral("DATE"));
-    const QCommandLineOption to(QStringLiteral("to"),
-                                QCoreApplication::translate("ReportCommand",
-                                                            "Last day, YYYY-MM-DD (default: the "
-                                                            "last day with a record)."),
-                                QStringLiteral("DATE"));
-    const QCommandLineOption by(
-        QStringLiteral("by"),
-        QCoreApplication::translate("ReportCommand", "Grouping: day, week or month (default)."),
-        QStringLiteral("day|week|month"), QStringLiteral("month"));
-    const QCommandLineOption format(
-        QStringLiteral("format"),
-        QCoreApplication::translate("ReportCommand", "Output: text (default), csv or json."),
-        QStringLiteral("text|csv|json"), QStringLiteral("text"));
-    const QCommandLineOption jsonOption(
-        QStringLiteral("json"),
-        QCoreApplication::translate("ReportCommand", "The same as --format json."));
-    parser.addOptions({help, from, to, by, format, jsonOption});
-    parser.addPositionalArgument(
-        QStringLiteral("TITLE"),
-        QCoreApplication::translate("ReportCommand", "Projects to report (default: all)."),
-        QStringLiteral("[TITLE...]"));
-
+    // The options of the command's table, which --help lists.
+    for (const CommandOption& option : findCommand(QStringLiteral("report"))->options) {
+        parser.addOption(
+            option.valueName.isEmpty()
+                ? QCommandLineOption(option.name, option.description)
+                : QCommandLineOption(option.name, option.description, option.valueName));
+    }
     if (!parser.parse(QStringList{QStringLiteral("hourglen report")} + words)) {
-        request.usage = prefix + parser.errorText() + QLatin1Char('\n');
+        request.usage = parser.errorText() + QLatin1Char('\n');
         return request;
     }
-    if (parser.isSet(help)) {
-        // Qt's usage line names the executable alone; this one names the command.
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')), usageLine());
-        request.help = true;
-        request.usage = text;
-        return request;
-    }
-    const QString byText = parser.value(by);
+    const QString byText =
+        parser.isSet(QStringLiteral("by")) ? parser.value(QStringLiteral("by")) : groupings[2];
     if (!groupings.contains(byText)) {
         request.usage +=
-            prefix +
             QCoreApplication::translate("ReportCommand", "--by %1 is not one of day, week, month.")
                 .arg(byText) +
             QLatin1Char('\n');
@@ -199,12 +157,13 @@ ReportRequest parseReport(const QStringList& words, bool json) {
         request.grouping = static_cast<Grouping>(groupings.indexOf(byText));
     }
     // --json asks for JSON where --format does not say otherwise.
-    const QString formatText = parser.isSet(format) || !(json || parser.isSet(jsonOption))
-                                   ? parser.value(format)
-                                   : QStringLiteral("json");
+    const bool formatSet = parser.isSet(QStringLiteral("format"));
+    const QString formatText = formatSet ? parser.value(QStringLiteral("format"))
+                               : json || parser.isSet(QStringLiteral("json"))
+                                   ? QStringLiteral("json")
+                                   : formats[0];
     if (!formats.contains(formatText)) {
-        request.usage += prefix +
-                         QCoreApplication::translate("ReportCommand",
+        request.usage += QCoreApplication::translate("ReportCommand",
                                                      "--format %1 is not one of text, csv, json.")
                              .arg(formatText) +
                          QLatin1Char('\n');
@@ -215,9 +174,8 @@ ReportRequest parseReport(const QStringList& words, bool json) {
     request.to = dateOption(parser, QStringLiteral("to"), request.usage);
     if (request.from && request.to && *request.to < *request.from) {
         request.usage +=
-            prefix +
             QCoreApplication::translate("ReportCommand", "--from %1 lies after --to %2.")
-                .arg(parser.value(from), parser.value(to)) +
+                .arg(parser.value(QStringLiteral("from")), parser.value(QStringLiteral("to"))) +
             QLatin1Char('\n');
     }
     request.titles = parser.positionalArguments();
@@ -227,10 +185,6 @@ ReportRequest parseReport(const QStringList& words, bool json) {
 CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
                        const std::string& projectsDir, int firstDayOfWeek) {
     CommandReply reply;
-    if (request.help) {
-        reply.out = request.usage;
-        return reply;
-    }
     if (!request.usage.isEmpty()) {
         return {ExitCode::Usage, {}, request.usage};
     }
@@ -251,7 +205,6 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
         const qsizetype found = listed.indexOf(title);
         if (found < 0) {
             reply.err +=
-                prefix +
                 QCoreApplication::translate("ReportCommand", "There is no project named \"%1\".")
                     .arg(title) +
                 QLatin1Char('\n');
@@ -265,8 +218,8 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
         return reply;
     }
     if (listing.leftOut > 0) {
-        reply.err += prefix + worded(Catalogue::leftOutWarning(listing.leftOut, projectsDir)) +
-                     QLatin1Char('\n');
+        reply.err +=
+            worded(Catalogue::leftOutWarning(listing.leftOut, projectsDir)) + QLatin1Char('\n');
         if (request.titles.isEmpty()) {
             reply.exitCode = ExitCode::Refused;
         }
@@ -285,15 +238,14 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         if (!statuses[k].ok()) {
             //: %1 says which file could not be read, and why.
-            reply.err += prefix +
-                         QCoreApplication::translate("ReportCommand", "Not counted: %1")
+            reply.err += QCoreApplication::translate("ReportCommand", "Not counted: %1")
                              .arg(worded(statuses[k])) +
                          QLatin1Char('\n');
             reply.exitCode = ExitCode::Refused;
             continue;
         }
         if (read[k].badLines() > 0) {
-            reply.err += prefix + worded(read[k].badLinesNote(fileNames[k])) + QLatin1Char('\n');
+            reply.err += worded(read[k].badLinesNote(fileNames[k])) + QLatin1Char('\n');
         }
         totals.push_back(&read[k]);
         titles << listed[static_cast<qsizetype>(wanted[k])];
@@ -335,8 +287,7 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
                                        "more than the %6 figures a report prints. Choose a "
                                        "shorter range (--from, --to) or longer periods (--by "
                                        "week or month).");
-        reply.err += prefix +
-                     tooLarge
+        reply.err += tooLarge
                          .arg(iso(range.first), iso(range.last),
                               groupings[static_cast<int>(request.grouping)])
                          .arg(rows)

@@ -12,9 +12,6 @@
 
 namespace hourglen {
 
-// hourglen report [--from DATE] [--to DATE] [--by day|week|month]
-//                 [--format text|csv|json] [TITLE...]
-//
 // The report's table from the project files, without a running program.
 struct ReportRequest {
     enum class Format { Text, Csv, Json };
@@ -27,13 +24,12 @@ struct ReportRequest {
     Format format = Format::Text;
     // The projects to report; none reports all.
     QStringList titles;
-    bool help = false;
     // What was wrong with the words, one line each; the report then runs not.
     QString usage;
 };
 
-// Reads the words after "report". `json`: --json was given for the whole
-// command line, which asks for the JSON format unless --format says another.
+// Reads the words after "report" by the options of the command's table. `json`: --json was given
+// for the whole command line, which asks for the JSON format unless --format says another.
 ReportRequest parseReport(const QStringList& words, bool json);
 
 // Runs the report on the files of `projectsDir`, read as the catalogue reads

@@ -77,6 +77,14 @@ SingleInstance::SingleInstance(const QString& projectsDir, QObject* parent) : QO
     lock_->setStaleLockTime(0);
 }
 
+QString SingleInstance::notStarted() {
+    return tr("Hourglen did not start.");
+}
+
+QString SingleInstance::notAnswering() {
+    return tr("Hourglen is running but does not answer.");
+}
+
 SingleInstance::~SingleInstance() {
     closing_ = true;
 }
@@ -97,11 +105,10 @@ std::optional<CommandReply> SingleInstance::handOver(const QStringList& argument
         }
         if (!mayTakeLock && lockTaken.hasExpired() && lock_->tryLock(0)) {
             lock_->unlock();
-            return CommandReply{ExitCode::Refused, {}, tr("Hourglen did not start.") + newLine};
+            return CommandReply{ExitCode::Refused, {}, notStarted() + newLine};
         }
         if (deadline.hasExpired()) {
-            return CommandReply{
-                ExitCode::Refused, {}, tr("Hourglen is running but does not answer.") + newLine};
+            return CommandReply{ExitCode::Refused, {}, notAnswering() + newLine};
         }
         QThread::msleep(50);
     }
@@ -242,10 +249,7 @@ void SingleInstance::take(QLocalSocket* socket) {
             return;
         case ArgumentsReader::State::Refused:
             silence->stop();
-            send(guarded,
-                 {ExitCode::Usage,
-                  {},
-                  QStringLiteral("hourglen: ") + tr("the command line is too long.") + newLine});
+            send(guarded, {ExitCode::Usage, {}, tr("the command line is too long.") + newLine});
             return;
         case ArgumentsReader::State::Done:
             break;

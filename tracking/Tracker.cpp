@@ -3,6 +3,7 @@
 
 #include "language/Wording.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace hourglen {
@@ -106,16 +107,22 @@ void Tracker::newProject() {
         return;
     }
     ProjectId id;
-    if (const Status made = catalogue_.create(name.toStdString(), id); !made.ok()) {
+    if (const Status made = createProject(name.toStdString(), id); !made.ok()) {
         view_.warn(worded(made));
-        return;
     }
-    const Project& project = *catalogue_.find(id);
-    addToViews({presenter_.row(id, project)}, {{id, text(project.title())}});
-    view_.selectProject(id);
+}
+
+Status Tracker::createProject(const std::string& name, ProjectId& made) {
+    if (Status created = catalogue_.create(name, made); !created.ok()) {
+        return created;
+    }
+    const Project& project = *catalogue_.find(made);
+    addToViews({presenter_.row(made, project)}, {{made, text(project.title())}});
+    view_.selectProject(made);
     commands_.setActive = true;
     commands_.deleteProject = true;
     showCommands();
+    return Status::success();
 }
 
 void Tracker::deleteProject() {
@@ -375,6 +382,21 @@ bool Tracker::resumeByHand() {
 
 std::int32_t Tracker::activeSeconds() {
     return session_.activeSeconds(now(clock_), idle_.tickCount());
+}
+
+std::optional<TimedPeriod> Tracker::runningPeriod() const {
+    const Project* project = session_.project() ? catalogue_.find(*session_.project()) : nullptr;
+    if (project == nullptr) {
+        return std::nullopt;
+    }
+    const Moment start = project->lastActive();
+    const Moment wall = now(clock_);
+    const std::int64_t seconds =
+        (static_cast<std::int64_t>(wall.dayNumber()) * 86400 + wall.secondOfDay()) -
+        (static_cast<std::int64_t>(start.dayNumber()) * 86400 + start.secondOfDay());
+    // Every minute it has reached, begun or not, is time it holds.
+    return TimedPeriod{start.dayNumber(), start.secondOfDay(),
+                       (std::max<std::int64_t>(seconds, 0) + 59) / 60};
 }
 
 std::int32_t Tracker::secondsSoFar() {

@@ -11,6 +11,7 @@
 #include "core/Catalogue.h"
 #include "core/Clock.h"
 #include "core/FileSystem.h"
+#include "core/Overlaps.h"
 #include "core/ProjectId.h"
 #include "core/RecordEditor.h"
 #include "platform/IdleInput.h"
@@ -76,6 +77,12 @@ public:
     // a pause or a run as it is, and are false while no project is active;
     // a pause of the idle rule becomes one by hand, which input does not end.
     void startProject(ProjectId id);
+    // New Project with this name, without the question; on failure the
+    // reason is the warning New Project shows, and nothing changed.
+    Status createProject(const std::string& name, ProjectId& made);
+    // The period being timed, from its start to now; none while no project
+    // is active.
+    std::optional<TimedPeriod> runningPeriod() const;
     bool pauseByHand();
     bool resumeByHand();
     // Seconds of the running period so far, the pauses that ended left out.

@@ -52,9 +52,15 @@
     </message>
 </context>
 <context>
-    <name>CommandLine</name>
+    <name>CommandHelp</name>
     <message>
-        <source>Hourglen tracks the time spent on projects. Without a command it starts the program, or brings the running program&apos;s window to the front.</source>
+        <source>Shows this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: hourglen [--hidden]
+       hourglen COMMAND [OPTIONS] [TITLE...]</source>
+        <extracomment>The usage of the program; what stands in capitals is a placeholder.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -62,28 +68,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A command talks to the running program and starts it first if none runs; list and total read the project files when no program runs, and report always reads them. &quot;hourglen report --help&quot; tells more about the report.</source>
+        <source>Options:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 refused (no such project, no project active, a file that could not be read), 2 bad usage.</source>
+        <source>Examples:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The command&apos;s output as JSON.</source>
+        <source>&quot;hourglen COMMAND --help&quot; tells more of each command.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Only records that began after this date.</source>
+        <source>Exit status: %1</source>
+        <extracomment>%1 tells what each exit status means.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the command&apos;s usage, which stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
     <message>
         <source>Usage: hourglen %1 %2</source>
-        <extracomment>%1 is the command, %2 what it takes (&quot;TITLE&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no date of the form YYYY-MM-DD.</source>
+        <extracomment>%1 is the command, %2 what it takes (&quot;[--json] TITLE&quot;); both stay as they are.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -107,10 +118,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>titles with their totals and dates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the total of the named projects, or of all</source>
         <translation type="unfinished"></translation>
     </message>
@@ -119,15 +126,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Shows the version and the projects folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A command&apos;s output as JSON.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -136,19 +135,6 @@
     </message>
     <message>
         <source>Starts the program at login, or no more.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shows the program in this language (en, de, fr...), whatever the system and the settings say.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See Commands above.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[command [arguments]]</source>
-        <extracomment>What the program takes after its options, in --help.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -166,6 +152,170 @@
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer as JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A project needs a name. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--json and --csv do not go together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--titles and --json do not go together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--since %1 is no date; write it as YYYY-MM-DD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs --at and --minutes. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--at &quot;%1&quot; is no moment; write it as &quot;YYYY-MM-DD HH:MM&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--minutes %1 is no whole number of minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tells which project is active, how long its period has run, its pauses left out, and whether it is paused. When no program runs it says so, and starts none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes the project active, as Set Active does in the window: a period of another project that runs is stopped and recorded first. Starts the program when none runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The state afterwards as JSON, as status gives it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the active project and records its period, as Stop Timing does. Starts the program when none runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses the active project, as the tray icon&apos;s middle button does; the time paused is not counted. Starts the program when none runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends a pause of the active project, by hand or by the idle rule. Starts the program when none runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>titles with their totals and dates, as in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the projects with their time spent, the date each was first and last active, and which one is active or paused, in the folder&apos;s order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the titles, one a line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sums the recorded minutes of the named projects, or of every project, as the window&apos;s total over the selection does. A project named twice counts once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only records that began after the start of this day, YYYY-MM-DD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the report&apos;s table of the named projects, or of all of them: one row per day, week or month, one column per project and a total. Each period counts in the day it began; a period being timed now is not counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First day, YYYY-MM-DD (default: the first day with a record).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last day, YYYY-MM-DD (default: the last day with a record).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grouping (default: month).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output (default: text).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same as --format json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Project with that title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes a project, as New Project does, with the same refusals: a title that a file name cannot hold, or one that exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add a forgotten period to a project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a record of a period that was not timed, as Add does in the records dialog: the file is rewritten whole, the record in its place by time. A period that shares time with another record of any project, or with the period being timed, is added and the overlap told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the period began.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long it lasted, in whole minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a project&apos;s records as its file holds them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the project&apos;s records in the order of its file, one a line, with the number of each line; a line that holds no record is shown with its number and text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only records that began after the start of this day, YYYY-MM-DD; damaged lines still show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help; after a command, the command&apos;s own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command&apos;s answer as JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the program and its answers in this language, a code such as de or pt_BR, whatever the system and the settings say.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourglen tracks the time spent on projects. Without a command it starts the program, or brings the running program&apos;s window to the front. A command acts on the running program, and starts it first where it must; list, total, new and add read or write the project files when no program runs, status then says that none runs, and report and records always read the files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 done; 1 refused (no such project, no project active, a file that could not be read or written, or files left out of a figure over all projects); 2 bad usage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -190,10 +340,6 @@
     </message>
     <message>
         <source>Project %1 could not be made active.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project %1 currently active</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -234,6 +380,58 @@
     </message>
     <message>
         <source>%1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No project active; Hourglen is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>The state of the project being timed, in the list&apos;s column of it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <extracomment>The column that says which project is timed, active or paused.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project %1 created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records of project %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record could not be added: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to project %1 on line %2: %3, %4 minutes</source>
+        <extracomment>%1 is the project, %2 the line of its file, %3 the record&apos;s start, %4 its minutes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a record: %1</source>
+        <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -326,6 +524,22 @@
     </message>
     <message>
         <source>Hourglen could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourglen was not running; it has been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Overlaps</name>
+    <message>
+        <source>The record overlaps the period of project %1 being timed since %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record overlaps the record of %1, %2 minutes, on line %3 of project %4.</source>
+        <extracomment>%1 is when the other record began, %2 its minutes, %3 its line, %4 its project.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -604,11 +818,6 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>Usage: hourglen report [--from DATE] [--to DATE] [--by day|week|month] [--format text|csv|json] [TITLE...]</source>
-        <extracomment>The report&apos;s usage; its options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
@@ -626,38 +835,6 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
     </message>
     <message>
         <source>--%1 %2 is no date; write it as YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints the recorded time of the named projects, or of all of them, by day, week or month.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First day, YYYY-MM-DD (default: the first day with a record).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last day, YYYY-MM-DD (default: the last day with a record).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grouping: day, week or month (default).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output: text (default), csv or json.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The same as --format json.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projects to report (default: all).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

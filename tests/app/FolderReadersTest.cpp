@@ -79,7 +79,7 @@ TEST(FolderReadersTest, TheReadersAgreeAroundTheMostProjects) {
             const CommandReply list = run({"list", "--json"});
             EXPECT_EQ(list.exitCode, exit);
             EXPECT_EQ(list.err, told);
-            EXPECT_EQ(parse(list.out).array().size(), counted);
+            EXPECT_EQ(parse(list.out).object()["projects"].toArray().size(), counted);
             const CommandReply total = run({"total", "--json"});
             EXPECT_EQ(total.exitCode, exit);
             EXPECT_EQ(total.err, told);
@@ -92,9 +92,7 @@ TEST(FolderReadersTest, TheReadersAgreeAroundTheMostProjects) {
         const CommandReply report = runCommand(
             CommandLine::parse({"hourglen", "report", "--format", "json", "--by", "month"}), files);
         EXPECT_EQ(report.exitCode, exit);
-        EXPECT_EQ(report.err, leftOut.isEmpty()
-                                  ? QString()
-                                  : "hourglen report: " + leftOut + QLatin1Char('\n'));
+        EXPECT_EQ(report.err, leftOut.isEmpty() ? QString() : leftOut + QLatin1Char('\n'));
         const QJsonObject figures = parse(report.out).object();
         EXPECT_EQ(figures["projects"].toArray().size(), counted);
         EXPECT_EQ(figures["total"].toInteger(), minutes);

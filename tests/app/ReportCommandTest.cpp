@@ -79,7 +79,7 @@ TEST_F(ReportCommandTest, PrintsTheTableAsText) {
 TEST_F(ReportCommandTest, ATableBeyondTheBoundIsRefusedInWords) {
     ASSERT_EQ(run({"--from", "0100-01-01", "--to", "9999-12-31", "--by", "day"}), 2);
     EXPECT_TRUE(out.isEmpty());
-    EXPECT_EQ(err, "hourglen report: From 0100-01-01 to 9999-12-31 by day the table has 3615900 "
+    EXPECT_EQ(err, "From 0100-01-01 to 9999-12-31 by day the table has 3615900 "
                    "rows of 3 figures, more than the 500000 figures a report prints. Choose a "
                    "shorter range (--from, --to) or longer periods (--by week or month).\n");
     ASSERT_EQ(
@@ -167,17 +167,13 @@ TEST_F(ReportCommandTest, BadUsageExitsWithTwo) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         EXPECT_EQ(run(c.arguments), 2);
         EXPECT_TRUE(out.isEmpty());
-        EXPECT_EQ(err, QStringLiteral("hourglen report: ") + c.message + "\n");
+        EXPECT_EQ(err, QString::fromUtf8(c.message) + "\n");
     }
-    ASSERT_EQ(run({"--help"}), 0);
-    EXPECT_TRUE(out.startsWith("Usage: hourglen report [--from DATE] [--to DATE] "
-                               "[--by day|week|month] [--format text|csv|json] [TITLE...]\n"))
-        << out.toStdString();
 }
 
 TEST_F(ReportCommandTest, RefusesWhatIsNotThere) {
     EXPECT_EQ(run({"Alpha", "Gamma"}), 1);
-    EXPECT_EQ(err, "hourglen report: There is no project named \"Gamma\".\n");
+    EXPECT_EQ(err, "There is no project named \"Gamma\".\n");
     EXPECT_TRUE(out.isEmpty());
     // notes.txt is no project file.
     EXPECT_EQ(run({"notes"}), 1);
@@ -186,7 +182,7 @@ TEST_F(ReportCommandTest, RefusesWhatIsNotThere) {
     // records count.
     write("Damaged.csv", "#2026-12-01 10:00:00#,5\r\n#2026-12-0\r\n#2026-12-02 10:00:00#,7\r\n");
     EXPECT_EQ(run({"--format", "csv", "--by", "month", "Damaged"}), 0);
-    EXPECT_EQ(err, QString::fromStdString("hourglen report: In " + dir.path() +
+    EXPECT_EQ(err, QString::fromStdString("In " + dir.path() +
                                           "Damaged.csv, line 2 could not be read and is not "
                                           "counted; the other records are.\n"));
     EXPECT_EQ(out, "From,To,Damaged,Total\r\n2026-12-01,2026-12-02,12,12\r\nTotal,,12,12\r\n");

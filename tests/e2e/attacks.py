@@ -470,7 +470,7 @@ def padded_record(program, outdir):
         result = subprocess.run([copy, "list", "--json"], env=quiet_env(), capture_output=True,
                                 text=True, timeout=TIMEOUT)
         import json
-        minutes = {p["title"]: p["minutes"] for p in json.loads(result.stdout)}
+        minutes = {p["title"]: p["minutes"] for p in json.loads(result.stdout)["projects"]}
         hidden = int(minutes != {"Inside": 3000, "Across": 3000})
         hidden += result.stderr.count("could not be read") != 2
     finally:

@@ -9,6 +9,7 @@ usage: desktop_program.py PROGRAM BUILD_DIR [unittest arguments]
 """
 import json
 import os
+import re
 import shlex
 import shutil
 import signal
@@ -114,10 +115,12 @@ class CommandTest(unittest.TestCase):
         with Session(PROGRAM, projects={"Alpha": OLD_RECORD, "client_acme": TWO_RECORDS}) as s:
             s.wait_rows(["Alpha", "client_acme"])
             self.check(s.command("status"), 0, "No project active\n")
-            self.assertEqual(self.status(s), {"active": None})
-            self.check(s.command("stop"), 1, "", "No project active\n")
-            self.check(s.command("pause"), 1, "", "No project active\n")
-            self.check(s.command("start", "Nope"), 1, "", 'There is no project named "Nope".\n')
+            self.assertEqual(self.status(s), {"version": 1, "running": True, "active": None,
+                                              "paused": None, "started": None, "seconds": None})
+            self.check(s.command("stop"), 1, "", "hourglen: No project active\n")
+            self.check(s.command("pause"), 1, "", "hourglen: No project active\n")
+            self.check(s.command("start", "Nope"), 1, "",
+                       'hourglen: There is no project named "Nope".\n')
 
             self.check(s.command("start", "client_acme"), 0,
                        "Project client_acme currently active\n")
@@ -139,29 +142,32 @@ class CommandTest(unittest.TestCase):
                                    {"active": "client_acme", "paused": False})):
                 result = s.command("--json", *words)
                 self.check(result, 0)
-                self.assertEqual(json.loads(result.stdout), answer, words)
+                state = json.loads(result.stdout)
+                self.assertEqual({k: state[k] for k in answer}, answer, words)
+                self.assertTrue(state["running"])
             # Starting the active project again changes nothing.
             self.check(s.command("start", "client_acme"), 0)
 
-            listed = json.loads(s.command("list", "--json").stdout)
-            self.assertEqual([(p["title"], p["minutes"]) for p in listed],
-                             [("Alpha", 5), ("client_acme", 75)])
-            self.assertEqual(listed[0]["dateStarted"], "2020-01-01T10:00:00")
+            listed = json.loads(s.command("list", "--json").stdout)["projects"]
+            self.assertEqual([(p["title"], p["minutes"], p["active"]) for p in listed],
+                             [("Alpha", 5, False), ("client_acme", 75, True)])
+            self.assertRegex(listed[0]["dateStarted"], r"^2020-01-01T10:00:00[+-]\d\d:\d\d$")
             lines = s.command("list").stdout.splitlines()
             self.assertEqual(lines[0].split(), ["Project", "Time", "Spent", "Date", "Started",
-                                                "Last", "Active"])
+                                                "Last", "Active", "Timing"])
             self.assertTrue(lines[2].startswith("client_acme  1 hrs 15 mins"), lines)
+            self.assertTrue(lines[2].endswith("active"), lines)
             self.check(s.command("total"), 0, "1 hrs 20 mins\n")
             self.check(s.command("total", "--since", "2021-01-01", "client_acme"), 0,
                        "1 hrs 10 mins\n")
             self.assertEqual(json.loads(s.command("total", "--json", "Alpha").stdout)["minutes"], 5)
             self.check(s.command("total", "Alpha", "Nope"), 1, "",
-                       'There is no project named "Nope".\n')
+                       'hourglen: There is no project named "Nope".\n')
 
             before = s.project_file("client_acme")
             stopped = s.command("stop", "--json")
             self.check(stopped, 0)
-            self.assertEqual(json.loads(stopped.stdout), {"stopped": "client_acme"})
+            self.assertEqual(json.loads(stopped.stdout), {"stopped": "client_acme", "version": 1})
             s.wait_records("client_acme", before, 1)
             s.label("Time spent on last active project:")
 
@@ -174,6 +180,7 @@ class CommandTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 2, bad)
                 self.assertEqual(result.stdout, "", bad)
                 self.assertIn("hourglen --help", result.stderr, bad)
+                self.assertTrue(result.stderr.startswith("hourglen: "), bad)
             self.assertEqual(s.app.poll(), None)
 
     def test_a_second_start_hands_over_and_exits(self):
@@ -192,13 +199,17 @@ class CommandTest(unittest.TestCase):
             self.assertEqual(running, [str(s.app.pid)])
             help_text = s.command("--help")
             self.check(help_text, 0)
-            self.assertIn("total [--since YYYY-MM-DD] [TITLE...]", help_text.stdout)
+            self.assertIn("total [--since DATE] [--json] [TITLE...]", help_text.stdout)
             self.assertIn("2 bad usage", help_text.stdout)
 
     def test_a_command_starts_the_program_when_none_runs(self):
         with Session(PROGRAM, projects={"Alpha": OLD_RECORD}, args=["start", "Alpha"],
                      window=False) as s:
             self.assertEqual(s.wait_exit(), 0)
+            # It said that it started the program, apart from the answer.
+            self.assertEqual(s.app.stdout.read().decode(),
+                             "Project Alpha currently active\n"
+                             "hourglen: Hourglen was not running; it has been started.\n")
             s.main = wait_for("the started program's window", lambda: s.find_window("Hourglen"))
             pid = int(wait_for("the started program", lambda: s.run(
                 "pgrep", "-f", "-x", s.program).stdout.split())[0])
@@ -236,17 +247,149 @@ class CommandTest(unittest.TestCase):
             self.assertIn("A period being timed now is not in the files yet and is not counted.",
                           text)
             self.check(s.command("report", "Nope"), 1, "",
-                       "hourglen report: There is no project named \"Nope\".\n")
+                       "hourglen: There is no project named \"Nope\".\n")
             for bad in (["report", "--by", "year"], ["report", "--from", "2024-13-01"],
                         ["report", "--to", "2020-01-01", "--from", "2021-01-01"],
                         ["report", "--colour"]):
                 result = s.command(*bad)
                 self.assertEqual((result.returncode, result.stdout), (2, ""), bad)
-                self.assertTrue(result.stderr.startswith("hourglen report: "), bad)
-            self.assertIn("--by <day|week|month>", s.command("report", "--help").stdout)
+                self.assertTrue(result.stderr.startswith("hourglen: "), bad)
+            self.assertIn("--by day|week|month", s.command("report", "--help").stdout)
             # The program went on timing, and its file is as it was.
             self.assertTrue(self.status(s)["active"] == "client_acme")
             self.assertEqual(s.project_file("client_acme"), TWO_RECORDS)
+
+    # Every command and option, against the running program and without one:
+    # (words, exit status with a program, without one, the answer's keys
+    # for JSON or a text it begins with, what stderr says first).
+    TIMING = {"version", "running", "active", "paused", "started", "seconds"}
+    TABLE = [
+        (["status"], 0, 0, "", None),
+        (["status", "--json"], 0, 0, TIMING, None),
+        (["--json", "status"], 0, 0, TIMING, None),
+        (["start", "Alpha"], 0, 1, "Project Alpha currently active", None),
+        (["pause", "--json"], 0, 1, TIMING, None),
+        (["resume"], 0, 1, "Project Alpha currently active", None),
+        (["start", "Nope"], 1, 1, None, 'There is no project named "Nope".'),
+        (["list"], 0, 0, "Project ", None),
+        (["list", "--json"], 0, 0, {"version", "running", "projects", "leftOut"}, None),
+        (["list", "--titles"], 0, 0, "Alpha\nBeta & Co\n", None),
+        (["total"], 0, 0, "", None),
+        (["total", "--since", "2024-01-01", "--json", "Alpha", "Beta & Co"], 0, 0,
+         {"version", "minutes", "since", "projects", "unreadable"}, None),
+        (["total", "Nope"], 1, 1, None, 'There is no project named "Nope".'),
+        (["report", "--by", "week", "--from", "2020-01-01", "--to", "2020-01-31"], 0, 0,
+         "Period", None),
+        (["report", "--format", "csv"], 0, 0, "From,To,", None),
+        (["report", "--json"], 0, 0,
+         {"version", "from", "to", "by", "projects", "periods", "totals", "total"}, None),
+        (["records", "Alpha"], 0, 0, "Line", None),
+        (["records", "--csv", "--since", "2020-01-01", "Alpha"], 0, 0, "Line,Start", None),
+        (["records", "--json", "Alpha"], 0, 0,
+         {"version", "project", "since", "records", "damaged"}, None),
+        (["records", "Nope"], 1, 1, None, 'There is no project named "Nope".'),
+        (["new", "Alpha"], 1, 1, None, "Project Alpha already exists."),
+        (["new", "a:b"], 1, 1, None, "Project a:b cannot be created: "),
+        (["add", "--at", "2019-06-01 10:00", "--minutes", "5", "Nope"], 1, 1, None,
+         'There is no project named "Nope".'),
+        (["stop", "--json"], 0, 1, {"version", "stopped"}, None),
+        (["stop"], 1, 1, None, None),
+        (["status", "extra"], 2, 2, None, "Usage: hourglen status [--json]"),
+        (["add", "Alpha"], 2, 2, None, "add needs --at and --minutes."),
+        (["records", "--json", "--csv", "Alpha"], 2, 2, None, "--json and --csv"),
+        (["frobnicate"], 2, 2, None, 'Unknown command "frobnicate".'),
+    ]
+
+    def check_row(self, result, words, code, out, err, mode):
+        what = (mode, words)
+        self.assertEqual(result.returncode, code, (what, result.stdout, result.stderr))
+        for line in result.stderr.splitlines():
+            self.assertTrue(line.startswith("hourglen: "), (what, line))
+        if err is not None:
+            self.assertTrue(result.stderr.startswith("hourglen: " + err), (what, result.stderr))
+        if code != 0:
+            self.assertEqual(result.stdout, "", what)
+        elif isinstance(out, set):
+            self.assertEqual(set(json.loads(result.stdout)), out, what)
+        elif out is not None:
+            self.assertTrue(result.stdout.startswith(out), (what, result.stdout))
+
+    def test_every_command_with_and_without_a_program(self):
+        projects = {"Alpha": OLD_RECORD, "Beta & Co": TWO_RECORDS}
+        with Session(PROGRAM, projects=projects) as s:
+            s.wait_rows(["Alpha", "Beta & Co"])
+            for words, code, _, out, err in self.TABLE:
+                self.check_row(s.command(*words), words, code, out, err, "program")
+            # Help for each, with or without a program, starts nothing.
+            for words in (["--help"], ["add", "--help"], ["--help", "records"]):
+                self.assertTrue(s.command(*words).stdout.startswith("Usage: hourglen"), words)
+        workdir = tempfile.mkdtemp(prefix="hourglen-cli-")
+        try:
+            app = os.path.join(workdir, "app")
+            os.makedirs(os.path.join(app, "projects"))
+            shutil.copy(PROGRAM, os.path.join(app, "hourglen"))
+            for title, content in projects.items():
+                with open(os.path.join(app, "projects", title + ".csv"), "wb") as f:
+                    f.write(content)
+            runtime = os.path.join(workdir, "runtime")
+            os.mkdir(runtime, 0o700)
+            # No display: a command that needs the program cannot start one.
+            env = {k: v for k, v in os.environ.items()
+                   if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
+            env.update(HOME=workdir, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8",
+                       QT_QPA_PLATFORM="xcb")
+            for words, _, code, out, err in self.TABLE:
+                result = subprocess.run([os.path.join(app, "hourglen")] + words, env=env,
+                                        capture_output=True, text=True, timeout=TIMEOUT)
+                # The timing commands start the program first, which cannot
+                # start here.
+                if words[0] in ("start", "stop", "pause", "resume"):
+                    err = "Hourglen did not start."
+                self.check_row(result, words, code, out, err, "files")
+            status = subprocess.run([os.path.join(app, "hourglen"), "status", "--json"], env=env,
+                                    capture_output=True, text=True, timeout=TIMEOUT)
+            self.assertEqual(json.loads(status.stdout),
+                             {"version": 1, "running": False, "active": None, "paused": None,
+                              "started": None, "seconds": None})
+        finally:
+            shutil.rmtree(workdir, ignore_errors=True)
+
+    def test_readme_examples_have_the_programs_shapes(self):
+        readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+        with open(readme, encoding="utf-8") as f:
+            text = f.read()
+        # Each example follows the line that names its command, in a
+        # paragraph of its own.
+        examples = re.findall(r"^`(hourglen [^`]*--json[^`]*)`(?:(?!\n\n).)*:\n\n"
+                              r"```json\n(.*?)\n```", text, re.M | re.S)
+        self.assertGreaterEqual(len(examples), 8)
+
+        def shape(value):
+            """Keys and kinds of values, down to the first of each list."""
+            if isinstance(value, dict):
+                return {k: shape(v) for k, v in value.items()}
+            if isinstance(value, list):
+                return [shape(value[0])] if value else []
+            return type(value).__name__
+
+        alpha = b"#2027-01-04 09:00:00#,120\r\n#2027-01-05 14:00:00#,30\r\n"
+        projects = {"Alpha": alpha, "Beta & Co": b"#2027-01-04 12:00:00#,60\r\n"}
+        with Session(PROGRAM, projects=projects) as s:
+            s.wait_rows(["Alpha", "Beta & Co"])
+            self.check(s.command("start", "Beta & Co"), 0)
+            # A damaged line, as the records example shows one.
+            with open(os.path.join(s.projects_dir, "Alpha.csv"), "ab") as f:
+                f.write(b"#2027-01-0\r\n")
+            for line, example in examples:
+                words = shlex.split(line)[1:]
+                result = s.command(*words)
+                self.assertEqual(result.returncode, 0, (line, result.stderr))
+                expected, got = shape(json.loads(example)), shape(json.loads(result.stdout))
+                # An empty list in either stands for any list.
+                self.assertEqual(set(expected), set(got), line)
+                for key in expected:
+                    if expected[key] != [] and got[key] != []:
+                        self.assertEqual(expected[key], got[key], (line, key))
 
     def test_list_and_total_read_the_files_without_a_program(self):
         workdir = tempfile.mkdtemp(prefix="hourglen-cli-")
@@ -270,7 +413,8 @@ class CommandTest(unittest.TestCase):
                                       text=True, timeout=TIMEOUT)
             listed = run("list", "--json")
             self.assertEqual(listed.returncode, 0, listed.stderr)
-            self.assertEqual(sorted((p["title"], p["minutes"]) for p in json.loads(listed.stdout)),
+            self.assertEqual(sorted((p["title"], p["minutes"])
+                                    for p in json.loads(listed.stdout)["projects"]),
                              [("Alpha", 5), ("Beta & Co", 75), ("Broken", 0)])
             # The window's own warning for the file it cannot read.
             self.assertIn("Could not open project " + os.path.join(projects, "Broken.csv"),
@@ -280,12 +424,14 @@ class CommandTest(unittest.TestCase):
             self.assertEqual((total.returncode, total.stdout), (0, "1 hrs 10 mins\n"),
                              total.stderr)
             self.assertEqual(run("total", "Gone").returncode, 1)
+            # Status says that no program runs, and starts none.
+            env["QT_QPA_PLATFORM"] = "xcb"
+            self.assertEqual(run("status").stdout, "No project active; Hourglen is not running.\n")
             # A command for the program, which cannot start without a display:
             # it says so, without waiting for an answer that cannot come.
-            env["QT_QPA_PLATFORM"] = "xcb"
-            started = run("status")
+            started = run("start", "Alpha")
             self.assertEqual((started.returncode, started.stderr),
-                             (1, "Hourglen did not start.\n"))
+                             (1, "hourglen: Hourglen did not start.\n"))
             # Nothing was written.
             self.assertEqual(sorted(os.listdir(projects)),
                              ["Alpha.csv", "Beta & Co.csv", "Broken.csv"])
