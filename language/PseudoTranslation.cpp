@@ -96,6 +96,7 @@ int main(int argc, char* argv[]) {
     out.writeStartDocument();
     out.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
     QString source;
+    QString comment;
     bool numerus = false;
     while (!reader.atEnd()) {
         reader.readNext();
@@ -103,7 +104,10 @@ int main(int argc, char* argv[]) {
             const QString name = reader.name().toString();
             if (name == QLatin1String("translation")) {
                 reader.skipCurrentElement();
-                const QString text = mirror ? mirrored(source) : lengthened(source);
+                // A format for dates is read by the program, not by the user.
+                const QString text = comment == QLatin1String("date format") ? source
+                                     : mirror                                ? mirrored(source)
+                                                                             : lengthened(source);
                 out.writeStartElement(QStringLiteral("translation"));
                 if (numerus) {
                     // The made-up languages count as English does: one and other.
@@ -118,6 +122,7 @@ int main(int argc, char* argv[]) {
             if (name == QLatin1String("message")) {
                 numerus =
                     reader.attributes().value(QStringLiteral("numerus")) == QLatin1String("yes");
+                comment.clear();
             }
             out.writeStartElement(name);
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {
@@ -126,9 +131,10 @@ int main(int argc, char* argv[]) {
                 out.writeAttribute(attribute.name().toString(),
                                    language ? QStringLiteral("en") : attribute.value().toString());
             }
-            if (name == QLatin1String("source")) {
-                source = reader.readElementText();
-                out.writeCharacters(source);
+            if (name == QLatin1String("source") || name == QLatin1String("comment")) {
+                const QString text = reader.readElementText();
+                (name == QLatin1String("source") ? source : comment) = text;
+                out.writeCharacters(text);
                 out.writeEndElement();
             }
         } else if (reader.isEndElement()) {

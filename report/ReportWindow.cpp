@@ -240,13 +240,13 @@ void ReportWindow::buildControls() {
     });
     connect(projectChoice_, &QListWidget::itemChanged, this, &ReportWindow::projectToggled);
     connect(exportCsvButton_, &QPushButton::clicked, this, [this] {
-        //: The file dialog's title, the file's suggested name and the dialog's filter.
-        askAndExport(tr("Export CSV"), tr("Hourglen report.csv"), tr("CSV files (*.csv)"),
-                     &ReportWindow::exportCsv);
+        //: The file dialog's title, the file's suggested name and the kind of file it shows.
+        askAndExport(tr("Export CSV"), tr("Hourglen report") + QStringLiteral(".csv"),
+                     tr("CSV files") + QStringLiteral(" (*.csv)"), &ReportWindow::exportCsv);
     });
     connect(exportPngButton_, &QPushButton::clicked, this, [this] {
-        askAndExport(tr("Export PNG"), tr("Hourglen report.png"), tr("PNG images (*.png)"),
-                     &ReportWindow::exportPng);
+        askAndExport(tr("Export PNG"), tr("Hourglen report") + QStringLiteral(".png"),
+                     tr("PNG images") + QStringLiteral(" (*.png)"), &ReportWindow::exportPng);
     });
     connect(refreshButton_, &QPushButton::clicked, this, &ReportWindow::refresh);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);

@@ -1420,27 +1420,11 @@ The column of the report&apos;s totals.</extracomment>
     </message>
     <message>
         <source>Export CSV</source>
-        <extracomment>The file dialog&apos;s title, the file&apos;s suggested name and the dialog&apos;s filter.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hourglen report.csv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s title, the file&apos;s suggested name and the kind of file it shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hourglen report.png</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG images (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1491,6 +1475,18 @@ The column of the report&apos;s totals.</extracomment>
 
 %2</source>
         <extracomment>%1 is the file, %2 why it could not be saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourglen report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
