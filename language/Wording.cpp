@@ -15,15 +15,6 @@ std::string utf8(const QString& text) {
 
 } // namespace
 
-QString filled(const QString& pattern, const QStringList& parts) {
-    return QString::fromStdString(fillPattern(
-        utf8(pattern),
-        [&parts](int place, bool) {
-            return place < parts.size() ? utf8(parts[place]) : std::string();
-        },
-        [](bool local) { return std::string(local ? "%Ln" : "%n"); }));
-}
-
 QString countedTranslation(const char* context, const char* source, std::int64_t count,
                            const char* comment) {
     if (count >= 0 && count <= std::numeric_limits<int>::max()) {

@@ -5,7 +5,6 @@
 #include "core/Text.h"
 
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 
 namespace hourglen {
@@ -14,11 +13,6 @@ namespace hourglen {
 // program shows: its pattern translated, then filled.
 QString worded(const Text& text);
 QString worded(const Status& status);
-
-// A translated pattern filled by place number: %1 from the first part, %2
-// from the second, whichever of them the translation uses and in whatever
-// order, where QString::arg would number the places it finds in turn.
-QString filled(const QString& pattern, const QStringList& parts);
 
 // A translated text whose plural form follows a count of any size; %n in it
 // is the count, in the form the translation asks for.

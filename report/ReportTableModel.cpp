@@ -72,11 +72,10 @@ QString ReportTableModel::periodLabel(std::size_t period) const {
     case Grouping::Month:
         // A month cut by the range names the days it holds.
         if (first.day() == 1 && last.day() == last.daysInMonth()) {
-            //: A whole month of the report: %1 is the month's name, %2 the year, %3 the
-            //: month's number.
-            return filled(tr("%1 %2", "month and year"),
-                          {locale_.standaloneMonthName(first.month()),
-                           QString::number(first.year()), QString::number(first.month())});
+            //: A whole month of the report: %1 is the month's name as it stands alone,
+            //: %2 the year.
+            return tr("%1 %2", "month and year")
+                .arg(locale_.standaloneMonthName(first.month()), QString::number(first.year()));
         }
         return shortDate(first) + QStringLiteral(" – ") + shortDate(last);
     }
