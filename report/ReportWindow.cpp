@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -32,7 +33,6 @@
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace hourglen {
@@ -62,31 +62,28 @@ QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
-// The advances of the few characters that figures are written with, taken
-// once; a text's width is their sum, plus a pixel per character for the
-// kerning that the sum leaves out.
+// The advances of the few characters that figures are written with, each
+// taken once when first met; a text's width is their sum, plus a pixel per
+// character for the kerning that the sum leaves out.
 class CharWidths {
 public:
-    explicit CharWidths(const QFontMetrics& metrics) {
-        for (char c = ' '; c <= '~'; ++c) {
-            widths_[static_cast<unsigned char>(c)] = metrics.horizontalAdvance(QLatin1Char(c));
-        }
-        fallback_ = metrics.maxWidth();
-    }
+    explicit CharWidths(const QFontMetrics& metrics) : metrics_(metrics) {}
 
     int width(const QString& text) const {
         int sum = 0;
         for (const QChar c : text) {
-            sum += (c.unicode() < widths_.size() && widths_[c.unicode()] > 0 ? widths_[c.unicode()]
-                                                                             : fallback_) +
-                   1;
+            auto known = widths_.constFind(c.unicode());
+            if (known == widths_.constEnd()) {
+                known = widths_.insert(c.unicode(), metrics_.horizontalAdvance(c));
+            }
+            sum += *known + 1;
         }
         return sum;
     }
 
 private:
-    std::array<int, 128> widths_{};
-    int fallback_ = 0;
+    QFontMetrics metrics_;
+    mutable QHash<char16_t, int> widths_;
 };
 
 } // namespace

@@ -1366,7 +1366,7 @@ The column of the report&apos;s totals.</extracomment>
     </message>
     <message>
         <source>Decimal hours</source>
-        <translation>10 進数の時間</translation>
+        <translation>時間を小数で表示</translation>
     </message>
     <message>
         <source>Projects</source>

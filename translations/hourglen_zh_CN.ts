@@ -1366,7 +1366,7 @@ The column of the report&apos;s totals.</extracomment>
     </message>
     <message>
         <source>Decimal hours</source>
-        <translation>小数小时</translation>
+        <translation>以小数显示小时</translation>
     </message>
     <message>
         <source>Projects</source>
