@@ -127,7 +127,8 @@ QString zshDescription(QString text) {
 } // namespace
 
 QString programHelp() {
-    //: The usage of the program; what stands in capitals is a placeholder.
+    //: The usage of the program; the placeholders in capitals stay as they are, as in every
+    //: command's usage.
     QString out =
         QCoreApplication::translate("CommandHelp", "Usage: hourglen [--hidden]\n"
                                                    "       hourglen COMMAND [OPTIONS] [TITLE...]") +
@@ -163,9 +164,11 @@ QString commandHelp(const Command& command) {
     //: %1 is the command's usage, which stays as it is.
     QString out = QCoreApplication::translate("CommandHelp", "Usage: %1").arg(usageOf(command)) +
                   QStringLiteral("\n\n");
-    out += wrapped(command.summary.left(1).toUpper() + command.summary.mid(1) +
-                       QStringLiteral(". ") + command.description,
-                   0);
+    //: A command's help: %1 is its line in the list of commands, %2 what it does.
+    out += wrapped(
+        QCoreApplication::translate("CommandHelp", "%1. %2")
+            .arg(command.summary.left(1).toUpper() + command.summary.mid(1), command.description),
+        0);
     std::vector<CommandOption> options = command.options;
     options.push_back(commandHelpOption());
     out += QLatin1Char('\n') + QCoreApplication::translate("CommandHelp", "Options:") +

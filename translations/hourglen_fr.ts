@@ -59,9 +59,9 @@
     <message>
         <source>Usage: hourglen [--hidden]
        hourglen COMMAND [OPTIONS] [TITLE...]</source>
-        <extracomment>The usage of the program; what stands in capitals is a placeholder.</extracomment>
+        <extracomment>The usage of the program; the placeholders in capitals stay as they are, as in every command&apos;s usage.</extracomment>
         <translation>Usage : hourglen [--hidden]
-        hourglen COMMANDE [OPTIONS] [TITRE...]</translation>
+        hourglen COMMAND [OPTIONS] [TITLE...]</translation>
     </message>
     <message>
         <source>Commands:</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>&quot;hourglen COMMAND --help&quot; tells more of each command.</source>
-        <translation>« hourglen COMMANDE --help » en dit plus sur chaque commande.</translation>
+        <translation>« hourglen COMMAND --help » en dit plus sur chaque commande.</translation>
     </message>
     <message>
         <source>Exit status: %1</source>
@@ -88,6 +88,11 @@
         <source>Usage: %1</source>
         <extracomment>%1 is the command&apos;s usage, which stays as it is.</extracomment>
         <translation>Usage : %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A command&apos;s help: %1 is its line in the list of commands, %2 what it does.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
