@@ -5,25 +5,11 @@
 
 namespace hourglen {
 
-Text::Text() = default;
-
-Text::Text(Pattern pattern, std::vector<TextPart> parts)
-    : pattern_(pattern), parts_(std::move(parts)) {}
-
-Text::Text(Pattern pattern, std::int64_t count, std::vector<TextPart> parts)
-    : pattern_(pattern), count_(count), parts_(std::move(parts)) {}
-
 Text Text::asIs(std::string words) {
     Text text;
     text.asIs_ = std::move(words);
     return text;
 }
-
-Text::Text(const Text&) = default;
-Text::Text(Text&&) noexcept = default;
-Text& Text::operator=(const Text&) = default;
-Text& Text::operator=(Text&&) noexcept = default;
-Text::~Text() = default;
 
 std::string Text::english() const {
     if (isAsIs()) {
@@ -42,7 +28,7 @@ std::string Text::english() const {
             if (const auto* number = std::get_if<std::int64_t>(&value)) {
                 return std::to_string(*number);
             }
-            return std::get<Text>(value).english();
+            return std::get<std::shared_ptr<const Text>>(value)->english();
         },
         [this](bool) { return std::to_string(count_); });
 }

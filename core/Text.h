@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -29,7 +31,19 @@ constexpr Pattern countedWords(const char* group, const char* english) {
     return {group, english, true};
 }
 
-struct TextPart;
+class Text;
+
+// What fills one place of a pattern: a name shown as it is (a project's
+// title, a path), a number, or a text of its own.
+struct TextPart {
+    TextPart(std::string name) : value(std::move(name)) {}
+    TextPart(const char* name) : value(std::string(name)) {}
+    template <typename Number, std::enable_if_t<std::is_integral_v<Number>, int> = 0>
+    TextPart(Number number) : value(static_cast<std::int64_t>(number)) {}
+    TextPart(Text text);
+
+    std::variant<std::string, std::int64_t, std::shared_ptr<const Text>> value;
+};
 
 // Words for the user made here, where no translation system is at hand: a
 // pattern and what fills its places, kept apart until the words are shown.
@@ -37,19 +51,15 @@ struct TextPart;
 // text in the user's language.
 class Text {
 public:
-    Text();
-    explicit Text(Pattern pattern, std::vector<TextPart> parts = {});
-    Text(Pattern pattern, std::int64_t count, std::vector<TextPart> parts = {});
+    Text() = default;
+    explicit Text(Pattern pattern, std::vector<TextPart> parts = {})
+        : pattern_(pattern), parts_(std::move(parts)) {}
+    Text(Pattern pattern, std::int64_t count, std::vector<TextPart> parts = {})
+        : pattern_(pattern), count_(count), parts_(std::move(parts)) {}
     // Words shown as they stand: what the system itself said (in the user's
     // language where it has one), or words already made in the user's
     // language by the window's own layer.
     static Text asIs(std::string words);
-
-    Text(const Text&);
-    Text(Text&&) noexcept;
-    Text& operator=(const Text&);
-    Text& operator=(Text&&) noexcept;
-    ~Text();
 
     const Pattern& pattern() const { return pattern_; }
     bool isAsIs() const { return pattern_.english == nullptr; }
@@ -66,17 +76,7 @@ private:
     std::vector<TextPart> parts_;
 };
 
-// What fills one place of a pattern: a name shown as it is (a project's
-// title, a path), a number, or a text of its own.
-struct TextPart {
-    TextPart(std::string name) : value(std::move(name)) {}
-    TextPart(const char* name) : value(std::string(name)) {}
-    template <typename Number, std::enable_if_t<std::is_integral_v<Number>, int> = 0>
-    TextPart(Number number) : value(static_cast<std::int64_t>(number)) {}
-    TextPart(Text text) : value(std::move(text)) {}
-
-    std::variant<std::string, std::int64_t, Text> value;
-};
+inline TextPart::TextPart(Text text) : value(std::make_shared<const Text>(std::move(text))) {}
 
 // Fills a pattern in one pass: %1 to %9 (also written %L1, a number in the
 // reader's own digits) from `place`, %n (or %Ln) from `count`; the words put

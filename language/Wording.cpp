@@ -71,7 +71,7 @@ QString worded(const Text& text) {
                 return local ? utf8(QLocale().toString(static_cast<qlonglong>(*number)))
                              : std::to_string(*number);
             }
-            return utf8(worded(std::get<Text>(value)));
+            return utf8(worded(*std::get<std::shared_ptr<const Text>>(value)));
         },
         // The translation has put the count in already.
         [](bool local) { return std::string(local ? "%Ln" : "%n"); }));
