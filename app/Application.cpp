@@ -65,8 +65,9 @@ private:
 
 Application::Application(const QString& programDir)
     : projectsDir_(projectsFolderFor(programDir)), idle_(IdleInputFactory::create()),
-      window_(images_.picture(ImageList::greenBall), &TrayIcon::trayAvailable), tray_(images_),
-      ticker_([this] {
+      window_(images_.picture(ImageList::greenBall), images_.picture(ImageList::pausedMarker),
+              &TrayIcon::trayAvailable),
+      tray_(images_), ticker_([this] {
           if (!ending_) {
               tracker_.tick();
           }
@@ -112,6 +113,10 @@ Application::Application(const QString& programDir)
     bind(&window_, &MainWindow::stopRequested, [this] { tracker_.stopTiming(); });
     bind(&window_, &MainWindow::newProjectRequested, [this] { tracker_.newProject(); });
     bind(&window_, &MainWindow::deleteRequested, [this] { tracker_.deleteProject(); });
+    bind(&window_, &MainWindow::pauseRequested, [this] { tracker_.pauseOrResume(); });
+    bind(&window_, &MainWindow::countIdleRequested, [this] { tracker_.countIdleTime(); });
+    bind(&window_, &MainWindow::renameRequested, [this] { tracker_.renameProject(); });
+    bind(&window_, &MainWindow::renamed, [this](ProjectId id) { followRename(id); });
     bind(&window_, &MainWindow::settingsRequested, [this] { showSettings(); });
     bind(&window_, &MainWindow::aboutRequested, [this] { showAbout(); });
     bind(&window_, &MainWindow::recordsRequested, [this] { showRecords(); });
@@ -126,6 +131,15 @@ Application::Application(const QString& programDir)
     connect(&tray_, &TrayIcon::exitRequested, this, &Application::requestEnd);
     connect(&window_, &MainWindow::endRequested, this, &Application::requestEnd);
     bind(&tray_, &TrayIcon::middleClicked, [this] { tracker_.pauseOrResume(); });
+    bind(&tray_, &TrayIcon::pauseRequested, [this] { tracker_.pauseOrResume(); });
+    bind(&tray_, &TrayIcon::stopRequested, [this] {
+        tracker_.stopTiming();
+        // The Stop appended to the file that the open records may show.
+        if (recordsDialog_) {
+            recordsDialog_->reload();
+        }
+    });
+    tracker_.setTrash(&trash_);
     bind(&tray_, &TrayIcon::projectPicked, [this](ProjectId id) {
         tracker_.trayProjectPicked(id);
         // A Stop may have appended to the file that the open records show.
@@ -298,7 +312,8 @@ ReportWindow* Application::showReport() {
         const Project& project = catalogue.at(i);
         const bool ticked = selected.empty() ||
                             std::binary_search(selected.begin(), selected.end(), catalogue.idAt(i));
-        chosen.push_back({QString::fromStdString(project.title()), project.fileName(), ticked});
+        chosen.push_back({QString::fromStdString(project.title()), project.fileName(), ticked,
+                          catalogue.idAt(i)});
     }
     // Not modal: the report stays open beside the window while timing goes on.
     auto* report = new ReportWindow(
@@ -310,6 +325,8 @@ ReportWindow* Application::showReport() {
         },
         QLocale(), &window_);
     report->setAttribute(Qt::WA_DeleteOnClose);
+    reports_.removeAll(nullptr);
+    reports_ << report;
     report->show();
     return report;
 }
@@ -336,8 +353,30 @@ void Application::showRecords() {
             tracker_.recordsEdited(id, editor);
         }
     });
+    dialog.setOverlapCheck([this, id, &editor](Moment start, std::int64_t minutes,
+                                               std::optional<std::size_t> changed) {
+        return Presenter::overlapWarning(
+            tracker_.overlapsWith(id, start, minutes, editor, changed));
+    });
     recordsDialog_ = &dialog;
+    recordsProject_ = id;
     execModal(dialog);
+}
+
+void Application::followRename(ProjectId id) {
+    const Project* project = tracker_.catalogue().find(id);
+    if (project == nullptr) {
+        return;
+    }
+    const QString title = QString::fromStdString(project->title());
+    if (recordsDialog_ && recordsProject_ == id) {
+        recordsDialog_->projectRenamed(title, project->fileName());
+    }
+    for (const QPointer<ReportWindow>& report : reports_) {
+        if (report) {
+            report->projectRenamed(id, title, project->fileName());
+        }
+    }
 }
 
 void Application::openProjectsFolder() {

@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
+#include "platform/DesktopTrash.h"
 #include "platform/DisplayWatch.h"
 #include "platform/ExitSignals.h"
 #include "platform/IdleInput.h"
@@ -16,6 +17,7 @@
 #include "tracking/Tracker.h"
 #include "tray/TrayIcon.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -79,6 +81,8 @@ private:
     // modal dialog.
     void showRecords();
     void openProjectsFolder();
+    // The records and report windows follow a renamed project.
+    void followRename(ProjectId id);
     // Shows a modal dialog unless the program is ending.
     void execModal(QDialog& dialog);
 
@@ -87,6 +91,7 @@ private:
     UserSettingsStore store_;
     TimingSettings settings_;
     LocalFileSystem fileSystem_;
+    DesktopTrash trash_;
     SystemClock clock_;
     std::unique_ptr<IdleInput> idle_;
     ImageList images_;
@@ -97,6 +102,9 @@ private:
     QPointer<SettingsDialog> settingsDialog_;
     QPointer<AboutDialog> aboutDialog_;
     QPointer<RecordsDialog> recordsDialog_;
+    // The project the records dialog shows.
+    ProjectId recordsProject_;
+    QList<QPointer<ReportWindow>> reports_;
     bool loaded_ = false;
     bool ending_ = false;
     bool finished_ = false;

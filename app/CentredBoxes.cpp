@@ -54,12 +54,12 @@ int CentredBoxes::exec(QDialog& box) {
     return box.exec();
 }
 
-QString CentredBoxes::promptName(const QString& prompt) {
+QString CentredBoxes::promptName(const QString& prompt, const QString& current) {
     QInputDialog dialog(window_);
     dialog.setWindowTitle(programName);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(QString());
+    dialog.setTextValue(current);
     if (exec(dialog) != QDialog::Accepted) {
         return {};
     }
@@ -76,15 +76,19 @@ bool CentredBoxes::confirm(const QString& text) {
     QMessageBox box(QMessageBox::Question, programName, text, QMessageBox::Ok | QMessageBox::Cancel,
                     window_);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
+    // Both answers have a mnemonic for the keyboard; one Enter too many changes
+    // nothing.
+    box.button(QMessageBox::Ok)->setText(tr("&OK"));
+    box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
+    box.setDefaultButton(QMessageBox::Cancel);
     return exec(box) == QMessageBox::Ok;
 }
 
 bool CentredBoxes::askRetry(const QString& text) {
     QMessageBox box(QMessageBox::Warning, programName, text, QMessageBox::NoButton, window_);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* retry = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
-    box.addButton(tr("Give Up"), QMessageBox::RejectRole);
+    QPushButton* retry = box.addButton(tr("&Try Again"), QMessageBox::AcceptRole);
+    box.addButton(tr("&Give Up"), QMessageBox::RejectRole);
     box.setDefaultButton(retry);
     exec(box);
     return box.clickedButton() == retry;

@@ -17,10 +17,11 @@ class CentredBoxes : public QObject {
 public:
     explicit CentredBoxes(QWidget* window);
 
-    // The name typed, or empty when the prompt is cancelled.
-    QString promptName(const QString& prompt);
+    // The name typed, or empty when the prompt is cancelled; the field holds
+    // `current` to start with.
+    QString promptName(const QString& prompt, const QString& current);
     void warn(const QString& text);
-    // True for OK.
+    // True for OK. Cancel is the default button.
     bool confirm(const QString& text);
     // True when the user asks to try again.
     bool askRetry(const QString& text);

@@ -357,6 +357,22 @@ const std::vector<Command>& commands() {
          .runs = Runs::OnFiles,
          .leastTitles = 1,
          .mostTitles = 1},
+        {.name = Name::Rename,
+         .word = QStringLiteral("rename"),
+         .syntax = QStringLiteral("[--json] OLD NEW"),
+         .summary = QCoreApplication::translate("CommandLine", "Rename… the project OLD to NEW"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
+             "Renames a project, as Rename… does: its file takes the new title's name in the "
+             "same folder, in one step, with New Project's refusals in words (a title that "
+             "exists, a character a file name cannot hold, a name too long). A period being "
+             "timed goes on and is recorded in the renamed file."),
+         .options = {jsonOption()},
+         .examples = {QStringLiteral("hourglen rename \"Client work\" \"Client ACME\"")},
+         .runs = Runs::InProgramOrOnFiles,
+         .leastTitles = 2,
+         .mostTitles = 2,
+         .writes = true},
     };
     return table;
 }

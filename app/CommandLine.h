@@ -35,7 +35,20 @@ struct CommandOption {
 // --help, of each command's own --help, of the manual page and of the shell
 // completions.
 struct Command {
-    enum class Name { Status, Start, Stop, Pause, Resume, List, Total, Report, New, Add, Records };
+    enum class Name {
+        Status,
+        Start,
+        Stop,
+        Pause,
+        Resume,
+        List,
+        Total,
+        Report,
+        New,
+        Add,
+        Records,
+        Rename
+    };
 
     Name name = Name::Status;
     QString word = {};

@@ -392,6 +392,37 @@ CommandReply newProject(CommandContext& context, const CommandRequest& request) 
             {}};
 }
 
+// The running program's Rename…, or the file renamed where no program runs,
+// by the same rules.
+CommandReply renameProject(CommandContext& context, const CommandRequest& request) {
+    const QString& old = request.titles.at(0);
+    const QString& title = request.titles.at(1);
+    std::unique_ptr<Catalogue> read;
+    if (context.tracker == nullptr) {
+        // The folder as the program reads it. A file that cannot be read can
+        // still be renamed: its records play no part in its name.
+        read = std::make_unique<Catalogue>(*context.fileSystem, context.projectsDir);
+        read->load();
+    }
+    const Catalogue& catalogue = read ? *read : context.tracker->catalogue();
+    const std::optional<ProjectId> id = projectNamed(catalogue, old);
+    if (!id) {
+        return refused(noSuchProject(old));
+    }
+    const Status renamed = read ? read->rename(*id, title.toStdString())
+                                : context.tracker->renameProject(*id, title.toStdString());
+    if (!renamed.ok()) {
+        return refused(worded(renamed));
+    }
+    if (request.json) {
+        return {ExitCode::Done, json(QJsonObject{{"renamed", old}, {"title", title}}), {}};
+    }
+    return {
+        ExitCode::Done,
+        line(QCoreApplication::translate("Commands", "Project %1 renamed to %2").arg(old, title)),
+        {}};
+}
+
 // A project file found by its title: in the running program's catalogue, or
 // in the folder's listing.
 struct TitledFile {
@@ -646,6 +677,8 @@ CommandReply runCommand(const CommandLine& line, CommandContext& context) {
         return addRecord(context, request);
     case Command::Name::Records:
         return records(context, request);
+    case Command::Name::Rename:
+        return renameProject(context, request);
     case Command::Name::Start:
         return start(*tracker, request);
     case Command::Name::Stop:

@@ -4,12 +4,15 @@
 #include "app/CentredBoxes.h"
 #include "app/ProjectList.h"
 #include "language/Wording.h"
+#include "shell/KeyboardPaths.h"
+#include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
 #include "tracking/Presenter.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -25,6 +28,14 @@ namespace hourglen {
 namespace {
 
 const QString programName = QStringLiteral("Hourglen");
+// Made when shown, in the language installed by then.
+QString pauseCaption() {
+    return QCoreApplication::translate("hourglen::MainWindow", "&Pause");
+}
+
+QString resumeCaption() {
+    return QCoreApplication::translate("hourglen::MainWindow", "&Resume");
+}
 
 // A plain widget is announced as a filler; this one is the program's window.
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
@@ -37,7 +48,8 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 
 } // namespace
 
-MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable, QWidget* parent)
+MainWindow::MainWindow(const QIcon& activeMarker, const QIcon& pausedMarker,
+                       std::function<bool()> trayAvailable, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -48,28 +60,48 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     setWindowTitle(programName);
     boxes_ = new CentredBoxes(this);
 
-    // Created in tab order, so the focus chain needs no reordering.
-    closeButton_ = makeButton(objectNames::closeButton, tr("Close"));
-    setActiveButton_ = makeButton(objectNames::setActiveButton, tr("Set Active"));
-    stopButton_ = makeButton(objectNames::stopButton, tr("Stop Timing"));
-    newProjectButton_ = makeButton(objectNames::newProjectButton, tr("New Project"));
-    deleteButton_ = makeButton(objectNames::deleteButton, tr("Delete Project"));
+    projects_ = new ProjectList(this, activeMarker, pausedMarker);
+    connect(projects_, &ProjectList::clicked, this, &MainWindow::projectsClicked);
+    connect(projects_, &ProjectList::keyReleased, this, &MainWindow::selectionMoved);
+    connect(projects_, &ProjectList::selectionNarrowed, this, &MainWindow::selectionMoved);
+    connect(projects_, &ProjectList::recordsRequested, this, &MainWindow::recordsRequested);
+    connect(projects_, &ProjectList::renameRequested, this, &MainWindow::renameRequested);
+    connect(projects_, &ProjectList::deleteRequested, this, &MainWindow::deleteRequested);
+    connect(projects_, &ProjectList::reportRequested, this, &MainWindow::reportRequested);
+    connect(projects_, &ProjectList::openFolderRequested, this, &MainWindow::openFolderRequested);
+    connect(projects_, &ProjectList::pauseRequested, this, &MainWindow::pauseRequested);
+    connect(projects_, &ProjectList::stopRequested, this, &MainWindow::stopRequested);
+
+    setActiveButton_ = makeButton(objectNames::setActiveButton, tr("Set &Active"));
+    stopButton_ = makeButton(objectNames::stopButton, tr("S&top Timing"));
+    newProjectButton_ = makeButton(objectNames::newProjectButton, tr("&New Project"));
+    deleteButton_ = makeButton(objectNames::deleteButton, tr("&Delete Project"));
 
     activeClockCaption_ =
         makeLabel(objectNames::activeClockCaption, Presenter::activeClockCaption(false), false);
     activeClock_ = makeLabel(objectNames::activeClock, QStringLiteral("00:00:00"), true);
+    idleClockCaption_ = makeLabel(objectNames::idleClockCaption, tr("Time Idle:"), false);
+    idleClock_ = makeLabel(objectNames::idleClock, QStringLiteral("00:00:00"), true);
+
+    timingNote_ = makeLabel(objectNames::timingNote, QString(), false);
+    countIdleButton_ = makeButton(objectNames::countIdleButton, tr("Co&unt them"));
+    countIdleButton_->setToolTip(tr("The idle time is counted in the running period after all."));
+    countIdleButton_->hide();
+    pauseButton_ = makeButton(objectNames::pauseButton, pauseCaption());
+    pauseButton_->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText));
+
     totalCaption_ =
         makeLabel(objectNames::totalCaption, tr("Total time spent on selected projects:"), false);
     totalCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalFigure_ = makeLabel(objectNames::totalFigure, minutesText(0), true);
 
-    allRecordsOption_ = new QRadioButton(tr("Since start of records"), this);
+    allRecordsOption_ = new QRadioButton(tr("Since start of rec&ords"), this);
     allRecordsOption_->setObjectName(objectNames::allRecordsOption);
-    allRecordsOption_->setAccessibleName(allRecordsOption_->text());
+    allRecordsOption_->setAccessibleName(spokenCaption(allRecordsOption_->text()));
     allRecordsOption_->setChecked(true);
-    sinceDateOption_ = new QRadioButton(tr("Since the specified date:"), this);
+    sinceDateOption_ = new QRadioButton(tr("Since the spec&ified date:"), this);
     sinceDateOption_->setObjectName(objectNames::sinceDateOption);
-    sinceDateOption_->setAccessibleName(sinceDateOption_->text());
+    sinceDateOption_->setAccessibleName(spokenCaption(sinceDateOption_->text()));
     auto* options = new QButtonGroup(this);
     options->addButton(allRecordsOption_, static_cast<int>(SinceOption::AllRecords));
     options->addButton(sinceDateOption_, static_cast<int>(SinceOption::SinceDate));
@@ -81,20 +113,12 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
     //: The name a screen reader gives the totals' date.
     sinceDate_->setAccessibleName(tr("Date"));
     sinceDate_->setCalendarPopup(true);
+    keyboardPaths::typeWholeDates(sinceDate_);
     connect(sinceDate_, &QDateEdit::dateChanged, this, &MainWindow::sinceDateChanged);
 
-    projects_ = new ProjectList(this, marker);
-    connect(projects_, &ProjectList::clicked, this, &MainWindow::projectsClicked);
-    connect(projects_, &ProjectList::keyReleased, this, &MainWindow::selectionMoved);
-    connect(projects_, &ProjectList::selectionNarrowed, this, &MainWindow::selectionMoved);
-    connect(projects_, &ProjectList::recordsRequested, this, &MainWindow::recordsRequested);
-    connect(projects_, &ProjectList::reportRequested, this, &MainWindow::reportRequested);
-    connect(projects_, &ProjectList::openFolderRequested, this, &MainWindow::openFolderRequested);
-
-    aboutButton_ = makeButton(objectNames::aboutButton, tr("About"));
-    idleClockCaption_ = makeLabel(objectNames::idleClockCaption, tr("Time Idle:"), false);
-    idleClock_ = makeLabel(objectNames::idleClock, QStringLiteral("00:00:00"), true);
-    settingsButton_ = makeButton(objectNames::settingsButton, tr("Settings"));
+    aboutButton_ = makeButton(objectNames::aboutButton, tr("A&bout"));
+    settingsButton_ = makeButton(objectNames::settingsButton, tr("S&ettings"));
+    closeButton_ = makeButton(objectNames::closeButton, tr("&Close"));
 
     // A screen reader announces each value with its caption.
     activeClockCaption_->setBuddy(activeClock_);
@@ -103,17 +127,36 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
 
     layOut();
 
+    // The keyboard goes through the controls in the order they stand on
+    // screen, top to bottom and left to right.
+    const QList<QWidget*> onScreen{
+        projects_->searchField(), projects_->view(), setActiveButton_, stopButton_,
+        newProjectButton_,        deleteButton_,     countIdleButton_, pauseButton_,
+        allRecordsOption_,        sinceDateOption_,  sinceDate_,       aboutButton_,
+        settingsButton_,          closeButton_};
+    for (qsizetype i = 1; i < onScreen.size(); ++i) {
+        setTabOrder(onScreen[i - 1], onScreen[i]);
+    }
+
     setActiveButton_->setEnabled(false);
     stopButton_->setEnabled(false);
     deleteButton_->setEnabled(false);
+    pauseButton_->setEnabled(false);
 
     connect(setActiveButton_, &QPushButton::clicked, this, &MainWindow::setActiveRequested);
     connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopRequested);
     connect(newProjectButton_, &QPushButton::clicked, this, &MainWindow::newProjectRequested);
     connect(deleteButton_, &QPushButton::clicked, this, &MainWindow::deleteRequested);
+    connect(pauseButton_, &QPushButton::clicked, this, &MainWindow::pauseRequested);
+    connect(countIdleButton_, &QPushButton::clicked, this, &MainWindow::countIdleRequested);
     connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::settingsRequested);
     connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
     connect(closeButton_, &QPushButton::clicked, this, &MainWindow::putAway);
+
+    auto* newProject = new QAction(this);
+    newProject->setShortcut(QKeySequence::New);
+    connect(newProject, &QAction::triggered, this, &MainWindow::newProjectRequested);
+    addAction(newProject);
 
     closeButton_->setFocus(Qt::OtherFocusReason);
 }
@@ -121,7 +164,7 @@ MainWindow::MainWindow(const QIcon& marker, std::function<bool()> trayAvailable,
 QPushButton* MainWindow::makeButton(const char* name, const QString& caption) {
     // No button answers Enter or Escape on its own.
     auto* button = PlainButton::create(caption, name, this);
-    button->setAccessibleName(caption);
+    button->setAccessibleName(spokenCaption(caption));
     return button;
 }
 
@@ -186,6 +229,10 @@ void MainWindow::removeProject(ProjectId id) {
     projects_->removeProject(id);
 }
 
+void MainWindow::projectRenamed(ProjectId id) {
+    emit renamed(id);
+}
+
 std::optional<ProjectId> MainWindow::currentProject() const {
     return projects_->currentProject();
 }
@@ -199,7 +246,7 @@ void MainWindow::selectProject(ProjectId id) {
 }
 
 void MainWindow::showTiming(const TimingShown& timing) {
-    projects_->markProject(timing.active);
+    projects_->markProject(timing.active, timing.paused);
     // The layout gives each label the room its new text needs.
     activeClockCaption_->setText(timing.caption);
     timingShown_ = timing.active.has_value();
@@ -211,6 +258,13 @@ void MainWindow::showTiming(const TimingShown& timing) {
     const QString state = timing.paused ? tr("paused") : QString();
     activeClock_->setAccessibleDescription(state);
     activeClock_->setToolTip(state);
+    timingNote_->setText(timing.paused ? timing.pauseNote : timing.idleNote);
+    countIdleButton_->setVisible(!timing.paused && !timing.idleNote.isEmpty());
+    paused_ = timing.paused;
+    const QString caption = timing.paused ? resumeCaption() : pauseCaption();
+    pauseButton_->setText(caption);
+    pauseButton_->setAccessibleName(spokenCaption(caption));
+    projects_->showCommands(commands_, paused_);
 }
 
 void MainWindow::showTotal(const QString& text) {
@@ -218,9 +272,12 @@ void MainWindow::showTotal(const QString& text) {
 }
 
 void MainWindow::showCommands(const CommandsShown& commands) {
+    commands_ = commands;
     setActiveButton_->setEnabled(commands.setActive);
     stopButton_->setEnabled(commands.stop);
     deleteButton_->setEnabled(commands.deleteProject);
+    pauseButton_->setEnabled(commands.pause);
+    projects_->showCommands(commands, paused_);
 }
 
 void MainWindow::setDateSeparator(const QString& separator) {
@@ -248,7 +305,11 @@ void MainWindow::enableSinceDate(bool enabled) {
 }
 
 QString MainWindow::promptProjectName(const QString& prompt) {
-    return boxes_->promptName(prompt);
+    return boxes_->promptName(prompt, QString());
+}
+
+QString MainWindow::promptNewName(const QString& prompt, const QString& current) {
+    return boxes_->promptName(prompt, current);
 }
 
 void MainWindow::warn(const QString& text) {

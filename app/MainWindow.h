@@ -28,9 +28,11 @@ class ProjectList;
 class MainWindow : public QWidget, public MainView {
     Q_OBJECT
 public:
-    // `marker` is the picture on the active project's row. `trayAvailable`
-    // tells whether the desktop offers a notification area right now.
-    MainWindow(const QIcon& marker, std::function<bool()> trayAvailable, QWidget* parent = nullptr);
+    // `activeMarker` and `pausedMarker` are the pictures on the timed
+    // project's row. `trayAvailable` tells whether the desktop offers a
+    // notification area right now.
+    MainWindow(const QIcon& activeMarker, const QIcon& pausedMarker,
+               std::function<bool()> trayAvailable, QWidget* parent = nullptr);
 
     // Shows the window, restores it when minimized and brings it to the front.
     void open();
@@ -47,6 +49,7 @@ public:
     void addProjects(const std::vector<ProjectRow>& rows) override;
     void updateProject(const ProjectRow& row) override;
     void removeProject(ProjectId id) override;
+    void projectRenamed(ProjectId id) override;
     std::optional<ProjectId> currentProject() const override;
     std::vector<ProjectId> selectedProjects() const override;
     void selectProject(ProjectId id) override;
@@ -61,6 +64,7 @@ public:
     void enableSinceDate(bool enabled) override;
 
     QString promptProjectName(const QString& prompt) override;
+    QString promptNewName(const QString& prompt, const QString& current) override;
     void warn(const QString& text) override;
     bool confirm(const QString& text) override;
     bool askRetry(const QString& text) override;
@@ -70,6 +74,13 @@ signals:
     void stopRequested();
     void newProjectRequested();
     void deleteRequested();
+    // Pause or Resume: its button, Ctrl+P or the list's menu.
+    void pauseRequested();
+    // "Count them": the idle time left out is counted after all.
+    void countIdleRequested();
+    // F2 or the list's menu.
+    void renameRequested();
+    void renamed(ProjectId id);
     void settingsRequested();
     void aboutRequested();
     // A click on the list's rows.
@@ -98,6 +109,8 @@ private:
 
     std::function<bool()> trayAvailable_;
     bool closeAllowed_ = false;
+    CommandsShown commands_;
+    bool paused_ = false;
     // A project is timed: the active clock stands after the longer caption.
     bool timingShown_ = false;
     // The width of the widest caption the active clock's line shows.
@@ -110,6 +123,10 @@ private:
     QPushButton* stopButton_;
     QPushButton* newProjectButton_;
     QPushButton* deleteButton_;
+    // The timing's state in words beside the clocks, with its commands.
+    QLabel* timingNote_;
+    QPushButton* countIdleButton_;
+    QPushButton* pauseButton_;
     QLabel* activeClockCaption_;
     QLabel* activeClock_;
     QLabel* idleClockCaption_;

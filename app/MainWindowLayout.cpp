@@ -60,6 +60,10 @@ constexpr int activeClockLeftTiming = 192;
 constexpr QSize allRecordsOption{153, 17};
 constexpr QSize sinceDateOption{145, 17};
 constexpr QSize sinceDate{121, 21};
+// The timing's note keeps room for three lines, so that a note of any
+// length, beside Count them, changes neither the window's width nor its
+// height.
+constexpr int noteLines = 3;
 } // namespace measure
 
 // A value label keeps the width of its widest value, so that a running clock
@@ -97,7 +101,8 @@ QHBoxLayout* row(QLayout* parent) {
 } // namespace
 
 // The window as rows of a layout: the list, the project commands, the clocks,
-// the total with its options and the window's own commands.
+// the timing's note with Pause, the total with its options and the window's
+// own commands.
 void MainWindow::layOut() {
     QTreeView* list = projects_->view();
     DesignSize::keep(list, measure::list);
@@ -105,11 +110,20 @@ void MainWindow::layOut() {
     list->setFixedHeight(FontScale(list->font()).pixels(measure::list.height()));
     projects_->setLeastSizes(measure::list.width(), measure::columns);
     const QList<QPushButton*> projectCommands{setActiveButton_, stopButton_, newProjectButton_,
-                                              deleteButton_};
+                                              deleteButton_, pauseButton_};
     for (QPushButton* button : projectCommands) {
         DesignSize::keep(button, measure::projectCommand);
     }
     DesignSize::equalWidths(projectCommands, measure::projectCommand.width());
+    DesignSize::keep(countIdleButton_, {0, measure::projectCommand.height()});
+    // The note takes what the row leaves and wraps within it.
+    timingNote_->setWordWrap(true);
+    timingNote_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    timingNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    timingNote_->setFixedHeight(std::max(
+        measure::projectCommand.height(),
+        timingNote_->fontMetrics().lineSpacing() * measure::noteLines +
+            timingNote_->contentsMargins().top() + timingNote_->contentsMargins().bottom()));
     const QList<QPushButton*> shellCommands{aboutButton_, settingsButton_, closeButton_};
     for (QPushButton* button : shellCommands) {
         DesignSize::keep(button, measure::shellCommand);
@@ -142,7 +156,7 @@ void MainWindow::layOut() {
     window->addSpacing(measure::rowGap);
     QHBoxLayout* commands = row(window);
     commands->setSpacing(measure::rowGap);
-    for (QPushButton* button : projectCommands) {
+    for (QPushButton* button : projectCommands.first(4)) {
         commands->addWidget(button);
     }
 
@@ -165,6 +179,14 @@ void MainWindow::layOut() {
     clocks->setColumnStretch(5, 1);
     window->addLayout(clocks);
     placeActiveClock();
+
+    // Pause stands under Delete Project, the note under the clocks.
+    window->addSpacing(measure::rowGap);
+    QHBoxLayout* note = row(window);
+    note->setSpacing(measure::rowGap);
+    note->addWidget(timingNote_, 1);
+    note->addWidget(countIdleButton_, 0, Qt::AlignVCenter);
+    note->addWidget(pauseButton_, 0, Qt::AlignVCenter);
 
     window->addSpacing(measure::rowGap);
     QHBoxLayout* total = row(window);

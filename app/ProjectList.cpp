@@ -37,11 +37,12 @@ QStringList ProjectList::columnTitles() {
     return {tr("Project"), tr("Time Spent"), tr("Date Started"), tr("Last Active")};
 }
 
-ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window) {
+ProjectList::ProjectList(QWidget* window, const QIcon& activeMarker, const QIcon& pausedMarker)
+    : QObject(window) {
     view_ = new QTreeView(window);
     view_->setObjectName(objectNames::projectList);
     view_->setAccessibleName(tr("Projects"));
-    projects_ = new ProjectListModel(marker, columnTitles(), view_);
+    projects_ = new ProjectListModel(activeMarker, pausedMarker, columnTitles(), view_);
     order_ = new ProjectListOrder(projects_, view_);
     view_->setModel(order_);
     view_->setRootIsDecorated(false);
@@ -71,10 +72,37 @@ ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window)
 
     menu_ = new QMenu(window);
     menu_->setObjectName(objectNames::projectMenu);
-    rowActions_ << menu_->addAction(tr("Records…"), this, &ProjectList::recordsRequested);
+    QAction* records = menu_->addAction(tr("&Records…"), this, &ProjectList::recordsRequested);
+    // Enter on a row; the list takes the key itself.
+    records->setShortcut(QKeySequence(Qt::Key_Return));
+    records->setShortcutContext(Qt::WidgetShortcut);
+    rename_ = menu_->addAction(tr("Re&name…"), this, &ProjectList::renameRequested);
+    rename_->setShortcut(QKeySequence(Qt::Key_F2));
+    // F2 renames the row the commands act on from anywhere in the window.
+    rename_->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(rename_);
+    rowActions_ << records;
     // Needs no row: with none selected it reports every project.
-    menu_->addAction(tr("Report…"), this, &ProjectList::reportRequested);
-    menu_->addAction(tr("Open Project Folder"), this, &ProjectList::openFolderRequested);
+    menu_->addAction(tr("Re&port…"), this, &ProjectList::reportRequested);
+    menu_->addAction(tr("Open Project &Folder"), this, &ProjectList::openFolderRequested);
+    // The menu leaves F2 as it found it.
+    connect(menu_, &QMenu::aboutToHide, this, [this] { rename_->setEnabled(renameAllowed_); });
+    menu_->addSeparator();
+    pause_ = menu_->addAction(tr("P&ause"), this, &ProjectList::pauseRequested);
+    pause_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    pause_->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(pause_);
+    stop_ = menu_->addAction(tr("&Stop Timing"), this, &ProjectList::stopRequested);
+    for (QAction* action : {rename_, pause_, stop_}) {
+        action->setEnabled(false);
+    }
+    // Delete on a row, and not in the search field, where it deletes text.
+    delete_ = new QAction(tr("Delete Project"), view_);
+    delete_->setShortcut(QKeySequence::Delete);
+    delete_->setShortcutContext(Qt::WidgetShortcut);
+    delete_->setEnabled(false);
+    view_->addAction(delete_);
+    connect(delete_, &QAction::triggered, this, &ProjectList::deleteRequested);
 
     searchBar_ = new QWidget(window);
     auto* bar = new QHBoxLayout(searchBar_);
@@ -106,6 +134,10 @@ ProjectList::ProjectList(QWidget* window, const QIcon& marker) : QObject(window)
 }
 
 ProjectList::~ProjectList() = default;
+
+QWidget* ProjectList::searchField() const {
+    return searchField_;
+}
 
 QModelIndex ProjectList::shownIndexOf(ProjectId id) const {
     const int row = projects_->rowOf(id);
@@ -197,24 +229,36 @@ void ProjectList::selectProject(ProjectId id) {
     view_->scrollTo(target);
 }
 
-void ProjectList::markProject(std::optional<ProjectId> id) {
-    if (id == marked_) {
+void ProjectList::markProject(std::optional<ProjectId> id, bool paused) {
+    if (id == marked_ && paused == markedPaused_) {
         return;
     }
     if (marked_) {
         if (const int row = projects_->rowOf(*marked_); row >= 0) {
-            projects_->setMarker(row, false);
+            projects_->setMarker(row, ProjectListModel::Marker::None);
         }
     }
     marked_ = id;
+    markedPaused_ = paused;
     if (marked_) {
         if (const int row = projects_->rowOf(*marked_); row >= 0) {
-            projects_->setMarker(row, true);
+            projects_->setMarker(row, paused ? ProjectListModel::Marker::Paused
+                                             : ProjectListModel::Marker::Active);
         }
     }
     // The marker is on screen before whatever comes next, which may write a
     // project file.
     view_->viewport()->update();
+}
+
+void ProjectList::showCommands(const CommandsShown& commands, bool paused) {
+    renameAllowed_ = commands.rename;
+    rename_->setEnabled(renameAllowed_);
+    delete_->setEnabled(commands.deleteProject);
+    pause_->setEnabled(commands.pause);
+    pause_->setText(paused ? tr("Res&ume") : tr("P&ause"));
+    // Stop Timing stops the timed project, whichever row is selected.
+    stop_->setEnabled(commands.pause);
 }
 
 void ProjectList::sortByColumn(int column) {
@@ -282,11 +326,12 @@ void ProjectList::describe() {
     if (!order_->searched().isEmpty()) {
         //: The list's order (%1) and how many projects the search shows (%2).
         description = tr("%1; %2").arg(
-            order, countedTranslation(
-                       "hourglen::ProjectList",
-                       QT_TRANSLATE_N_NOOP("hourglen::ProjectList", "%1 of %n projects shown"),
-                       projects_->rowCount())
-                       .arg(order_->rowCount()));
+            order,
+            countedText("hourglen::ProjectList",
+                        QT_TRANSLATE_NOOP("hourglen::ProjectList", "%1 of 1 project shown"),
+                        QT_TRANSLATE_N_NOOP("hourglen::ProjectList", "%1 of %n projects shown"),
+                        projects_->rowCount())
+                .arg(order_->rowCount()));
     }
     view_->header()->setAccessibleDescription(order);
     if (description != view_->accessibleDescription()) {
@@ -365,6 +410,7 @@ void ProjectList::showMenu(QContextMenuEvent* event) {
     for (QAction* action : rowActions_) {
         action->setEnabled(onRow);
     }
+    rename_->setEnabled(onRow && renameAllowed_);
     menu_->popup(at);
 }
 

@@ -35,8 +35,9 @@ class ProjectList : public QObject {
     Q_OBJECT
 public:
     // The list and the search field are children of `window`, which lays
-    // them out.
-    ProjectList(QWidget* window, const QIcon& marker);
+    // them out. The markers show on the timed project's row, running and
+    // paused.
+    ProjectList(QWidget* window, const QIcon& activeMarker, const QIcon& pausedMarker);
     ~ProjectList() override;
     // The least width of the list and of each of its columns.
     void setLeastSizes(int width, const std::array<int, 4>& columns);
@@ -45,6 +46,7 @@ public:
     // The search field with its caption and the count of projects shown;
     // hidden until the user searches.
     QWidget* searchBar() const { return searchBar_; }
+    QWidget* searchField() const;
 
     void addProjects(const std::vector<ProjectRow>& rows);
     void updateProject(const ProjectRow& row);
@@ -53,8 +55,11 @@ public:
     std::vector<ProjectId> selectedProjects() const;
     // A project the search hides is shown again first: the search goes.
     void selectProject(ProjectId id);
-    // The active project's row carries the marker.
-    void markProject(std::optional<ProjectId> id);
+    // The active project's row carries the marker, of the paused shape while
+    // the timing is paused.
+    void markProject(std::optional<ProjectId> id, bool paused);
+    // What the menu's timing entries and the keys on a row may do now.
+    void showCommands(const CommandsShown& commands, bool paused);
 
     // A click on a column's header, or its key: sorts by the column, then
     // the other way, then back to the catalogue's order.
@@ -70,8 +75,12 @@ signals:
     // The search took rows out of the selection.
     void selectionNarrowed();
     void recordsRequested();
+    void renameRequested();
+    void deleteRequested();
     void reportRequested();
     void openFolderRequested();
+    void pauseRequested();
+    void stopRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,7 +106,13 @@ private:
     QMenu* menu_;
     // The menu entries that need a selected row.
     QList<QAction*> rowActions_;
+    QAction* rename_ = nullptr;
+    QAction* delete_ = nullptr;
+    QAction* pause_ = nullptr;
+    QAction* stop_ = nullptr;
+    bool renameAllowed_ = false;
     std::optional<ProjectId> marked_;
+    bool markedPaused_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     std::unique_ptr<ListColumns> columns_;

@@ -32,8 +32,10 @@ QByteArrayView ProjectListModel::Row::view(int column) const {
     return {texts.get() + begin(column), ends[column] - begin(column)};
 }
 
-ProjectListModel::ProjectListModel(const QIcon& marker, const QStringList& headers, QObject* parent)
-    : QAbstractTableModel(parent), marker_(marker), headers_(headers) {}
+ProjectListModel::ProjectListModel(const QIcon& activeMarker, const QIcon& pausedMarker,
+                                   const QStringList& headers, QObject* parent)
+    : QAbstractTableModel(parent), activeMarker_(activeMarker), pausedMarker_(pausedMarker),
+      headers_(headers) {}
 
 int ProjectListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -55,7 +57,34 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
         // A title too long for its column shows whole here.
         return index.column() == 0 ? QVariant(text(index.row(), 0)) : QVariant();
     case Qt::DecorationRole:
-        return index.column() == 0 && hasMarker(index.row()) ? QVariant(marker_) : QVariant();
+        if (index.column() != 0) {
+            return {};
+        }
+        switch (marker(index.row())) {
+        case Marker::Active:
+            return activeMarker_;
+        case Marker::Paused:
+            return pausedMarker_;
+        case Marker::None:
+            break;
+        }
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        // The marker in words.
+        if (index.column() != 0) {
+            return {};
+        }
+        switch (marker(index.row())) {
+        case Marker::Active:
+            //: What a screen reader says of the timed project's row.
+            return tr("active");
+        case Marker::Paused:
+            //: What a screen reader says of the timed project's row while its timing is paused.
+            return tr("paused");
+        case Marker::None:
+            break;
+        }
+        return {};
     default:
         return {};
     }
@@ -82,7 +111,12 @@ bool ProjectListModel::removeRows(int row, int count, const QModelIndex& parent)
     }
     beginRemoveRows(parent, row, row + count - 1);
     rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
-    markers_.erase(markers_.begin() + row, markers_.begin() + row + count);
+    if (markedRow_ >= row + count) {
+        markedRow_ -= count;
+    } else if (markedRow_ >= row) {
+        markedRow_ = -1;
+        marker_ = Marker::None;
+    }
     ids_.erase(ids_.begin() + row, ids_.begin() + row + count);
     keys_.erase(keys_.begin() + row, keys_.begin() + row + count);
     endRemoveRows();
@@ -107,7 +141,6 @@ void ProjectListModel::appendRows(const std::vector<ProjectRow>& rows) {
         }
         packedRow.texts = packed({utf8[0], utf8[1], utf8[2], utf8[3]});
         rows_.push_back(std::move(packedRow));
-        markers_.push_back(false);
         ids_.push_back(row.id);
         keys_.push_back({row.minutes, row.started, row.lastActiveAt});
     }
@@ -159,18 +192,24 @@ void ProjectListModel::setText(int row, int column, const QString& text) {
     }
 }
 
-bool ProjectListModel::hasMarker(int row) const {
-    return markers_[static_cast<std::size_t>(row)];
+ProjectListModel::Marker ProjectListModel::marker(int row) const {
+    return row == markedRow_ ? marker_ : Marker::None;
 }
 
-void ProjectListModel::setMarker(int row, bool on) {
-    const auto marker = markers_.begin() + row;
-    if (*marker == on) {
+void ProjectListModel::setMarker(int row, Marker marker) {
+    if (marker == Marker::None && row != markedRow_) {
         return;
     }
-    *marker = on;
+    if (marker != Marker::None && markedRow_ >= 0 && markedRow_ != row) {
+        setMarker(markedRow_, Marker::None);
+    }
+    if (this->marker(row) == marker) {
+        return;
+    }
+    markedRow_ = marker == Marker::None ? -1 : row;
+    marker_ = marker;
     const QModelIndex cell = index(row, 0);
-    emit dataChanged(cell, cell, {Qt::DecorationRole});
+    emit dataChanged(cell, cell, {Qt::DecorationRole, Qt::AccessibleDescriptionRole});
 }
 
 } // namespace hourglen

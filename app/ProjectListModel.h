@@ -22,16 +22,19 @@ namespace hourglen {
 
 // The rows of the main window's project list, in the catalogue's order: a
 // title, the time spent and the two dates, and a marker on the active
-// project's title. Each row knows its project's identity and the values its
-// columns sort by. A catalogue can hold tens of thousands of projects, so a
-// row keeps its four texts in one small block; the title's tool tip and the
-// marker's picture are made when the view asks for them.
+// project's title, of another shape while it is paused, which a screen
+// reader hears as the title cell's description. Each row knows its project's identity and the
+// values its columns sort by. A catalogue can hold tens of thousands of projects, so a row keeps
+// its four texts in one small block; the title's tool tip and the marker's picture are made when
+// the view asks for them.
 class ProjectListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int columns = 4;
+    enum class Marker : unsigned char { None, Active, Paused };
 
-    ProjectListModel(const QIcon& marker, const QStringList& headers, QObject* parent = nullptr);
+    ProjectListModel(const QIcon& activeMarker, const QIcon& pausedMarker,
+                     const QStringList& headers, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -50,8 +53,8 @@ public:
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
-    bool hasMarker(int row) const;
-    void setMarker(int row, bool on);
+    Marker marker(int row) const;
+    void setMarker(int row, Marker marker);
 
     // What the columns sort by.
     std::int32_t minutes(int row) const { return keys_[static_cast<std::size_t>(row)].minutes; }
@@ -71,13 +74,15 @@ private:
         QByteArrayView view(int column) const;
     };
 
-    QIcon marker_;
+    QIcon activeMarker_;
+    QIcon pausedMarker_;
     QStringList headers_;
     // A deque grows without moving its rows: a vector's copies would leave
     // free memory behind that the heap rarely gives back.
     std::deque<Row> rows_;
-    // Each row's marker, beside the rows: a flag in each would take a word.
-    std::vector<bool> markers_;
+    // At most one row carries a marker: the timed project's.
+    int markedRow_ = -1;
+    Marker marker_ = Marker::None;
     std::deque<ProjectId> ids_;
     struct Keys {
         std::int32_t minutes = 0;

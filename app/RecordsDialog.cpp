@@ -3,8 +3,9 @@
 
 #include "core/Rounding.h"
 #include "language/Wording.h"
+#include "shell/KeyboardPaths.h"
+#include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
-#include "shell/PlainButton.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -74,13 +75,19 @@ Moment toMoment(const QDateTime& dateTime) {
 }
 
 // Asks for a record's start and its length, given as minutes or as an end;
-// each of the two follows the other.
+// each of the two follows the other. Dates read as in the list, day first
+// with the regional separators, with the whole year and the seconds that a
+// record keeps.
 class RecordEntry : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(RecordEntry)
 
 public:
-    RecordEntry(const QString& caption, Moment start, std::int32_t minutes, QWidget* parent)
+    RecordEntry(const QString& caption, Moment start, std::int64_t minutes,
+                const Separators& separators, QWidget* parent)
         : QDialog(parent), minutes_(minutes) {
+        format_ = QStringLiteral("dd%1MM%1yyyy HH%2mm%2ss")
+                      .arg(QString::fromStdString(separators.date),
+                           QString::fromStdString(separators.time));
         setObjectName(QStringLiteral("recordEntry"));
         setWindowTitle(caption);
         //: The name a screen reader gives the record's start.
@@ -104,7 +111,8 @@ public:
         layout->addWidget(buttons);
 
         start_->setDateTime(toDateTime(start));
-        minutesBox_->setValue(minutes);
+        minutesBox_->setValue(static_cast<int>(
+            std::clamp<std::int64_t>(minutes, minutesBox_->minimum(), minutesBox_->maximum())));
         showEnd();
         connect(start_, &QDateTimeEdit::dateTimeChanged, this, [this] { showEnd(); });
         connect(minutesBox_, &QSpinBox::valueChanged, this, [this](int value) {
@@ -129,8 +137,9 @@ private:
         edit->setObjectName(QString::fromLatin1(name));
         edit->setAccessibleName(accessibleName);
         edit->setTimeSpec(Qt::UTC);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        edit->setDisplayFormat(format_);
         edit->setCalendarPopup(true);
+        keyboardPaths::typeWholeDates(edit);
         // The years a project file holds.
         edit->setDateTimeRange(
             QDateTime(QDate(RecordEditor::firstYear, 1, 1), QTime(0, 0), Qt::UTC),
@@ -147,6 +156,7 @@ private:
     QSpinBox* minutesBox_;
     QDateTimeEdit* end_;
     std::int64_t minutes_;
+    QString format_;
 };
 
 } // namespace
@@ -265,16 +275,27 @@ RecordsDialog::RecordsDialog(RecordEditor& editor, const QString& title, Separat
                            table_->fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) +
                                table_->fontMetrics().averageCharWidth() * 3);
     table_->installEventFilter(this);
+    keyboardPaths::letTabLeave(table_);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setTextFormat(Qt::PlainText);
 
-    add_ = PlainButton::create(tr("Add…"), QStringLiteral("add"), this);
-    change_ = PlainButton::create(tr("Change…"), QStringLiteral("change"), this);
-    delete_ = PlainButton::create(tr("Delete"), QStringLiteral("delete"), this);
-    undo_ = PlainButton::create(tr("Undo"), QStringLiteral("undo"), this);
-    QPushButton* close = PlainButton::create(tr("Close"), QStringLiteral("close"), this);
+    // Enter presses the button that has the focus, elsewhere Close.
+    const auto button = [this](const QString& caption, const char* name) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAccessibleName(spokenCaption(caption));
+        return made;
+    };
+    add_ = button(tr("&Add…"), "add");
+    change_ = button(tr("&Change…"), "change");
+    delete_ = button(tr("&Delete"), "delete");
+    undo_ = button(tr("&Undo"), "undo");
+    QPushButton* close = button(tr("C&lose"), "close");
+    close->setDefault(true);
+    // Escape closes the dialog as any dialog; Ctrl+W too.
+    keyboardPaths::closeByKeys(this);
     connect(add_, &QPushButton::clicked, this, &RecordsDialog::addRecord);
     connect(change_, &QPushButton::clicked, this, &RecordsDialog::changeSelected);
     connect(delete_, &QPushButton::clicked, this, &RecordsDialog::deleteSelected);
@@ -379,6 +400,30 @@ void RecordsDialog::changed(const Status& status) {
     }
 }
 
+void RecordsDialog::projectRenamed(const QString& title, const std::string& fileName) {
+    setWindowTitle(tr("Records of %1").arg(title));
+    editor_.followRename(fileName);
+}
+
+bool RecordsDialog::keepDespiteOverlaps(Moment start, std::int64_t minutes,
+                                        std::optional<std::size_t> changed) {
+    const QString overlaps = overlapCheck_ ? overlapCheck_(start, minutes, changed) : QString();
+    if (overlaps.isEmpty()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, programName,
+                    //: %1 tells which records the new one shares time with.
+                    tr("%1\n\nKeep the record as it is?").arg(overlaps), QMessageBox::NoButton,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* keep = box.addButton(tr("&Keep It"), QMessageBox::AcceptRole);
+    QPushButton* change = box.addButton(tr("C&hange It"), QMessageBox::RejectRole);
+    // Enter alone counts no time twice.
+    box.setDefaultButton(change);
+    box.exec();
+    return box.clickedButton() == keep;
+}
+
 void RecordsDialog::reload() {
     const Status read = editor_.open(editor_.fileName());
     model_->reload();
@@ -396,11 +441,18 @@ void RecordsDialog::addRecord() {
     const QTime time = now.time();
     const Moment start = Moment::fromCivil(
         {now.date().year(), now.date().month(), now.date().day(), time.hour(), time.minute(), 0});
-    RecordEntry entry(tr("Add Record"), start, 0, this);
-    if (entry.exec() != QDialog::Accepted) {
-        return;
-    }
-    changed(editor_.addRecord(entry.start(), entry.minutes()));
+    Moment at = start;
+    std::int64_t minutes = 0;
+    // "Change it" takes the user back to the entry as it was typed.
+    do {
+        RecordEntry entry(tr("Add Record"), at, minutes, separators_, this);
+        if (entry.exec() != QDialog::Accepted) {
+            return;
+        }
+        at = entry.start();
+        minutes = entry.minutes();
+    } while (!keepDespiteOverlaps(at, minutes, std::nullopt));
+    changed(editor_.addRecord(at, minutes));
 }
 
 void RecordsDialog::changeSelected() {
@@ -418,18 +470,33 @@ void RecordsDialog::changeSelected() {
                               "#yyyy-mm-dd hh:mm:ss#,minutes:")
                                .arg(editor_.line(line).number));
         input.setTextValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        if (input.exec() != QDialog::Accepted) {
-            return;
-        }
+        Record mended;
+        do {
+            if (input.exec() != QDialog::Accepted) {
+                return;
+            }
+            // A text that reads as no record is refused by the editor itself.
+            const std::string typed = input.textValue().toStdString();
+            RecordReader reader(typed);
+            if (!reader.next(mended)) {
+                break;
+            }
+        } while (!keepDespiteOverlaps(mended.moment(), mended.minutes, line));
         changed(editor_.mendLine(line, input.textValue().toStdString()));
         return;
     }
     const Record record = editor_.line(line).record;
-    RecordEntry entry(tr("Change Record"), record.moment(), record.minutes, this);
-    if (entry.exec() != QDialog::Accepted) {
-        return;
-    }
-    changed(editor_.changeRecord(line, entry.start(), entry.minutes()));
+    Moment at = record.moment();
+    std::int64_t minutes = record.minutes;
+    do {
+        RecordEntry entry(tr("Change Record"), at, minutes, separators_, this);
+        if (entry.exec() != QDialog::Accepted) {
+            return;
+        }
+        at = entry.start();
+        minutes = entry.minutes();
+    } while (!keepDespiteOverlaps(at, minutes, line));
+    changed(editor_.changeRecord(line, at, minutes));
 }
 
 void RecordsDialog::deleteSelected() {

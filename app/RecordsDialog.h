@@ -7,6 +7,8 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -48,10 +50,19 @@ private:
 class RecordsDialog : public QDialog {
     Q_OBJECT
 public:
+    // What other records, of this project or any other, a record of
+    // `minutes` from `start` shares time with, in words; empty when none.
+    // `changed` is the line it takes the place of.
+    using OverlapCheck = std::function<QString(Moment start, std::int64_t minutes,
+                                               std::optional<std::size_t> changed)>;
+
     RecordsDialog(RecordEditor& editor, const QString& title, Separators separators,
                   QWidget* parent = nullptr);
 
     QTableView* table() const { return table_; }
+    void setOverlapCheck(OverlapCheck check) { overlapCheck_ = std::move(check); }
+    // The project was renamed: its title and file.
+    void projectRenamed(const QString& title, const std::string& fileName);
     // Reads the file again, after something else wrote it.
     void reload();
 
@@ -76,9 +87,14 @@ private:
     void updateButtons();
     std::vector<std::size_t> selectedLines() const;
     void warn(const QString& text);
+    // True to write the record: it shares no time with another, or the user
+    // keeps it all the same.
+    bool keepDespiteOverlaps(Moment start, std::int64_t minutes,
+                             std::optional<std::size_t> changed);
 
     RecordEditor& editor_;
     Separators separators_;
+    OverlapCheck overlapCheck_;
     RecordsModel* model_;
     QTableView* table_;
     QLabel* summary_;

@@ -26,9 +26,11 @@ Catalogue::Listing Catalogue::listFolder(FileSystem& fileSystem, const std::stri
 }
 
 Text Catalogue::leftOutWarning(std::size_t leftOut, const std::string& dir) {
-    return Text(countedWords("Catalogue", "Only the first %1 projects could be loaded; %n more "
-                                          "project files in %2 were left out."),
-                static_cast<std::int64_t>(leftOut), {mostProjects, dir});
+    return Text::counted(words("Catalogue", "Only the first %1 projects could be loaded; 1 more "
+                                            "project file in %2 was left out."),
+                         countedWords("Catalogue", "Only the first %1 projects could be loaded; %n "
+                                                   "more project files in %2 were left out."),
+                         static_cast<std::int64_t>(leftOut), {mostProjects, dir});
 }
 
 Catalogue::Catalogue(FileSystem& fileSystem, std::string dir)
@@ -125,6 +127,68 @@ Status Catalogue::remove(ProjectId id) {
     }
     projects_.erase(projects_.begin() + static_cast<std::ptrdiff_t>(*index));
     ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(*index));
+    return Status::success();
+}
+
+Status Catalogue::moveToTrash(ProjectId id, Trash& trash, bool& kept) {
+    kept = true;
+    const std::optional<std::size_t> index = indexOf(id);
+    if (!index) {
+        return Status::success();
+    }
+    Project& project = projects_[*index];
+    if (const Status moved = trash.moveToTrash(project.fileName(), kept);
+        !moved.ok() && fileExists(fileSystem_, project.fileName())) {
+        return Status::failure(
+            Text(words("Catalogue", "Project %1 could not be moved to the trash: %2"),
+                 {project.title(), moved.text()}));
+    }
+    projects_.erase(projects_.begin() + static_cast<std::ptrdiff_t>(*index));
+    ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(*index));
+    return Status::success();
+}
+
+namespace {
+
+// Both paths name one file, as on a file system that ignores letter case.
+bool sameFile(FileSystem& fileSystem, const std::string& a, const std::string& b) {
+    FileStamp first;
+    FileStamp second;
+    return fileSystem.stampFile(a, first).ok() && fileSystem.stampFile(b, second).ok() &&
+           first.volume == second.volume && first.file == second.file;
+}
+
+} // namespace
+
+Status Catalogue::rename(ProjectId id, const std::string& title) {
+    Project* project = find(id);
+    if (project == nullptr) {
+        return Status::failure(
+            Text(words("Catalogue", "The project to rename is no longer in the list.")));
+    }
+    const std::string old = project->title();
+    if (title == old) {
+        return Status::success();
+    }
+    if (title.empty()) {
+        return Status::failure(
+            Text(words("Catalogue", "Project %1 cannot be renamed to %2: a project needs a name."),
+                 {old, title}));
+    }
+    if (const std::optional<Text> problem = projectNameProblem(title)) {
+        return Status::failure(Text(words("Catalogue", "Project %1 cannot be renamed to %2: %3"),
+                                    {old, title, *problem}));
+    }
+    const std::optional<ProjectId> holder = findTitle(title);
+    const std::string path = dir_ + projectFileNameFor(title);
+    if ((holder && *holder != id) ||
+        (fileExists(fileSystem_, path) && !sameFile(fileSystem_, project->fileName(), path))) {
+        return Status::failure(Text(words("Catalogue", "Project %1 already exists."), {title}));
+    }
+    if (const Status renamed = project->rename(dir_, title); !renamed.ok()) {
+        return Status::failure(Text(words("Catalogue", "Project %1 could not be renamed to %2: %3"),
+                                    {old, title, renamed.text()}));
+    }
     return Status::success();
 }
 

@@ -5,6 +5,7 @@
 #include "Project.h"
 #include "ProjectId.h"
 #include "Status.h"
+#include "Trash.h"
 
 #include <cstddef>
 #include <optional>
@@ -16,8 +17,9 @@ namespace hourglen {
 
 // The projects the program knows during one run, in the order of the folder
 // they were read from, each with its identity. It is read from the projects
-// folder once and afterwards changes only by New Project and Delete Project;
-// a project made during the run goes at the end.
+// folder once and afterwards changes only by New Project, Rename and Delete
+// Project; a project made during the run goes at the end, and a renamed one
+// keeps its place and its identity.
 class Catalogue {
 public:
     // The most projects a catalogue holds: the list and the tray menu once
@@ -77,6 +79,16 @@ public:
     // is gone already takes the project off too; one that stays keeps it, and
     // the reason is the warning to show.
     [[nodiscard]] Status remove(ProjectId id);
+    // Delete Project where the desktop has a trash: the file goes there, and
+    // the project off the catalogue. A file that stays keeps the project, and
+    // the reason is the warning to show. `kept` as Trash::moveToTrash says.
+    [[nodiscard]] Status moveToTrash(ProjectId id, Trash& trash, bool& kept);
+    // Rename: the project's file takes the new title's name in the same
+    // folder, in one step. The title must be one New Project takes, and no
+    // other project or file may have it; a change of letter case alone is a
+    // rename too. On failure nothing changes and the reason is the warning
+    // to show.
+    [[nodiscard]] Status rename(ProjectId id, const std::string& title);
 
 private:
     ProjectId nextId();

@@ -397,10 +397,14 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
                 ? Text(words("Project", "Could not open project %1. Project format invalid. Line "
                                         "%2 could not be read; it holds no record."),
                        {fileName_, firstBad})
-                : Text(countedWords("Project", "Could not open project %1. Project format "
-                                               "invalid. Line %2 and %n more lines could not be "
-                                               "read; it holds no record."),
-                       moreBad, {fileName_, firstBad}));
+                : Text::counted(words("Project", "Could not open project %1. Project format "
+                                                 "invalid. Line %2 and 1 more line could not be "
+                                                 "read; it holds no record."),
+                                countedWords("Project", "Could not open project %1. Project "
+                                                        "format invalid. Line %2 and %n more "
+                                                        "lines could not be read; it holds no "
+                                                        "record."),
+                                moreBad, {fileName_, firstBad}));
     }
     if (tally.badLines > 0) {
         // The project is listed with what the file's records hold: the
@@ -410,16 +414,30 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
                 ? Text(words("Project", "Line %1 of project file %2 could not be read and is left "
                                         "out; the other records of the project are counted."),
                        {firstBad, fileName_})
-                : Text(countedWords("Project", "Line %1 and %n more lines of project file %2 could "
-                                               "not be read and are left out; the other records of "
-                                               "the project are counted."),
-                       moreBad, {firstBad, fileName_}));
+                : Text::counted(words("Project", "Line %1 and 1 more line of project file %2 "
+                                                 "could not be read and are left out; the other "
+                                                 "records of the project are counted."),
+                                countedWords("Project", "Line %1 and %n more lines of project file "
+                                                        "%2 could not be read and are left out; "
+                                                        "the other records of the project are "
+                                                        "counted."),
+                                moreBad, {firstBad, fileName_}));
     }
     return Status::success();
 }
 
 Status Project::remove() {
     return fileSystem_->removeFile(fileName_);
+}
+
+Status Project::rename(const std::string& projectsDir, const std::string& title) {
+    const std::string path = projectsDir + projectFileNameFor(title);
+    if (Status moved = fileSystem_->moveFileNoReplace(fileName_, path); !moved.ok()) {
+        return moved;
+    }
+    fileName_ = path;
+    title_ = title;
+    return Status::success();
 }
 
 Project::Afresh Project::writeAfresh(std::string_view content, Placement placement, Status& status,

@@ -57,6 +57,10 @@ public:
     Status load(const std::string& projectsDir, const std::string& projFile);
     // Removes the project's file (the project's delete).
     Status remove();
+    // Gives the project's file the name of `title` in `projectsDir`, in one
+    // step and only while nothing has that name: the file is never copied.
+    // On failure the project keeps its title and file.
+    Status rename(const std::string& projectsDir, const std::string& title);
 
 private:
     enum class Placement { Replace, NoReplace };

@@ -47,6 +47,8 @@ public:
     Status open(const std::string& fileName);
 
     const std::string& fileName() const { return fileName_; }
+    // The file was renamed: the same file, by its new name.
+    void followRename(const std::string& fileName) { fileName_ = fileName; }
     const std::string& content() const { return content_; }
     std::size_t lineCount() const { return lines_.size(); }
     // Counted from 0, blank lines left out.

@@ -160,9 +160,12 @@ Text DayTotals::badLinesNote(const std::string& fileName) const {
                                     "other records are."),
                     {fileName, first});
     }
-    return Text(countedWords("Report", "In %1, line %2 and %n more lines could not be read and are "
-                                       "not counted; the other records are."),
-                static_cast<std::int64_t>(badLines_) - 1, {fileName, first});
+    return Text::counted(words("Report", "In %1, line %2 and 1 more line could not be read and "
+                                         "are not counted; the other records are."),
+                         countedWords("Report", "In %1, line %2 and %n more lines could not be "
+                                                "read and are not counted; the other records "
+                                                "are."),
+                         static_cast<std::int64_t>(badLines_) - 1, {fileName, first});
 }
 
 const std::vector<DayTotals::Day>& DayTotals::days() const {

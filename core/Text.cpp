@@ -11,6 +11,10 @@ Text Text::asIs(std::string words) {
     return text;
 }
 
+Text Text::counted(Pattern one, Pattern many, std::int64_t count, std::vector<TextPart> parts) {
+    return count == 1 ? Text(one, std::move(parts)) : Text(many, count, std::move(parts));
+}
+
 std::string Text::english() const {
     if (isAsIs()) {
         return asIs_;

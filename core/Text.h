@@ -60,6 +60,11 @@ public:
     // language where it has one), or words already made in the user's
     // language by the window's own layer.
     static Text asIs(std::string words);
+    // A count with its noun where English has words of its own for one:
+    // `one` ("1 more line") for a count of one, else `many` ("%n more
+    // lines"), which a translation gives every plural form its language has.
+    static Text counted(Pattern one, Pattern many, std::int64_t count,
+                        std::vector<TextPart> parts = {});
 
     const Pattern& pattern() const { return pattern_; }
     bool isAsIs() const { return pattern_.english == nullptr; }

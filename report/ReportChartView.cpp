@@ -7,7 +7,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLocale>
+#include <QResizeEvent>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -64,6 +66,30 @@ void ReportChartView::changeEvent(QEvent* event) {
     }
 }
 
+void ReportChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    fitLabels();
+}
+
+void ReportChartView::fitLabels() {
+    if (periods_ == nullptr || categories_.isEmpty()) {
+        return;
+    }
+    const QFontMetrics metrics(periods_->labelsFont());
+    int widest = 0;
+    for (const QString& name : categories_) {
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    }
+    // The value axis, its title and the chart's margins take about this much
+    // of the width; each period has the rest shared out, less a gap.
+    const int besideBars = metrics.horizontalAdvance(QStringLiteral("0000 ") + tr("Hours")) + 40;
+    const int room = (width() - besideBars) / static_cast<int>(categories_.size());
+    const int angle = widest + metrics.averageCharWidth() > room ? -90 : 0;
+    if (periods_->labelsAngle() != angle) {
+        periods_->setLabelsAngle(angle);
+    }
+}
+
 void ReportChartView::rebuild() {
     QChart* c = chart();
     c->removeAllSeries();
@@ -72,6 +98,7 @@ void ReportChartView::rebuild() {
         delete axis;
     }
     legendNames_.clear();
+    periods_ = nullptr;
     // The theme first: it resets the colours of everything already there.
     c->setTheme(dark_ ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     c->setBackgroundBrush(palette().color(QPalette::Base));
@@ -124,10 +151,10 @@ void ReportChartView::rebuild() {
         const std::vector<std::size_t> shown(order.begin(),
                                              order.begin() + static_cast<std::ptrdiff_t>(named));
         //: The chart's one colour for the projects past those with colours of their own.
-        addSet(countedTranslation(
-                   "hourglen::ReportChartView",
-                   QT_TRANSLATE_N_NOOP("hourglen::ReportChartView", "%n other projects"),
-                   static_cast<std::int64_t>(order.size() - named)),
+        addSet(countedText("hourglen::ReportChartView",
+                           QT_TRANSLATE_NOOP("hourglen::ReportChartView", "1 other project"),
+                           QT_TRANSLATE_N_NOOP("hourglen::ReportChartView", "%n other projects"),
+                           static_cast<std::int64_t>(order.size() - named)),
                dark_ ? QColor(0x8C8C8C) : QColor(0x6E6E6E), [this, &shown](std::size_t period) {
                    std::int64_t rest = report_->periodTotal(period);
                    for (const std::size_t project : shown) {
@@ -145,9 +172,8 @@ void ReportChartView::rebuild() {
     auto* periods = new QBarCategoryAxis;
     periods->append(categories_);
     periods->setLabelsColor(palette().color(QPalette::Text));
-    if (categories_.size() > 12) {
-        periods->setLabelsAngle(-90);
-    }
+    periods_ = periods;
+    fitLabels();
     c->addAxis(periods, Qt::AlignBottom);
     series->attachAxis(periods);
 

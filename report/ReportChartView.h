@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <memory>
 
+class QBarCategoryAxis;
+
 namespace hourglen {
 
 // The report's figures as stacked bars, one bar per period and one colour per
@@ -34,14 +36,19 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuild();
+    // The periods' names stand upright where they would not fit side by
+    // side, so that none is cut short.
+    void fitLabels();
 
     std::shared_ptr<const Report> report_;
     QStringList titles_;
     QStringList categories_;
     QStringList legendNames_;
+    QBarCategoryAxis* periods_ = nullptr;
     bool dark_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include "language/Wording.h"
 #include "report/ReportChartView.h"
 #include "report/ReportTableModel.h"
+#include "shell/KeyboardPaths.h"
+#include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
 
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
@@ -127,6 +130,7 @@ void ReportWindow::buildControls() {
         edit->setDisplayFormat(locale_.dateFormat(QLocale::ShortFormat));
         // The years a project file holds.
         edit->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+        keyboardPaths::typeWholeDates(edit);
     }
     groupingChoice_ = new QComboBox(this);
     groupingChoice_->setObjectName(objectNames::reportGrouping);
@@ -134,7 +138,8 @@ void ReportWindow::buildControls() {
     //: The report's groupings: a row for each day, week or month.
     groupingChoice_->addItems({tr("Day"), tr("Week"), tr("Month")});
     groupingChoice_->setCurrentIndex(2);
-    decimalHours_ = new QCheckBox(tr("Decimal hours"), this);
+    decimalHours_ = new QCheckBox(tr("&Decimal hours"), this);
+    decimalHours_->setAccessibleName(spokenCaption(decimalHours_->text()));
     decimalHours_->setObjectName(objectNames::decimalHours);
 
     projectChoice_ = new QListWidget(this);
@@ -158,10 +163,14 @@ void ReportWindow::buildControls() {
     table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->setWordWrap(false);
+    keyboardPaths::letTabLeave(table_);
 
     chart_ = new ReportChartView(this);
     chart_->setObjectName(objectNames::reportChart);
     chart_->setAccessibleName(tr("Chart"));
+    // The chart takes no keys: Tab passes it on its way from the table to
+    // the exports.
+    chart_->setFocusPolicy(Qt::NoFocus);
     chart_->setMinimumHeight(240);
     chartNote_ = new QLabel(this);
     chartNote_->setObjectName(objectNames::chartNote);
@@ -176,13 +185,14 @@ void ReportWindow::buildControls() {
     footer_->setTextFormat(Qt::PlainText);
     footer_->setWordWrap(true);
 
-    exportCsvButton_ = PlainButton::create(tr("Export CSV…"), objectNames::exportCsvButton, this);
-    exportPngButton_ = PlainButton::create(tr("Export PNG…"), objectNames::exportPngButton, this);
-    refreshButton_ = PlainButton::create(tr("Refresh"), objectNames::refreshButton, this);
-    closeButton_ = PlainButton::create(tr("Close"), objectNames::closeButton, this);
+    exportCsvButton_ = PlainButton::create(tr("Export &CSV…"), objectNames::exportCsvButton, this);
+    exportPngButton_ = PlainButton::create(tr("Export &PNG…"), objectNames::exportPngButton, this);
+    refreshButton_ = PlainButton::create(tr("R&efresh"), objectNames::refreshButton, this);
+    closeButton_ = PlainButton::create(tr("C&lose"), objectNames::closeButton, this);
     for (QPushButton* button : {exportCsvButton_, exportPngButton_, refreshButton_, closeButton_}) {
-        button->setAccessibleName(button->text());
+        button->setAccessibleName(spokenCaption(button->text()));
     }
+    keyboardPaths::closeByKeys(this);
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(caption(tr("&Range:"), rangeChoice_, this));
@@ -247,6 +257,22 @@ void ReportWindow::buildControls() {
     });
     connect(refreshButton_, &QPushButton::clicked, this, &ReportWindow::refresh);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ReportWindow::projectRenamed(ProjectId id, const QString& title, const std::string& fileName) {
+    for (std::size_t p = 0; p < sources_.size(); ++p) {
+        Source& source = sources_[p];
+        if (source.project.id != id) {
+            continue;
+        }
+        source.project.title = title;
+        source.project.fileName = fileName;
+        // A new text is no tick or untick.
+        const QSignalBlocker blocker(projectChoice_);
+        projectChoice_->item(static_cast<int>(p))->setText(title);
+        recompute();
+        return;
+    }
 }
 
 void ReportWindow::setSavePathPicker(SavePathPicker picker) {
@@ -435,12 +461,17 @@ QStringList ReportWindow::chartCategories() const {
 
 void ReportWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    growToTable();
+    if (!grown_) {
+        grown_ = true;
+        growToTable();
+    }
 }
 
 void ReportWindow::growToTable() {
     // The window grows, as far as the screen has room, until every column of
     // the table shows; it never shrinks, so a size of the user's own stays.
+    // Later another grouping or range scrolls the table: the window keeps
+    // the size it has.
     const int needed = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                        table_->verticalScrollBar()->sizeHint().width();
     const int extra = needed - table_->width();
@@ -500,9 +531,6 @@ void ReportWindow::fitColumns() {
         }
     }
     fit(static_cast<int>(report_->projectCount()) + 1, bold.width(model_->figureText(widest)));
-    if (isVisible()) {
-        growToTable();
-    }
 }
 
 void ReportWindow::updateFooter() {
@@ -565,14 +593,46 @@ Status ReportWindow::exportCsv(const QString& path) {
     return saveWhole(path, QByteArray::fromStdString(csv));
 }
 
+QString ReportWindow::chartTitle() const {
+    // A whole sentence for each grouping, as languages word each differently.
+    //: The title above an exported chart: %1 is the range's first day, %2 its last.
+    static const char* const titles[] = {QT_TR_NOOP("Hourglen report, %1 to %2, hours by day"),
+                                         QT_TR_NOOP("Hourglen report, %1 to %2, hours by week"),
+                                         QT_TR_NOOP("Hourglen report, %1 to %2, hours by month")};
+    return tr(titles[static_cast<int>(grouping())])
+        .arg(locale_.toString(fromDate_->date(), QLocale::ShortFormat),
+             locale_.toString(toDate_->date(), QLocale::ShortFormat));
+}
+
 Status ReportWindow::exportPng(const QString& path) {
     if (const QString problem = placeProblem(path); !problem.isEmpty()) {
         return Status::failure(Text::asIs(problem.toStdString()));
     }
+    // The chart under a line that says what it shows, so that the picture
+    // reads on its own.
+    const QPixmap chart = chart_->grab();
+    const qreal ratio = chart.devicePixelRatio();
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int band = metrics.height() * 2;
+    const QSize logical = chart.deviceIndependentSize().toSize();
+    QImage picture(QSize(logical.width(), logical.height() + band) * ratio,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(palette().color(QPalette::Base));
+    {
+        QPainter painter(&picture);
+        painter.setFont(titleFont);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRect(0, 0, logical.width(), band), Qt::AlignCenter,
+                         metrics.elidedText(chartTitle(), Qt::ElideRight, logical.width()));
+        painter.drawPixmap(0, band, chart);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!chart_->grab().save(&buffer, "PNG")) {
+    if (!picture.save(&buffer, "PNG")) {
         return Status::failure(
             Text::asIs(tr("The chart could not be turned into a picture.").toStdString()));
     }

@@ -3,6 +3,7 @@
 
 #include "core/Clock.h"
 #include "core/FileSystem.h"
+#include "core/ProjectId.h"
 #include "core/Report.h"
 #include "core/Status.h"
 
@@ -37,6 +38,7 @@ struct ReportProject {
     std::string fileName;
     // Ticked when the window opens.
     bool chosen = true;
+    ProjectId id = {};
 };
 
 // Where the time went: the chosen projects' recorded minutes by day, week or
@@ -69,6 +71,8 @@ public:
     void setDecimalHours(bool on);
     // Reads every chosen project's file again.
     void refresh();
+    // The project has a new title and file; what was read of it stays.
+    void projectRenamed(ProjectId id, const QString& title, const std::string& fileName);
 
     // Write the table or the chart to `path`, replacing any file there whole.
     Status exportCsv(const QString& path);
@@ -95,6 +99,9 @@ private:
     void updateFooter();
     void fitColumns();
     void growToTable();
+    // The chart's title in the exported picture: what it shows, over which
+    // days, grouped how.
+    QString chartTitle() const;
     QStringList chartCategories() const;
     void askAndExport(const QString& caption, const QString& name, const QString& filter,
                       Status (ReportWindow::*write)(const QString&));
@@ -123,6 +130,9 @@ private:
     // once.
     int headerMargin_ = -1;
     QHash<QString, int> headerWidths_;
+    // The window grows to its table once, as it first shows; later changes
+    // of the table scroll it instead of resizing the window.
+    bool grown_ = false;
 
     QComboBox* rangeChoice_;
     QDateEdit* fromDate_;

@@ -7,6 +7,7 @@
 #include "language/Wording.h"
 #include "shell/DesignSize.h"
 #include "shell/ImageList.h"
+#include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
 #include "shell/WindowIcons.h"
@@ -54,7 +55,9 @@ constexpr int frameToButtons = 7;
 constexpr int frameToNoIdle = 4;
 constexpr int noIdleToButtons = 7;
 constexpr int buttonGap = 7;
-constexpr int frameToLanguage = 4;
+constexpr int frameToNotices = 4;
+constexpr int noticesIndent = 8;
+constexpr int noticesToLanguage = 4;
 constexpr int languageIndent = 8;
 constexpr int captionToChoice = 6;
 constexpr int languageToNote = 2;
@@ -74,8 +77,9 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     frame->setObjectName(objectNames::idleFrame);
     DesignSize::keep(frame, idleFrameSize);
 
-    idlePauseCheck_ = new QCheckBox(tr("Pause active project when idle"), frame);
+    idlePauseCheck_ = new QCheckBox(tr("&Pause active project when idle"), frame);
     idlePauseCheck_->setObjectName(objectNames::idlePauseCheck);
+    idlePauseCheck_->setAccessibleName(spokenCaption(idlePauseCheck_->text()));
     DesignSize::keep(idlePauseCheck_, checkSize);
 
     idleExplanation_ = new QLabel(
@@ -96,7 +100,7 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     idleMinutes_->setMinimumHeight(minutesBoxHeight);
 
     //: The unit of the idle time, shown after its field.
-    idleMinutesUnit_ = new QLabel(tr("minutes"), frame);
+    idleMinutesUnit_ = new QLabel(tr("&minutes"), frame);
     idleMinutesUnit_->setObjectName(objectNames::idleMinutesUnit);
     DesignSize::keep(idleMinutesUnit_, unitSize);
     idleMinutesUnit_->setBuddy(idleMinutes_);
@@ -141,12 +145,20 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
         dialog->addSpacing(frameToNoIdle);
         dialog->addWidget(noIdle);
         dialog->addSpacing(noIdleToButtons);
-    } else {
-        dialog->addSpacing(frameToLanguage);
     }
 
-    // Below the frame, whose controls keep their places: the language the
-    // program is shown in, from its next start.
+    // Below the frame, whose controls keep their places.
+    idleNotices_ = new QCheckBox(tr("&Notify when an idle pause begins and ends"), this);
+    idleNotices_->setObjectName(objectNames::idleNoticesCheck);
+    idleNotices_->setAccessibleName(spokenCaption(idleNotices_->text()));
+    auto* notices = new QHBoxLayout;
+    notices->setContentsMargins(noticesIndent, 0, 0, 0);
+    notices->addWidget(idleNotices_);
+    dialog->addSpacing(idleAvailable ? frameToNotices : 0);
+    dialog->addLayout(notices);
+    dialog->addSpacing(noticesToLanguage);
+
+    // The language the program is shown in, from its next start.
     languageChoice_ = new QComboBox(this);
     languageChoice_->setObjectName(objectNames::languageChoice);
     //: The choice of language that follows the system's own.
@@ -175,8 +187,10 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     dialog->addWidget(languageNote_);
     dialog->addSpacing(frameToButtons);
 
-    QPushButton* ok = PlainButton::create(tr("OK"), objectNames::okButton, this);
-    QPushButton* cancel = PlainButton::create(tr("Cancel"), objectNames::cancelButton, this);
+    QPushButton* ok = PlainButton::create(tr("&OK"), objectNames::okButton, this);
+    QPushButton* cancel = PlainButton::create(tr("&Cancel"), objectNames::cancelButton, this);
+    // Enter stores the settings, from any control; Escape closes as Cancel.
+    ok->setDefault(true);
     DesignSize::keep(ok, buttonSize);
     DesignSize::keep(cancel, buttonSize);
     DesignSize::equalWidths({ok, cancel}, buttonSize.width());
@@ -188,7 +202,8 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     dialog->addLayout(buttons);
 
     setTabOrder(idlePauseCheck_, idleMinutes_);
-    setTabOrder(idleMinutes_, languageChoice_);
+    setTabOrder(idleMinutes_, idleNotices_);
+    setTabOrder(idleNotices_, languageChoice_);
     setTabOrder(languageChoice_, ok);
     setTabOrder(ok, cancel);
 
@@ -214,6 +229,7 @@ void SettingsDialog::load() {
     settings_.loadSettings(store_);
     idlePauseCheck_->setChecked(settings_.enableTimeout);
     idleMinutes_->setText(MinutesText::fromTimeout(settings_.timeoutMs));
+    idleNotices_->setChecked(settings_.idleNotices);
     storedLanguage_ = LanguageSetting::load(store_);
     const int stored = languageChoice_->findData(storedLanguage_);
     languageChoice_->setCurrentIndex(stored >= 0 ? stored : 0);
@@ -227,6 +243,7 @@ void SettingsDialog::applyEnabling() {
     idleExplanation_->setEnabled(on);
     idleMinutes_->setEnabled(on);
     idleMinutesUnit_->setEnabled(on);
+    idleNotices_->setEnabled(on);
 }
 
 // The minutes are taken from the field even while it is disabled.
@@ -241,6 +258,7 @@ void SettingsDialog::storeAndClose() {
     }
     settings_.enableTimeout = idlePauseCheck_->isChecked();
     settings_.timeoutMs = MinutesText::toTimeout(minutes);
+    settings_.idleNotices = idleNotices_->isChecked();
     Status saved = settings_.saveSettings(store_);
     // Only a change of language is stored: it takes effect at the next start.
     if (const QString language = languageChoice_->currentData().toString();

@@ -37,6 +37,7 @@ private:
     QLabel* idleExplanation_;
     QLineEdit* idleMinutes_;
     QLabel* idleMinutesUnit_;
+    QCheckBox* idleNotices_;
     QComboBox* languageChoice_;
     QLabel* languageNote_;
     // The language the store held at opening: empty follows the system.

@@ -17,6 +17,7 @@ namespace {
 const QString section = QStringLiteral("Timing");
 const QString enableKey = QStringLiteral("EnableTimeout");
 const QString timeoutKey = QStringLiteral("Timeout");
+const QString noticesKey = QStringLiteral("IdleNotices");
 constexpr std::int32_t defaultTimeoutMs = 300000;
 
 // An optional sign, decimal digits with an optional decimal point, and an
@@ -47,15 +48,24 @@ void TimingSettings::loadSettings(SettingsStore& store) {
     // No input can ever have come less than no time ago: a negative timeout
     // would pause for good. It means the shortest one, 0.
     timeoutMs = std::max(timeoutMs, 0);
+    // On unless the user turned the notices off.
+    idleNotices = store.read(section, noticesKey) != QLatin1String("False");
 }
 
-// Both values are tried even when the first fails; the first failure is the
-// one reported.
+// Every value is tried even when one before it fails; the first failure is
+// the one reported.
 Status TimingSettings::saveSettings(SettingsStore& store) const {
     const Status enableWritten = store.write(
         section, enableKey, enableTimeout ? QStringLiteral("True") : QStringLiteral("False"));
     const Status timeoutWritten = store.write(section, timeoutKey, QString::number(timeoutMs));
-    return enableWritten.ok() ? timeoutWritten : enableWritten;
+    const Status noticesWritten = store.write(
+        section, noticesKey, idleNotices ? QStringLiteral("True") : QStringLiteral("False"));
+    for (const Status* written : {&enableWritten, &timeoutWritten}) {
+        if (!written->ok()) {
+            return *written;
+        }
+    }
+    return noticesWritten;
 }
 
 } // namespace hourglen

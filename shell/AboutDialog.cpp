@@ -80,8 +80,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     author->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DesignSize::keep(author, authorSize);
 
-    QPushButton* website = PlainButton::create(tr("Website"), objectNames::websiteButton, this);
-    QPushButton* close = PlainButton::create(tr("Close"), objectNames::closeButton, this);
+    QPushButton* website = PlainButton::create(tr("&Website"), objectNames::websiteButton, this);
+    QPushButton* close = PlainButton::create(tr("&Close"), objectNames::closeButton, this);
+    // Enter closes the dialog, as Escape does.
+    close->setDefault(true);
     DesignSize::keep(website, buttonSize);
     DesignSize::keep(close, buttonSize);
     DesignSize::equalWidths({website, close}, buttonSize.width());

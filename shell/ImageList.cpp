@@ -24,11 +24,11 @@ QIcon bundled(const char* name) {
 
 ImageList::ImageList()
     : pictures_{bundled("ball-green"), bundled("clock-grey"), bundled("clock-green"),
-                bundled("clock-yellow")},
+                bundled("clock-yellow"), bundled("bars-amber")},
       appIcon_(bundled("app")) {}
 
 QIcon ImageList::picture(int entry) const {
-    if (entry < greenBall || entry > yellowClock) {
+    if (entry < greenBall || entry > pausedMarker) {
         return {};
     }
     return pictures_[entry - 1];

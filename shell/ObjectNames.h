@@ -16,6 +16,11 @@ inline constexpr const char* setActiveButton = "setActiveButton";
 inline constexpr const char* stopButton = "stopButton";
 inline constexpr const char* newProjectButton = "newProjectButton";
 inline constexpr const char* deleteButton = "deleteButton";
+// The pause in words ("Paused by hand", "Paused: no input since 16:12"), or
+// the idle time a pause left out, beside its commands.
+inline constexpr const char* timingNote = "timingNote";
+inline constexpr const char* countIdleButton = "countIdleButton";
+inline constexpr const char* pauseButton = "pauseButton";
 // "Time spent on currently active project:" or "... last active project:".
 inline constexpr const char* activeClockCaption = "activeClockCaption";
 inline constexpr const char* activeClock = "activeClock";
@@ -36,6 +41,7 @@ inline constexpr const char* idlePauseCheck = "idlePauseCheck";
 inline constexpr const char* idleExplanation = "idleExplanation";
 inline constexpr const char* idleMinutes = "idleMinutes";
 inline constexpr const char* idleMinutesUnit = "idleMinutesUnit";
+inline constexpr const char* idleNoticesCheck = "idleNoticesCheck";
 inline constexpr const char* noIdleSource = "noIdleSource";
 inline constexpr const char* languageChoice = "languageChoice";
 // Shown once another language is chosen: it takes effect at the next start.

@@ -33,6 +33,11 @@ struct TimingShown {
     QString caption = {};
     QString activeClock = {};
     QString idleClock = {};
+    // While paused: that it is, and why.
+    QString pauseNote = {};
+    // Idle time that a pause of the idle rule left out of the running period
+    // and that the user may count after all; empty when there is none.
+    QString idleNote = {};
     friend bool operator==(const TimingShown&, const TimingShown&) = default;
 };
 
@@ -41,6 +46,9 @@ struct CommandsShown {
     bool setActive = false;
     bool stop = false;
     bool deleteProject = false;
+    // Pause or Resume: while a project is timed.
+    bool pause = false;
+    bool rename = false;
     friend bool operator==(const CommandsShown&, const CommandsShown&) = default;
 };
 
@@ -57,6 +65,9 @@ public:
     virtual void addProjects(const std::vector<ProjectRow>& rows) = 0;
     virtual void updateProject(const ProjectRow& row) = 0;
     virtual void removeProject(ProjectId id) = 0;
+    // The project has a new title and file, which the windows that show it
+    // follow; its row was updated already.
+    virtual void projectRenamed(ProjectId id) = 0;
     // The project that Set Active, Delete Project and Records… act on: the
     // list's current row when it is selected, else its first selected row.
     virtual std::optional<ProjectId> currentProject() const = 0;
@@ -82,8 +93,10 @@ public:
     // Modal questions and warnings, all titled with the program's name.
     // The name typed, or empty when the prompt is cancelled.
     virtual QString promptProjectName(const QString& prompt) = 0;
+    // The same, the field holding `current` to start with.
+    virtual QString promptNewName(const QString& prompt, const QString& current) = 0;
     virtual void warn(const QString& text) = 0;
-    // True for OK.
+    // True for OK. Cancel is the default answer: Enter alone changes nothing.
     virtual bool confirm(const QString& text) = 0;
     // True when the user asks to try again.
     virtual bool askRetry(const QString& text) = 0;

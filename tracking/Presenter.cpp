@@ -57,9 +57,56 @@ QStringList Presenter::activeClockCaptions() {
     return {activeClockCaption(false), activeClockCaption(true)};
 }
 
-QString Presenter::trayTip(const Project* timed) {
-    return timed == nullptr ? tr("No project active")
-                            : tr("Project %1 currently active").arg(text(timed->title()));
+QString Presenter::trayTip(const Project* timed, bool paused) {
+    if (timed == nullptr) {
+        return tr("No project active");
+    }
+    return (paused ? tr("Project %1 currently paused") : tr("Project %1 currently active"))
+        .arg(text(timed->title()));
+}
+
+QString Presenter::timeOfDay(Moment m) const {
+    const CivilTime civil = m.toCivil();
+    return QStringLiteral("%1%2%3")
+        .arg(civil.hour, 2, 10, QLatin1Char('0'))
+        .arg(text(separators_.time))
+        .arg(civil.minute, 2, 10, QLatin1Char('0'));
+}
+
+QString Presenter::pauseNote(TimingSession::Pause pause, Moment since) const {
+    switch (pause) {
+    case TimingSession::Pause::ByHand:
+        return tr("Paused by hand");
+    case TimingSession::Pause::ByIdle:
+        //: %1 is the time of day the last input came.
+        return tr("Paused: no input since %1").arg(timeOfDay(since));
+    case TimingSession::Pause::None:
+        break;
+    }
+    return {};
+}
+
+QString Presenter::idlePauseBegan(const Project& project, Moment since) const {
+    //: A desktop notification: %1 is the project, %2 the time of day the last input came.
+    return tr("Project %1 paused: no input since %2. The idle time is not counted.")
+        .arg(text(project.title()), timeOfDay(since));
+}
+
+QString Presenter::idleLeftOut(std::int64_t ms, Moment from, Moment to) const {
+    const std::int64_t minutes = (ms + 30000) / 60000;
+    //: %1 and %2 are the times of day the idle time began and ended.
+    return ms < 60000
+               ? tr("No input from %1 to %2: less than a minute was left out of this period.")
+                     .arg(timeOfDay(from), timeOfDay(to))
+               : countedText("Presenter",
+                             QT_TRANSLATE_NOOP("Presenter",
+                                               "No input from %1 to %2: 1 minute was left out of "
+                                               "this period."),
+                             QT_TRANSLATE_N_NOOP("Presenter",
+                                                 "No input from %1 to %2: %n minutes were left "
+                                                 "out of this period."),
+                             minutes)
+                     .arg(timeOfDay(from), timeOfDay(to));
 }
 
 QString Presenter::totalCaption(const SelectionTotals::Figure& figure) {
@@ -105,6 +152,40 @@ QString Presenter::deleteQuestion(const Project& project) {
     return tr("Are you sure you want to delete the project %1? All time information for this "
               "project will be lost.")
         .arg(text(project.title()));
+}
+
+QString Presenter::trashQuestion(const Project& project) {
+    return tr("Move the project %1 to the trash? Its file, with all its time information, can "
+              "be restored from the desktop's trash.")
+        .arg(text(project.title()));
+}
+
+QString Presenter::deletedWithoutCopy(const std::string& title) {
+    return tr("Project %1 was deleted: the desktop kept no copy of its file in the trash.")
+        .arg(text(title));
+}
+
+QString Presenter::renamePrompt() {
+    return tr("Enter the new name of the project:");
+}
+
+QString Presenter::overlapWarning(const std::vector<Overlap>& overlaps) {
+    // A handful named; the rest counted.
+    constexpr std::size_t named = 5;
+    QStringList lines;
+    for (std::size_t i = 0; i < overlaps.size() && i < named; ++i) {
+        lines << worded(hourglen::overlapWarning(overlaps[i]));
+    }
+    if (overlaps.size() > named) {
+        lines << countedText("Presenter",
+                             QT_TRANSLATE_NOOP("Presenter", "It overlaps 1 more record."),
+                             QT_TRANSLATE_N_NOOP("Presenter", "It overlaps %n more records."),
+                             static_cast<std::int64_t>(overlaps.size() - named));
+    }
+    if (!lines.isEmpty()) {
+        lines << tr("Every total would count the shared time twice.");
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString Presenter::period(const Project& project, std::int32_t minutes) const {

@@ -27,12 +27,14 @@ void TimingSession::start(ProjectId project, Moment since, std::uint32_t tick) {
     // counts from the start of this period, not from a tick of an earlier one.
     pauseTick_ = tick;
     pausedMs_ = 0;
+    idleLeftOutMs_ = 0;
     pause_ = Pause::None;
 }
 
 void TimingSession::clear() {
     project_.reset();
     pausedMs_ = 0;
+    idleLeftOutMs_ = 0;
     pause_ = Pause::None;
 }
 
@@ -104,6 +106,8 @@ void TimingSession::beginPause(Pause kind, std::uint32_t tick) {
     if (kind == Pause::ByHand) {
         pauseTick_ = tick;
     }
+    // Idle time left out earlier is offered no more once another pause begins.
+    idleLeftOutMs_ = 0;
     pause_ = kind;
 }
 
@@ -117,9 +121,16 @@ bool TimingSession::endPause(std::uint32_t tick) {
     if (!paused()) {
         return false;
     }
-    pausedMs_ += ticksElapsed(pauseTick_, tick);
+    const std::int64_t pausedMs = ticksElapsed(pauseTick_, tick);
+    pausedMs_ += pausedMs;
+    idleLeftOutMs_ = pause_ == Pause::ByIdle ? pausedMs : 0;
     pause_ = Pause::None;
     return true;
+}
+
+void TimingSession::countIdleLeftOut() {
+    pausedMs_ -= idleLeftOutMs_;
+    idleLeftOutMs_ = 0;
 }
 
 TimingSession::IdleStep TimingSession::followInput(std::uint32_t tick, std::uint32_t lastInput,

@@ -58,6 +58,16 @@ public:
     // The pause going on ends at `tick` and its time counts as paused. False
     // when none went on.
     bool endPause(std::uint32_t tick);
+    // Where the pause going on counts from.
+    std::uint32_t pauseStartTick() const { return pauseTick_; }
+    // Milliseconds of the last pause of the idle rule that ended, left out of
+    // the period and not counted back since; 0 when there are none.
+    std::int64_t idleLeftOutMs() const { return idleLeftOutMs_; }
+    // The user counts those milliseconds after all: they are time of the
+    // period again.
+    void countIdleLeftOut();
+    // The user lets them go: they stay left out, and are offered no more.
+    void forgetIdleLeftOut() { idleLeftOutMs_ = 0; }
     // The idle rule at a tick: fresh input ends a pause of the idle rule;
     // input older than the timeout makes a pause due where one `mayPause`.
     // While no pause runs, the pause's start follows the latest input, but
@@ -80,6 +90,7 @@ private:
     // Milliseconds of the pauses that ended, wide enough that no run of
     // pauses can overflow it.
     std::int64_t pausedMs_ = 0;
+    std::int64_t idleLeftOutMs_ = 0;
     Pause pause_ = Pause::None;
 };
 

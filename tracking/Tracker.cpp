@@ -18,14 +18,24 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// The moment `ms` milliseconds, in whole seconds, before `m`.
+Moment before(Moment m, std::int64_t ms) {
+    const std::int64_t second =
+        static_cast<std::int64_t>(m.dayNumber()) * 86400 + m.secondOfDay() - ms / 1000;
+    const std::int64_t day = second >= 0 ? second / 86400 : -((-second + 86399) / 86400);
+    return Moment::fromDayAndSecond(static_cast<std::int32_t>(day),
+                                    static_cast<std::int32_t>(second - day * 86400));
+}
+
 } // namespace
 
 Tracker::Tracker(MainView& view, TrayView& tray, Ticker& ticker, FileSystem& fileSystem,
                  const Clock& clock, IdleInput& idle, const TimingSettings& settings,
                  std::string projectsDir, Separators separators)
-    : view_(view), tray_(tray), ticker_(ticker), clock_(clock), idle_(idle), settings_(settings),
-      presenter_(std::move(separators)), catalogue_(fileSystem, std::move(projectsDir)),
-      totals_(fileSystem), recorder_(view, fileSystem, presenter_) {
+    : view_(view), tray_(tray), ticker_(ticker), fileSystem_(fileSystem), clock_(clock),
+      idle_(idle), settings_(settings), presenter_(std::move(separators)),
+      catalogue_(fileSystem, std::move(projectsDir)), totals_(fileSystem),
+      recorder_(view, fileSystem, presenter_) {
     timing_.caption = Presenter::activeClockCaption(false);
     timing_.activeClock = presenter_.clock(0);
     timing_.idleClock = presenter_.clock(0);
@@ -60,7 +70,9 @@ void Tracker::showTray() {
     const TrayState state = !timed              ? TrayState::Idle
                             : session_.paused() ? TrayState::Paused
                                                 : TrayState::Active;
-    tray_.showTray({state, Presenter::trayTip(timed ? catalogue_.find(*timed) : nullptr), timed});
+    tray_.showTray(
+        {state, Presenter::trayTip(timed ? catalogue_.find(*timed) : nullptr, session_.paused()),
+         timed});
 }
 
 void Tracker::showCommands() {
@@ -94,6 +106,7 @@ void Tracker::loadProjects() {
     if (!catalogue_.empty()) {
         commands_.setActive = true;
         commands_.deleteProject = true;
+        commands_.rename = true;
         showCommands();
     }
     if (loaded.leftOut > 0) {
@@ -121,6 +134,7 @@ Status Tracker::createProject(const std::string& name, ProjectId& made) {
     view_.selectProject(made);
     commands_.setActive = true;
     commands_.deleteProject = true;
+    commands_.rename = true;
     showCommands();
     return Status::success();
 }
@@ -135,17 +149,30 @@ void Tracker::deleteProject() {
         view_.warn(Presenter::activeProjectNotDeleted());
         return;
     }
-    if (!view_.confirm(Presenter::deleteQuestion(*project))) {
+    // Where the desktop's trash takes the file the question says so; where
+    // it does not, that the time is lost.
+    const bool toTrash = trash_ != nullptr && trash_->takes(project->fileName());
+    if (!view_.confirm(toTrash ? Presenter::trashQuestion(*project)
+                               : Presenter::deleteQuestion(*project))) {
         return;
     }
     // The tray menu stays usable while the question is open and may have made
-    // this project active meanwhile.
+    // this project active, or the command line renamed or deleted it,
+    // meanwhile.
+    project = catalogue_.find(*chosen);
+    if (project == nullptr) {
+        return;
+    }
     if (chosen == session_.project()) {
         view_.warn(Presenter::activeProjectNotDeleted());
         return;
     }
     const std::string fileName = project->fileName();
-    if (const Status removed = catalogue_.remove(*chosen); !removed.ok()) {
+    const std::string title = project->title();
+    bool kept = true;
+    const Status removed =
+        toTrash ? catalogue_.moveToTrash(*chosen, *trash_, kept) : catalogue_.remove(*chosen);
+    if (!removed.ok()) {
         view_.warn(worded(removed));
         return;
     }
@@ -156,6 +183,47 @@ void Tracker::deleteProject() {
         commands_ = {};
         showCommands();
     }
+    if (!kept) {
+        view_.warn(Presenter::deletedWithoutCopy(title));
+    }
+}
+
+void Tracker::renameProject() {
+    const std::optional<ProjectId> chosen = view_.currentProject();
+    const Project* project = chosen ? catalogue_.find(*chosen) : nullptr;
+    if (project == nullptr) {
+        return;
+    }
+    const QString title = text(project->title());
+    const QString name = view_.promptNewName(Presenter::renamePrompt(), title);
+    // Cancelled, or left as it was.
+    if (name.isEmpty() || name == title) {
+        return;
+    }
+    if (const Status renamed = renameProject(*chosen, name.toStdString()); !renamed.ok()) {
+        view_.warn(worded(renamed));
+    }
+}
+
+Status Tracker::renameProject(ProjectId id, const std::string& title) {
+    const Project* project = catalogue_.find(id);
+    if (project == nullptr) {
+        return Status::failure(
+            Text(words("Catalogue", "The project to rename is no longer in the list.")));
+    }
+    const std::string oldFile = project->fileName();
+    if (Status renamed = catalogue_.rename(id, title); !renamed.ok()) {
+        return renamed;
+    }
+    // The kept minutes go by the file's name.
+    totals_.forget(oldFile);
+    showRow(id);
+    tray_.renameEntry(id, text(project->title()));
+    if (id == session_.project()) {
+        showTray();
+    }
+    view_.projectRenamed(id);
+    return Status::success();
 }
 
 // ---- Active timing ----
@@ -183,6 +251,7 @@ void Tracker::activate(ProjectId id) {
     ticker_.setTicking(true);
     commands_.stop = true;
     commands_.setActive = false;
+    commands_.pause = true;
     showCommands();
 }
 
@@ -192,7 +261,7 @@ void Tracker::stopTiming() {
     }
     stopping_ = true;
     const ProjectId id = *session_.project();
-    endPause();
+    endPause(false);
     const std::int32_t minutes = session_.minutes(now(clock_), idle_.tickCount());
     if (Project* project = catalogue_.find(id)) {
         recorder_.record(*project, catalogue_.dir(), minutes, ending_);
@@ -202,26 +271,67 @@ void Tracker::stopTiming() {
     updateTotal();
     showTray();
     // The clocks keep their last readings: the active clock now reads as the
-    // time spent on the last active project.
+    // time spent on the last active project. The idle time left out is
+    // recorded as left out.
+    timing_.idleNote.clear();
     showTiming();
     ticker_.setTicking(false);
     commands_.stop = false;
     commands_.setActive = true;
+    commands_.pause = false;
     showCommands();
     stopping_ = false;
 }
 
 void Tracker::beginPause(TimingSession::Pause kind) {
-    session_.beginPause(kind, idle_.tickCount());
+    const std::uint32_t tick = idle_.tickCount();
+    session_.beginPause(kind, tick);
+    if (!session_.paused()) {
+        return;
+    }
+    // A pause of the idle rule counts from the last input.
+    pauseSince_ = before(now(clock_), static_cast<std::uint32_t>(tick - session_.pauseStartTick()));
+    timing_.pauseNote = presenter_.pauseNote(kind, pauseSince_);
+    timing_.idleNote.clear();
     showTray();
     showTiming();
+    const Project* project = catalogue_.find(*session_.project());
+    if (kind == TimingSession::Pause::ByIdle && settings_.idleNotices && project != nullptr) {
+        tray_.tell(presenter_.idlePauseBegan(*project, pauseSince_));
+    }
 }
 
-void Tracker::endPause() {
+void Tracker::endPause(bool offer) {
     if (session_.endPause(idle_.tickCount())) {
+        timing_.pauseNote.clear();
+        if (offer) {
+            offerIdleTime();
+        }
         showTray();
         showTiming();
     }
+}
+
+void Tracker::offerIdleTime() {
+    const std::int64_t ms = session_.idleLeftOutMs();
+    timing_.idleNote = settings_.idleNotices && ms > 0
+                           ? presenter_.idleLeftOut(ms, pauseSince_, now(clock_))
+                           : QString();
+}
+
+void Tracker::countIdleTime() {
+    // Only the time on offer: none where the user asked not to be told.
+    if (!session_.running() || stopping_ || session_.idleLeftOutMs() <= 0 ||
+        timing_.idleNote.isEmpty()) {
+        return;
+    }
+    session_.countIdleLeftOut();
+    timing_.idleNote.clear();
+    if (!session_.paused()) {
+        timing_.activeClock =
+            presenter_.clock(session_.activeSeconds(now(clock_), idle_.tickCount()));
+    }
+    showTiming();
 }
 
 void Tracker::tick() {
@@ -250,6 +360,8 @@ void Tracker::tick() {
     switch (session_.followInput(inputTick, lastInput, settings_.timeoutMs,
                                  settings_.enableTimeout && idle_.available())) {
     case TimingSession::IdleStep::PauseEnded:
+        timing_.pauseNote.clear();
+        offerIdleTime();
         showTray();
         showTiming();
         break;
@@ -270,7 +382,7 @@ void Tracker::pauseOrResume() {
         return;
     }
     if (session_.paused()) {
-        endPause();
+        endPause(true);
     } else if (session_.running()) {
         beginPause(TimingSession::Pause::ByHand);
     }
@@ -348,6 +460,36 @@ void Tracker::recordsEdited(ProjectId id, const RecordEditor& records) {
     updateTotal();
 }
 
+std::vector<Overlap> Tracker::overlapsWith(ProjectId id, Moment start, std::int64_t minutes,
+                                           const RecordEditor& own,
+                                           std::optional<std::size_t> changed) {
+    const TimedPeriod period{start.dayNumber(), start.secondOfDay(), minutes};
+    std::vector<Overlap> found;
+    std::vector<OverlapSource> others;
+    for (std::size_t i = 0; i < catalogue_.size(); ++i) {
+        const Project& project = catalogue_.at(i);
+        if (catalogue_.idAt(i) != id) {
+            others.push_back({project.title(), project.fileName()});
+            continue;
+        }
+        // This project's records as the dialog holds them, before the others'.
+        for (std::size_t line = 0; line < own.lineCount(); ++line) {
+            const RecordEditor::Line& entry = own.line(line);
+            if (line != changed && !entry.damaged &&
+                periodsOverlap(period, TimedPeriod::of(entry.record))) {
+                found.push_back({project.title(), TimedPeriod::of(entry.record), entry.number});
+            }
+        }
+    }
+    std::vector<Overlap> elsewhere = findOverlaps(fileSystem_, others, period);
+    found.insert(found.end(), elsewhere.begin(), elsewhere.end());
+    if (const std::optional<TimedPeriod> running = runningPeriod();
+        running && periodsOverlap(period, *running)) {
+        found.push_back({catalogue_.find(*session_.project())->title(), *running, 0});
+    }
+    return found;
+}
+
 // ---- Requests from the command line ----
 
 void Tracker::startProject(ProjectId id) {
@@ -364,8 +506,10 @@ bool Tracker::pauseByHand() {
     }
     if (!session_.paused()) {
         pauseOrResume();
-    } else if (!stopping_) {
+    } else if (!stopping_ && session_.pause() == TimingSession::Pause::ByIdle) {
         session_.holdPause();
+        timing_.pauseNote = presenter_.pauseNote(TimingSession::Pause::ByHand, pauseSince_);
+        showTiming();
     }
     return true;
 }

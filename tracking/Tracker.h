@@ -14,6 +14,7 @@
 #include "core/Overlaps.h"
 #include "core/ProjectId.h"
 #include "core/RecordEditor.h"
+#include "core/Trash.h"
 #include "platform/IdleInput.h"
 #include "settings/TimingSettings.h"
 
@@ -35,6 +36,10 @@ public:
 
     // The program's load: the projects folder's projects, read once.
     void loadProjects();
+    // Where Delete Project moves a project's file, so that the user can take
+    // it back; without one, or where it takes no file, Delete Project
+    // deletes for good and says so first.
+    void setTrash(Trash* trash) { trash_ = trash; }
 
     const Catalogue& catalogue() const { return catalogue_; }
     // The figures of any choice of projects, from the same kept minutes as
@@ -49,6 +54,14 @@ public:
     void stopTiming();
     void newProject();
     void deleteProject();
+    // Rename… on the project the list's commands act on.
+    void renameProject();
+    // The project takes the title as Rename does, its views following; the
+    // reason when it cannot.
+    Status renameProject(ProjectId id, const std::string& title);
+    // "Count them": the idle time that the last pause of the idle rule left
+    // out is time of the running period again.
+    void countIdleTime();
     // A click on the list selected rows; keys moved the selection.
     void selectionClicked();
     void selectionMoved();
@@ -71,6 +84,12 @@ public:
     // The project's records were corrected in its file: the project, its
     // row and the selection total follow what it now holds.
     void recordsEdited(ProjectId id, const RecordEditor& records);
+    // The records of every project, and the running period, that share time
+    // with a record of `minutes` from `start` of project `id`. That project's
+    // records are `own`, as the records dialog holds them, less the line
+    // `changed` that the new record takes the place of.
+    std::vector<Overlap> overlapsWith(ProjectId id, Moment start, std::int64_t minutes,
+                                      const RecordEditor& own, std::optional<std::size_t> changed);
 
     // Requests from the command line. A start selects the project and sets
     // it active; the active project stays as it is. The pauses by hand leave
@@ -94,7 +113,11 @@ private:
     // Set Active on this project.
     void activate(ProjectId id);
     void beginPause(TimingSession::Pause kind);
-    void endPause();
+    // Ends a pause going on; `offer` false where the period ends with it.
+    void endPause(bool offer);
+    // Offers the idle time the pause that ended left out, where there is
+    // some and the user wants to be told.
+    void offerIdleTime();
     void addToViews(const std::vector<ProjectRow>& rows, const std::vector<TrayEntry>& entries);
     void showRow(ProjectId id);
     void showTiming();
@@ -104,9 +127,11 @@ private:
     MainView& view_;
     TrayView& tray_;
     Ticker& ticker_;
+    FileSystem& fileSystem_;
     const Clock& clock_;
     IdleInput& idle_;
     const TimingSettings& settings_;
+    Trash* trash_ = nullptr;
     Presenter presenter_;
     Catalogue catalogue_;
     TimingSession session_;
@@ -115,6 +140,8 @@ private:
 
     TimingShown timing_;
     CommandsShown commands_;
+    // The wall-clock moment the pause going on counts from.
+    Moment pauseSince_;
     // A Stop Timing is under way; it may be waiting on the user to retry a
     // failed write while the timer and the tray go on delivering events.
     bool stopping_ = false;

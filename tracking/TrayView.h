@@ -32,7 +32,12 @@ public:
     // Entries come at the end, in the catalogue's order.
     virtual void addEntries(const std::vector<TrayEntry>& entries) = 0;
     virtual void removeEntry(ProjectId id) = 0;
+    virtual void renameEntry(ProjectId id, const QString& title) = 0;
+    // The icon's state; while a project is timed the menu offers Pause or
+    // Resume and Stop Timing too.
     virtual void showTray(const TrayShown& shown) = 0;
+    // A desktop notification, which needs no answer.
+    virtual void tell(const QString& text) = 0;
 };
 
 } // namespace hourglen

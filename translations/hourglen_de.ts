@@ -49,6 +49,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>Das Projekt %1 konnte nicht gelöscht werden: %2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>Nur die ersten %L1 Projekte konnten geladen werden; 1 weitere Projektdatei in %2 wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>Das Projekt %1 konnte nicht in den Papierkorb verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>Das umzubenennende Projekt steht nicht mehr in der Liste.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>Das Projekt %1 kann nicht in %2 umbenannt werden: ein Projekt braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>Das Projekt %1 kann nicht in %2 umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>Das Projekt %1 konnte nicht in %2 umbenannt werden: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -323,6 +347,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>Der Projektordner liegt neben dem Programm, wenn der Ordner des Programms einen enthält oder beschreibbar ist, sonst im Datenordner des Benutzers; hourglen --version nennt ihn.</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>„Umbenennen…“ für das Projekt OLD, neuer Name NEW</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>Benennt ein Projekt um, wie „Umbenennen…“ es tut: Seine Datei erhält in einem Schritt im selben Ordner den Namen des neuen Titels, mit den Ablehnungen von „Neues Projekt“ in Worten (ein Titel, den es schon gibt, ein Zeichen, das ein Dateiname nicht enthalten kann, ein zu langer Name). Ein laufender Zeitabschnitt geht weiter und wird in der umbenannten Datei erfasst.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -438,6 +470,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>kein Eintrag: %1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>Projekt %1 in %2 umbenannt</translation>
     </message>
 </context>
 <context>
@@ -642,6 +678,67 @@ Noch einmal versuchen? Wenn Sie aufgeben, wird die Zeit dieses Zeitabschnitts ni
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>Die Zeit des Projekts %1 wurde doch noch erfasst. %2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>Projekt %1 gerade pausiert</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>Von Hand pausiert</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>Pausiert: keine Eingabe seit %1</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>Projekt %1 pausiert: keine Eingabe seit %2. Die Leerlaufzeit wird nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>Keine Eingabe von %1 bis %2: weniger als eine Minute wurde aus diesem Zeitabschnitt ausgelassen.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>Keine Eingabe von %1 bis %2: 1 Minute wurde aus diesem Zeitabschnitt ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>Keine Eingabe von %1 bis %2: %Ln Minute wurde aus diesem Zeitabschnitt ausgelassen.</numerusform>
+            <numerusform>Keine Eingabe von %1 bis %2: %Ln Minuten wurden aus diesem Zeitabschnitt ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>Das Projekt %1 in den Papierkorb verschieben? Seine Datei mit allen Zeitangaben lässt sich aus dem Papierkorb des Desktops wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>Das Projekt %1 wurde gelöscht: Der Desktop hat keine Kopie seiner Datei im Papierkorb behalten.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>Geben Sie den neuen Namen des Projekts ein:</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>Er überschneidet sich mit 1 weiteren Eintrag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>Er überschneidet sich mit %Ln weiteren Eintrag.</numerusform>
+            <numerusform>Er überschneidet sich mit %Ln weiteren Einträgen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>Jede Summe würde die gemeinsame Zeit doppelt zählen.</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -698,6 +795,14 @@ Noch einmal versuchen? Wenn Sie aufgeben, wird die Zeit dieses Zeitabschnitts ni
             <numerusform>Zeile %1 und %Ln weitere Zeile der Projektdatei %2 konnten nicht gelesen werden und werden ausgelassen; die übrigen Einträge des Projekts zählen.</numerusform>
             <numerusform>Zeile %1 und %Ln weitere Zeilen der Projektdatei %2 konnten nicht gelesen werden und werden ausgelassen; die übrigen Einträge des Projekts zählen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>Das Projekt %1 konnte nicht geöffnet werden. Ungültiges Projektformat. Zeile %2 und 1 weitere Zeile konnten nicht gelesen werden; es enthält keinen Eintrag.</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>Zeile %1 und 1 weitere Zeile der Projektdatei %2 konnten nicht gelesen werden und werden ausgelassen; die übrigen Einträge des Projekts zählen.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +920,10 @@ Noch einmal versuchen? Wenn Sie aufgeben, wird die Zeit dieses Zeitabschnitts ni
             <numerusform>In %1 konnten Zeile %2 und %Ln weitere Zeile nicht gelesen werden und zählen nicht; die übrigen Einträge zählen.</numerusform>
             <numerusform>In %1 konnten Zeile %2 und %Ln weitere Zeilen nicht gelesen werden und zählen nicht; die übrigen Einträge zählen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>In %1 konnten Zeile %2 und 1 weitere Zeile nicht gelesen werden und zählen nicht; die übrigen Einträge zählen.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1086,21 @@ Noch einmal versuchen? Wenn Sie aufgeben, wird die Zeit dieses Zeitabschnitts ni
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>der Desktop hat dafür keinen Papierkorb.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>der Papierkorb des Desktops hat die Datei nicht aufgenommen.</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>der Papierkorb hat die Datei nicht aufgenommen.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -993,12 +1117,12 @@ For support visit my website.</source>
 Hilfe finden Sie auf meiner Website.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Website</translation>
+        <source>&amp;Website</source>
+        <translation>&amp;Website</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1019,47 +1143,27 @@ Hilfe finden Sie auf meiner Website.</translation>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>Noch einmal</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>Aufgeben</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Aufgeben</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>Aktivieren</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>Zeitmessung beenden</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>Neues Projekt</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>Projekt löschen</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>Gesamtzeit der ausgewählten Projekte:</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>Seit Beginn der Aufzeichnungen</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>Seit dem angegebenen Datum:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1067,21 +1171,65 @@ Hilfe finden Sie auf meiner Website.</translation>
         <translation>Datum</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>Leerlauf:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>pausiert</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausieren</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>&amp;Aktivieren</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>Zeitmessung &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Neues Projekt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>Projekt &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>&amp;Mitzählen</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>Die Leerlaufzeit wird doch noch im laufenden Zeitabschnitt gezählt.</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>Seit Beginn der Auf&amp;zeichnungen</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>Seit dem angegebenen &amp;Datum:</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Übe&amp;r</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -1105,18 +1253,6 @@ Hilfe finden Sie auf meiner Website.</translation>
     <message>
         <source>Projects</source>
         <translation>Projekte</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>Einträge…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Bericht…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>Projektordner öffnen</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1156,6 +1292,55 @@ Hilfe finden Sie auf meiner Website.</translation>
             <numerusform>%L1 von %Ln Projekten gezeigt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Einträge…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>&amp;Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>&amp;Bericht…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>Projekt&amp;ordner öffnen</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pausieren</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>Zeit&amp;messung beenden</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Projekt löschen</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>%L1 von 1 Projekt gezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>pausiert</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1189,26 +1374,6 @@ Hilfe finden Sie auf meiner Website.</translation>
     <message>
         <source>Records</source>
         <translation>Einträge</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>Hinzufügen…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Ändern…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1252,6 +1417,43 @@ Hilfe finden Sie auf meiner Website.</translation>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>%1 löschen?</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>Ä&amp;ndern…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+Den Eintrag so behalten?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1277,7 +1479,6 @@ Hilfe finden Sie auf meiner Website.</translation>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>%Ln anderes Projekt</numerusform>
             <numerusform>%Ln andere Projekte</numerusform>
@@ -1287,6 +1488,11 @@ Hilfe finden Sie auf meiner Website.</translation>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>1 anderes Projekt</translation>
     </message>
 </context>
 <context>
@@ -1382,10 +1588,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Monat</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>Dezimalstunden</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>Projekte</translation>
     </message>
@@ -1398,22 +1600,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Diagramm</translation>
     </message>
     <message>
-        <source>Export CSV…</source>
-        <translation>CSV exportieren…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>PNG exportieren…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>&amp;Range:</source>
         <translation>&amp;Bereich:</translation>
     </message>
@@ -1423,7 +1609,7 @@ The column of the report&apos;s totals.</extracomment>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Bis:</translation>
+        <translation>B&amp;is:</translation>
     </message>
     <message>
         <source>&amp;Group by:</source>
@@ -1502,6 +1688,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>PNG-Bilder</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>&amp;Dezimalstunden</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>&amp;CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>&amp;PNG exportieren…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Hourglen-Bericht, %1 bis %2, Stunden je Tag</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Hourglen-Bericht, %1 bis %2, Stunden je Woche</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Hourglen-Bericht, %1 bis %2, Stunden je Monat</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1514,17 +1733,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>Aktives Projekt bei Leerlauf pausieren</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>Als Leerlauf werten, wenn so lange keine Tastatur- oder Mauseingabe kam:</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>Minuten</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1544,14 +1754,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Hourglen zeigt die gewählte Sprache beim nächsten Start.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>Die Leerlaufzeit kann nicht kleiner als 0 Minuten sein.</translation>
     </message>
@@ -1559,6 +1761,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 Die neuen Einstellungen gelten, bis Hourglen beendet wird.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>Aktives Projekt bei Leerlauf &amp;pausieren</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>&amp;Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>Bei Beginn und Ende einer Leerlaufpause &amp;benachrichtigen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1824,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>Kein Projekt aktiv</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>Zeitmessung beenden</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>No se pudo eliminar el proyecto %1: %2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>Solo se pudieron cargar los primeros %1 proyectos; se dejó fuera 1 archivo de proyecto más en %2.</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>No se pudo mover el proyecto %1 a la papelera: %2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>El proyecto que se iba a renombrar ya no está en la lista.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>No se puede renombrar el proyecto %1 como %2: un proyecto necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>No se puede renombrar el proyecto %1 como %2: %3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>No se pudo renombrar el proyecto %1 como %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -323,6 +347,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>La carpeta de proyectos está junto al programa si la carpeta del programa contiene una o admite escritura; si no, en la carpeta de datos del usuario; hourglen --version la indica.</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>«Renombrar…» el proyecto OLD como NEW</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>Renombra un proyecto, como hace «Renombrar…»: su archivo toma el nombre del nuevo título en la misma carpeta, en un solo paso, con los rechazos de «Nuevo proyecto» explicados (un título que ya existe, un carácter que un nombre de archivo no admite, un nombre demasiado largo). Un periodo que se está cronometrando continúa y se registra en el archivo renombrado.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -438,6 +470,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>no es un registro: %1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>Proyecto %1 renombrado como %2</translation>
     </message>
 </context>
 <context>
@@ -642,6 +678,67 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>El tiempo del proyecto %1 se registró al final. %2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>Proyecto %1 en pausa ahora</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>Pausado a mano</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>En pausa: sin actividad desde las %1</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>Proyecto %1 en pausa: sin actividad desde las %2. El tiempo de inactividad no se cuenta.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>Sin actividad de %1 a %2: se dejó fuera de este periodo menos de un minuto.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>Sin actividad de %1 a %2: se dejó fuera de este periodo 1 minuto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>Sin actividad de %1 a %2: se dejó fuera de este periodo %n minuto.</numerusform>
+            <numerusform>Sin actividad de %1 a %2: se dejaron fuera de este periodo %n minutos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>¿Mover el proyecto %1 a la papelera? Su archivo, con todos sus datos de tiempo, se puede restaurar desde la papelera del escritorio.</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>Se eliminó el proyecto %1: el escritorio no guardó ninguna copia de su archivo en la papelera.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>Escriba el nuevo nombre del proyecto:</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>Se solapa con 1 registro más.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>Se solapa con %n registro más.</numerusform>
+            <numerusform>Se solapa con %n registros más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>Todos los totales contarían dos veces el tiempo compartido.</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -698,6 +795,14 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
             <numerusform>No se pudieron leer la línea %1 y %n línea más del archivo de proyecto %2 y quedan fuera; los demás registros del proyecto cuentan.</numerusform>
             <numerusform>No se pudieron leer la línea %1 y %n líneas más del archivo de proyecto %2 y quedan fuera; los demás registros del proyecto cuentan.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>No se pudo abrir el proyecto %1. Formato de proyecto no válido. No se pudieron leer la línea %2 y 1 línea más; no contiene ningún registro.</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>No se pudieron leer la línea %1 y 1 línea más del archivo de proyecto %2 y quedan fuera; los demás registros del proyecto cuentan.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +920,10 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
             <numerusform>En %1 no se pudieron leer la línea %2 y %n línea más, y no cuentan; los demás registros sí.</numerusform>
             <numerusform>En %1 no se pudieron leer la línea %2 y %n líneas más, y no cuentan; los demás registros sí.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>En %1 no se pudieron leer la línea %2 y 1 línea más y no cuentan; los demás registros sí.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1086,21 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>el escritorio no tiene papelera para él.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>la papelera del escritorio no aceptó el archivo.</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>la papelera de reciclaje no aceptó el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -993,12 +1117,12 @@ For support visit my website.</source>
 Para obtener ayuda, visite mi sitio web.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
+        <source>&amp;Website</source>
+        <translation>&amp;Sitio web</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1019,47 +1143,27 @@ Para obtener ayuda, visite mi sitio web.</translation>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>Rendirse</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>Re&amp;ndirse</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>Activar</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>Detener cronometraje</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>Nuevo proyecto</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>Eliminar proyecto</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>Tiempo total de los proyectos seleccionados:</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>Desde el inicio de los registros</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>Desde la fecha indicada:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1067,21 +1171,65 @@ Para obtener ayuda, visite mi sitio web.</translation>
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>Inactividad:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>Rean&amp;udar</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>&amp;Activar</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>De&amp;tener cronometraje</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>&amp;Eliminar proyecto</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>&amp;Contarlos</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>El tiempo de inactividad se cuenta al final en el periodo en curso.</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>Desde el inicio de los re&amp;gistros</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>Desde la &amp;fecha indicada:</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>Conf&amp;iguración</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
     </message>
 </context>
 <context>
@@ -1105,18 +1253,6 @@ Para obtener ayuda, visite mi sitio web.</translation>
     <message>
         <source>Projects</source>
         <translation>Proyectos</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>Registros…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Informe…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>Abrir carpeta de proyectos</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1156,6 +1292,55 @@ Para obtener ayuda, visite mi sitio web.</translation>
             <numerusform>%1 de %n proyectos mostrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Registros…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Re&amp;nombrar…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>&amp;Informe…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>Abrir &amp;carpeta de proyectos</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>De&amp;tener cronometraje</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Eliminar proyecto</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Rean&amp;udar</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>%1 de 1 proyecto mostrado</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>en pausa</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1189,26 +1374,6 @@ Para obtener ayuda, visite mi sitio web.</translation>
     <message>
         <source>Records</source>
         <translation>Registros</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>Añadir…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Cambiar…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1252,6 +1417,43 @@ Para obtener ayuda, visite mi sitio web.</translation>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>¿Eliminar %1?</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Añadir…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Cambiar…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+¿Mantener el registro tal como está?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>&amp;Mantener</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Cambiar</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1277,7 +1479,6 @@ Para obtener ayuda, visite mi sitio web.</translation>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>%n proyecto más</numerusform>
             <numerusform>%n proyectos más</numerusform>
@@ -1287,6 +1488,11 @@ Para obtener ayuda, visite mi sitio web.</translation>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>Horas</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>1 proyecto más</translation>
     </message>
 </context>
 <context>
@@ -1382,10 +1588,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Mes</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>Horas decimales</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>Proyectos</translation>
     </message>
@@ -1396,22 +1598,6 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>Chart</source>
         <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Export CSV…</source>
-        <translation>Exportar CSV…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>Exportar PNG…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
@@ -1502,6 +1688,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>Imágenes PNG</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>Horas dec&amp;imales</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Exportar &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>Exportar &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>Ac&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Informe de Hourglen, del %1 al %2, horas por día</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Informe de Hourglen, del %1 al %2, horas por semana</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Informe de Hourglen, del %1 al %2, horas por mes</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1514,17 +1733,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Configuración</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>Pausar el proyecto activo por inactividad</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>Considerar inactivo cuando no ha habido actividad de teclado ni de ratón durante este tiempo:</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>minutos</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1544,14 +1754,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Hourglen muestra el idioma elegido cuando vuelve a iniciarse.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>El tiempo de inactividad no puede ser menor que 0 minutos.</translation>
     </message>
@@ -1559,6 +1761,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 La nueva configuración se aplica hasta que Hourglen se cierre.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>&amp;Pausar el proyecto activo por inactividad</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>&amp;minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>&amp;Notificar cuando empieza y termina una pausa por inactividad</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1824,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>Ningún proyecto activo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>Detener cronometraje</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
     </message>
 </context>
 </TS>

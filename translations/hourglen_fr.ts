@@ -49,6 +49,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>Le projet %1 n’a pas pu être supprimé : %2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>Seuls les %L1 premiers projets ont pu être chargés ; 1 autre fichier de projet dans %2 a été ignoré.</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>Le projet %1 n’a pas pu être placé dans la corbeille : %2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>Le projet à renommer n’est plus dans la liste.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>Le projet %1 ne peut pas être renommé en %2 : un projet doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>Le projet %1 ne peut pas être renommé en %2 : %3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>Le projet %1 n’a pas pu être renommé en %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -323,6 +347,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>Le dossier des projets se trouve à côté du programme quand le dossier du programme en contient un ou peut être écrit, sinon dans le dossier de données de l’utilisateur ; hourglen --version l’indique.</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>« Renommer… » le projet OLD en NEW</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>Renomme un projet, comme le fait « Renommer… » : son fichier prend le nom du nouveau titre dans le même dossier, en une seule étape, avec les refus de « Nouveau projet » en toutes lettres (un titre qui existe, un caractère qu’un nom de fichier ne peut pas contenir, un nom trop long). Une période en cours de chronométrage continue et est enregistrée dans le fichier renommé.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -438,6 +470,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>pas un enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>Projet %1 renommé en %2</translation>
     </message>
 </context>
 <context>
@@ -642,6 +678,67 @@ Réessayer ? Si vous abandonnez, le temps de cette période n’est pas enregist
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>Le temps du projet %1 a finalement été enregistré. %2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>Projet %1 en pause en ce moment</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>Mis en pause à la main</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>En pause : aucune saisie depuis %1</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>Projet %1 en pause : aucune saisie depuis %2. Le temps d’inactivité n’est pas compté.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>Aucune saisie de %1 à %2 : moins d’une minute a été retirée de cette période.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>Aucune saisie de %1 à %2 : 1 minute a été retirée de cette période.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>Aucune saisie de %1 à %2 : %Ln minute a été retirée de cette période.</numerusform>
+            <numerusform>Aucune saisie de %1 à %2 : %Ln minutes ont été retirées de cette période.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>Placer le projet %1 dans la corbeille ? Son fichier, avec toutes ses données de temps, peut être restauré depuis la corbeille du bureau.</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>Le projet %1 a été supprimé : le bureau n’a gardé aucune copie de son fichier dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>Entrez le nouveau nom du projet :</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>Il chevauche 1 autre enregistrement.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>Il chevauche %Ln autre enregistrement.</numerusform>
+            <numerusform>Il chevauche %Ln autres enregistrements.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>Chaque total compterait deux fois le temps partagé.</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -698,6 +795,14 @@ Réessayer ? Si vous abandonnez, le temps de cette période n’est pas enregist
             <numerusform>La ligne %1 et %Ln autre ligne du fichier de projet %2 n’ont pas pu être lues et sont laissées de côté ; les autres enregistrements du projet sont comptés.</numerusform>
             <numerusform>La ligne %1 et %Ln autres lignes du fichier de projet %2 n’ont pas pu être lues et sont laissées de côté ; les autres enregistrements du projet sont comptés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>Impossible d’ouvrir le projet %1. Format de projet non valide. La ligne %2 et 1 autre ligne n’ont pas pu être lues ; il ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>La ligne %1 et 1 autre ligne du fichier de projet %2 n’ont pas pu être lues et sont laissées de côté ; les autres enregistrements du projet sont comptés.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +920,10 @@ Réessayer ? Si vous abandonnez, le temps de cette période n’est pas enregist
             <numerusform>Dans %1, la ligne %2 et %Ln autre ligne n’ont pas pu être lues et ne sont pas comptées ; les autres enregistrements le sont.</numerusform>
             <numerusform>Dans %1, la ligne %2 et %Ln autres lignes n’ont pas pu être lues et ne sont pas comptées ; les autres enregistrements le sont.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>Dans %1, la ligne %2 et 1 autre ligne n’ont pas pu être lues et ne sont pas comptées ; les autres enregistrements le sont.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1086,21 @@ Réessayer ? Si vous abandonnez, le temps de cette période n’est pas enregist
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>le bureau n’a pas de corbeille pour lui.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>la corbeille du bureau n’a pas accepté le fichier.</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>la corbeille n’a pas accepté le fichier.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -993,12 +1117,12 @@ For support visit my website.</source>
 Pour obtenir de l’aide, visitez mon site web.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Site web</translation>
+        <source>&amp;Website</source>
+        <translation>&amp;Site web</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1019,47 +1143,27 @@ Pour obtenir de l’aide, visitez mon site web.</translation>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>Abandonner</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Abandonner</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>Activer</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>Arrêter le chrono</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>Nouveau projet</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>Supprimer le projet</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>Temps total des projets sélectionnés :</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>Depuis le début des enregistrements</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>Depuis la date indiquée :</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1067,21 +1171,65 @@ Pour obtenir de l’aide, visitez mon site web.</translation>
         <translation>Date</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>Inactivité :</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>en pause</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>R&amp;eprendre</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>&amp;Activer</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>Arrê&amp;ter le chrono</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Nouveau projet</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>&amp;Supprimer le projet</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>Les &amp;compter</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>Le temps d’inactivité est finalement compté dans la période en cours.</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>Depuis le &amp;début des enregistrements</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>Depuis la date &amp;indiquée :</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>Ré&amp;glages</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1105,18 +1253,6 @@ Pour obtenir de l’aide, visitez mon site web.</translation>
     <message>
         <source>Projects</source>
         <translation>Projets</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>Enregistrements…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Rapport…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>Ouvrir le dossier des projets</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1156,6 +1292,55 @@ Pour obtenir de l’aide, visitez mon site web.</translation>
             <numerusform>%L1 projets affichés sur %Ln</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>Enre&amp;gistrements…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Re&amp;nommer…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>&amp;Rapport…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>Ouvrir le &amp;dossier des projets</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>Arrê&amp;ter le chrono</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Supprimer le projet</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>R&amp;eprendre</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>%L1 projet affiché sur 1</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>en pause</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1189,26 +1374,6 @@ Pour obtenir de l’aide, visitez mon site web.</translation>
     <message>
         <source>Records</source>
         <translation>Enregistrements</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>Ajouter…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Modifier…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1252,6 +1417,43 @@ Pour obtenir de l’aide, visitez mon site web.</translation>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>Supprimer %1 ?</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+Garder l’enregistrement tel quel ?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>&amp;Garder</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Modifier</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1277,7 +1479,6 @@ Pour obtenir de l’aide, visitez mon site web.</translation>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>%Ln autre projet</numerusform>
             <numerusform>%Ln autres projets</numerusform>
@@ -1287,6 +1488,11 @@ Pour obtenir de l’aide, visitez mon site web.</translation>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>Heures</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>1 autre projet</translation>
     </message>
 </context>
 <context>
@@ -1382,10 +1588,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Mois</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>Heures décimales</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>Projets</translation>
     </message>
@@ -1396,22 +1598,6 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>Chart</source>
         <translation>Graphique</translation>
-    </message>
-    <message>
-        <source>Export CSV…</source>
-        <translation>Exporter en CSV…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>Exporter en PNG…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
@@ -1502,6 +1688,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>Images PNG</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>Heures déci&amp;males</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Exporter en &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>Exporter en P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>Ac&amp;tualiser</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Rapport Hourglen, du %1 au %2, heures par jour</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Rapport Hourglen, du %1 au %2, heures par semaine</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Rapport Hourglen, du %1 au %2, heures par mois</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1514,17 +1733,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Réglages</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>Mettre le projet actif en pause en cas d’inactivité</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>Considérer comme inactif quand le clavier et la souris n’ont pas servi pendant :</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>minutes</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1544,14 +1754,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Hourglen affiche la langue choisie à son prochain démarrage.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>Le temps d’inactivité ne peut pas être inférieur à 0 minute.</translation>
     </message>
@@ -1559,6 +1761,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 Les nouveaux réglages s’appliquent jusqu’à la fermeture de Hourglen.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>Mettre le projet actif en &amp;pause en cas d’inactivité</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>&amp;minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>&amp;Notifier le début et la fin d’une pause d’inactivité</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1824,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>Aucun projet actif</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>Arrêter le chrono</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>Non è stato possibile eliminare il progetto %1: %2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>Si sono potuti caricare solo i primi %L1 progetti; 1 altro file di progetto in %2 è stato escluso.</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>Non è stato possibile spostare il progetto %1 nel cestino: %2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>Il progetto da rinominare non è più nell’elenco.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>Impossibile rinominare il progetto %1 in %2: un progetto ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>Impossibile rinominare il progetto %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>Non è stato possibile rinominare il progetto %1 in %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -323,6 +347,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>La cartella dei progetti si trova accanto al programma quando la cartella del programma ne contiene una o è scrivibile, altrimenti nella cartella dei dati dell’utente; hourglen --version la indica.</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>«Rinomina…» il progetto OLD in NEW</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>Rinomina un progetto, come fa «Rinomina…»: il suo file prende il nome del nuovo titolo nella stessa cartella, in un solo passo, con i rifiuti di «Nuovo progetto» spiegati a parole (un titolo che esiste già, un carattere che un nome di file non può contenere, un nome troppo lungo). Un periodo in corso di cronometraggio continua e viene registrato nel file rinominato.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -438,6 +470,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>non è una registrazione: %1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>Progetto %1 rinominato in %2</translation>
     </message>
 </context>
 <context>
@@ -642,6 +678,67 @@ Riprovare? Se rinunci, il tempo di questo periodo non viene registrato.</transla
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>Il tempo del progetto %1 è stato registrato alla fine. %2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>Progetto %1 in pausa ora</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>Messo in pausa a mano</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>In pausa: nessun input dalle %1</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>Progetto %1 in pausa: nessun input dalle %2. Il tempo di inattività non viene contato.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>Nessun input dalle %1 alle %2: meno di un minuto è stato escluso da questo periodo.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>Nessun input dalle %1 alle %2: 1 minuto è stato escluso da questo periodo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>Nessun input dalle %1 alle %2: %Ln minuto è stato escluso da questo periodo.</numerusform>
+            <numerusform>Nessun input dalle %1 alle %2: %Ln minuti sono stati esclusi da questo periodo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>Spostare il progetto %1 nel cestino? Il suo file, con tutti i dati sul tempo, può essere ripristinato dal cestino del desktop.</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>Il progetto %1 è stato eliminato: il desktop non ha tenuto alcuna copia del suo file nel cestino.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>Inserisci il nuovo nome del progetto:</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>Si sovrappone a 1 altra registrazione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>Si sovrappone a %Ln altra registrazione.</numerusform>
+            <numerusform>Si sovrappone ad altre %Ln registrazioni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>Ogni totale conterebbe due volte il tempo in comune.</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -698,6 +795,14 @@ Riprovare? Se rinunci, il tempo di questo periodo non viene registrato.</transla
             <numerusform>Impossibile leggere la riga %1 e %Ln altra riga del file di progetto %2, che vengono escluse; le altre registrazioni del progetto contano.</numerusform>
             <numerusform>Impossibile leggere la riga %1 e altre %Ln righe del file di progetto %2, che vengono escluse; le altre registrazioni del progetto contano.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>Impossibile aprire il progetto %1. Formato del progetto non valido. Impossibile leggere la riga %2 e 1 altra riga; non contiene registrazioni.</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>Impossibile leggere la riga %1 e 1 altra riga del file di progetto %2, che vengono escluse; le altre registrazioni del progetto contano.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +920,10 @@ Riprovare? Se rinunci, il tempo di questo periodo non viene registrato.</transla
             <numerusform>In %1 la riga %2 e %Ln altra riga non sono state lette e non contano; le altre registrazioni sì.</numerusform>
             <numerusform>In %1 la riga %2 e altre %Ln righe non sono state lette e non contano; le altre registrazioni sì.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>In %1 la riga %2 e 1 altra riga non sono state lette e non contano; le altre registrazioni sì.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1086,21 @@ Riprovare? Se rinunci, il tempo di questo periodo non viene registrato.</transla
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>il desktop non ha un cestino per esso.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>il cestino del desktop non ha accettato il file.</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>il cestino non ha accettato il file.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -993,12 +1117,12 @@ For support visit my website.</source>
 Per assistenza visita il mio sito web.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Sito web</translation>
+        <source>&amp;Website</source>
+        <translation>&amp;Sito web</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1019,47 +1143,27 @@ Per assistenza visita il mio sito web.</translation>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>Riprova</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>Rinuncia</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Riprova</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>Ri&amp;nuncia</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>Attiva</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>Ferma cronometro</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>Nuovo progetto</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>Elimina progetto</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>Tempo totale dei progetti selezionati:</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>Dall’inizio delle registrazioni</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>Dalla data indicata:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1067,21 +1171,65 @@ Per assistenza visita il mio sito web.</translation>
         <translation>Data</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>Inattività:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>&amp;Attiva</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>&amp;Ferma cronometro</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Nuovo progetto</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>&amp;Elimina progetto</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>Con&amp;tali</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>Il tempo di inattività viene contato comunque nel periodo in corso.</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>Dall’&amp;inizio delle registrazioni</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>Dalla data in&amp;dicata:</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Inf&amp;ormazioni</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>I&amp;mpostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;hiudi</translation>
     </message>
 </context>
 <context>
@@ -1105,18 +1253,6 @@ Per assistenza visita il mio sito web.</translation>
     <message>
         <source>Projects</source>
         <translation>Progetti</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>Registrazioni…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Rapporto…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>Apri la cartella dei progetti</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1156,6 +1292,55 @@ Per assistenza visita il mio sito web.</translation>
             <numerusform>%L1 di %Ln progetti mostrati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Registrazioni…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Ri&amp;nomina…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>Rapp&amp;orto…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>Apri la &amp;cartella dei progetti</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>&amp;Ferma cronometro</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Elimina progetto</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>R&amp;iprendi</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>%L1 di 1 progetto mostrato</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>in pausa</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1189,26 +1374,6 @@ Per assistenza visita il mio sito web.</translation>
     <message>
         <source>Records</source>
         <translation>Registrazioni</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>Aggiungi…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Modifica…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1252,6 +1417,43 @@ Per assistenza visita il mio sito web.</translation>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>Eliminare %1?</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Modifica…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+Mantenere la registrazione così com’è?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>&amp;Tienila</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Modificala</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1277,7 +1479,6 @@ Per assistenza visita il mio sito web.</translation>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>%Ln altro progetto</numerusform>
             <numerusform>altri %Ln progetti</numerusform>
@@ -1287,6 +1488,11 @@ Per assistenza visita il mio sito web.</translation>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>Ore</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>1 altro progetto</translation>
     </message>
 </context>
 <context>
@@ -1382,10 +1588,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Mese</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>Ore decimali</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>Progetti</translation>
     </message>
@@ -1396,22 +1598,6 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>Chart</source>
         <translation>Grafico</translation>
-    </message>
-    <message>
-        <source>Export CSV…</source>
-        <translation>Esporta CSV…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>Esporta PNG…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
@@ -1502,6 +1688,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>Immagini PNG</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>Ore deci&amp;mali</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Esporta &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>Esporta &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>A&amp;ggiorna</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Rapporto Hourglen, dal %1 al %2, ore per giorno</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Rapporto Hourglen, dal %1 al %2, ore per settimana</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Rapporto Hourglen, dal %1 al %2, ore per mese</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1514,17 +1733,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>Metti in pausa il progetto attivo in caso di inattività</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>Considera inattivo quando non c’è stata attività di tastiera o mouse per questo tempo:</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>minuti</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1544,14 +1754,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Hourglen mostra la lingua scelta al prossimo avvio.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>Il tempo di inattività non può essere inferiore a 0 minuti.</translation>
     </message>
@@ -1559,6 +1761,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 Le nuove impostazioni valgono finché Hourglen non termina.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>Metti in &amp;pausa il progetto attivo in caso di inattività</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>&amp;minuti</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>&amp;Notifica l’inizio e la fine di una pausa per inattività</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1824,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>Nessun progetto attivo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>Ferma cronometro</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
     </message>
 </context>
 </TS>

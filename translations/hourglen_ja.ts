@@ -48,6 +48,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>プロジェクト %1 を削除できませんでした：%2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>最初の %L1 件のプロジェクトしか読み込めませんでした。%2 にある残り 1 件のプロジェクトファイルは除外されました。</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>プロジェクト %1 をごみ箱に移動できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>名前を変更するプロジェクトはもう一覧にありません。</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>プロジェクト %1 の名前を %2 に変更できません：プロジェクトには名前が必要です。</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>プロジェクト %1 の名前を %2 に変更できません：%3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>プロジェクト %1 の名前を %2 に変更できませんでした：%3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -322,6 +346,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>プロジェクトフォルダーは、プログラムのフォルダーにすでにあるか書き込めるならプログラムの横に、そうでなければユーザーのデータフォルダーに置かれます。hourglen --version で場所がわかります。</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>プロジェクト OLD を NEW に「名前の変更…」</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>「名前の変更…」と同じようにプロジェクトの名前を変更します。ファイルは同じフォルダーの中で 1 回の操作で新しい名前になり、「新しいプロジェクト」と同じ理由（すでにある名前、ファイル名に使えない文字、長すぎる名前）で断る場合はそれを言葉で伝えます。計測中の期間は続き、名前を変更したファイルに記録されます。</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -437,6 +469,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>記録ではありません：%1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>プロジェクト %1 の名前を %2 に変更しました</translation>
     </message>
 </context>
 <context>
@@ -637,6 +673,65 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>プロジェクト %1 の時間は結局記録されました。%2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>プロジェクト %1 は一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>手動で一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>一時停止中：%1 から入力がありません</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>プロジェクト %1 を一時停止しました：%2 から入力がありません。アイドル時間は数えません。</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>%1 から %2 まで入力がありませんでした：1 分未満をこの期間から除外しました。</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>%1 から %2 まで入力がありませんでした：1 分をこの期間から除外しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>%1 から %2 まで入力がありませんでした：%Ln 分をこの期間から除外しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>プロジェクト %1 をごみ箱に移動しますか？ファイルとその時間の情報はすべて、デスクトップのごみ箱から元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>プロジェクト %1 を削除しました：デスクトップはごみ箱にファイルのコピーを残しませんでした。</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>プロジェクトの新しい名前を入力してください：</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>ほかに 1 件の記録と重なっています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>ほかに %Ln 件の記録と重なっています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>どの合計も重なった時間を二重に数えてしまいます。</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -691,6 +786,14 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <translation>
             <numerusform>プロジェクトファイル %2 の %1 行目とほか %Ln 行を読み込めなかったため除外しました。プロジェクトのほかの記録は数えます。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>プロジェクト %1 を開けませんでした。プロジェクトの形式が正しくありません。%2 行目とほか 1 行を読み込めませんでした。記録が 1 つもありません。</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>プロジェクトファイル %2 の %1 行目とほか 1 行を読み込めなかったため除外しました。プロジェクトのほかの記録は数えます。</translation>
     </message>
 </context>
 <context>
@@ -807,6 +910,10 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <translation>
             <numerusform>%1 の %2 行目とほか %Ln 行を読み込めなかったため数えていません。ほかの記録は数えています。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>%1 の %2 行目とほか 1 行を読み込めなかったため数えていません。ほかの記録は数えています。</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1076,21 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>デスクトップにはこのファイルのごみ箱がありません。</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>デスクトップのごみ箱がファイルを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>ごみ箱がファイルを受け付けませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -985,12 +1107,12 @@ For support visit my website.</source>
 サポートは私のウェブサイトをご覧ください。</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>ウェブサイト</translation>
+        <source>&amp;Website</source>
+        <translation>ウェブサイト(&amp;W)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1011,47 +1133,27 @@ For support visit my website.</source>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>もう一度試す</translation>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>あきらめる</translation>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>もう一度試す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>あきらめる(&amp;G)</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>アクティブにする</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>計測を停止</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>新しいプロジェクト</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>プロジェクトを削除</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>選択したプロジェクトの合計時間：</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>記録の最初から</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>指定した日付から：</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1059,21 +1161,65 @@ For support visit my website.</source>
         <translation>日付</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>情報</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>アイドル時間：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>再開(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>アクティブにする(&amp;A)</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>計測を停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>新しいプロジェクト(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>プロジェクトを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>数える(&amp;U)</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>アイドル時間を結局は進行中の期間に数えます。</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>記録の最初から(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>指定した日付から(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>情報(&amp;B)</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>設定(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1097,18 +1243,6 @@ For support visit my website.</source>
     <message>
         <source>Projects</source>
         <translation>プロジェクト</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>記録…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>レポート…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>プロジェクトフォルダーを開く</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1147,6 +1281,55 @@ For support visit my website.</source>
             <numerusform>%Ln 件中 %L1 件のプロジェクトを表示</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>記録(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>名前の変更(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>レポート(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>プロジェクトフォルダーを開く(&amp;F)</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>一時停止(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>計測を停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>プロジェクトを削除</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>再開(&amp;U)</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>1 件中 %L1 件のプロジェクトを表示</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>アクティブ</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>一時停止中</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1178,26 +1361,6 @@ For support visit my website.</source>
     <message>
         <source>Records</source>
         <translation>記録</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>追加…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>変更…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1241,6 +1404,43 @@ For support visit my website.</source>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>%1 を削除しますか？</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>追加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>変更(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+記録をこのままにしますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>このままにする(&amp;K)</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>変更する(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1266,7 +1466,6 @@ For support visit my website.</source>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>ほかのプロジェクト %Ln 件</numerusform>
         </translation>
@@ -1275,6 +1474,11 @@ For support visit my website.</source>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>時間</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>ほかのプロジェクト 1 件</translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1574,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>月</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>時間を小数で表示</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>プロジェクト</translation>
     </message>
@@ -1384,22 +1584,6 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>Chart</source>
         <translation>グラフ</translation>
-    </message>
-    <message>
-        <source>Export CSV…</source>
-        <translation>CSV に書き出し…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>PNG に書き出し…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
@@ -1490,6 +1674,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>PNG 画像</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>時間を小数で表示(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>CSV に書き出し(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>PNG に書き出し(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>更新(&amp;E)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Hourglen レポート、%1～%2、日ごとの時間</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Hourglen レポート、%1～%2、週ごとの時間</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Hourglen レポート、%1～%2、月ごとの時間</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1502,17 +1719,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>設定</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>アイドル時にアクティブなプロジェクトを一時停止</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>キーボードやマウスの操作がこの時間なかったらアイドルとみなす：</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>分</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1532,14 +1740,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>選んだ言語は Hourglen の次回起動時に表示されます。</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>アイドル時間は 0 分未満にできません。</translation>
     </message>
@@ -1547,6 +1747,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 新しい設定は Hourglen を終了するまで有効です。</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>アイドル時にアクティブなプロジェクトを一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>分(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>アイドルによる一時停止の開始と終了を通知(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1810,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>アクティブなプロジェクトはありません</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>計測を停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>Project %1 kon niet worden verwijderd: %2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>Alleen de eerste %L1 projecten konden worden geladen; 1 ander projectbestand in %2 is overgeslagen.</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>Project %1 kon niet naar de prullenbak worden verplaatst: %2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>Het project dat een andere naam zou krijgen, staat niet meer in de lijst.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>Project %1 kan niet worden hernoemd naar %2: een project heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>Project %1 kan niet worden hernoemd naar %2: %3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>Project %1 kon niet worden hernoemd naar %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -323,6 +347,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>De projectmap ligt naast het programma als de map van het programma er een bevat of beschrijfbaar is, anders in de gegevensmap van de gebruiker; hourglen --version noemt haar.</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>‘Naam wijzigen…’ van project OLD naar NEW</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>Wijzigt de naam van een project, zoals ‘Naam wijzigen…’ doet: het bestand krijgt in één stap de naam van de nieuwe titel in dezelfde map, met de weigeringen van ‘Nieuw project’ in woorden (een titel die al bestaat, een teken dat een bestandsnaam niet kan bevatten, een te lange naam). Een lopende periode gaat door en wordt in het hernoemde bestand vastgelegd.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -438,6 +470,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>geen registratie: %1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>Project %1 hernoemd naar %2</translation>
     </message>
 </context>
 <context>
@@ -642,6 +678,67 @@ Opnieuw proberen? Als u opgeeft, wordt de tijd van deze periode niet geregistree
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>De tijd van project %1 is toch nog geregistreerd. %2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>Project %1 nu gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>Met de hand gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>Gepauzeerd: geen invoer sinds %1</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>Project %1 gepauzeerd: geen invoer sinds %2. De inactieve tijd telt niet mee.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>Geen invoer van %1 tot %2: minder dan een minuut is uit deze periode weggelaten.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>Geen invoer van %1 tot %2: 1 minuut is uit deze periode weggelaten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>Geen invoer van %1 tot %2: %Ln minuut is uit deze periode weggelaten.</numerusform>
+            <numerusform>Geen invoer van %1 tot %2: %Ln minuten zijn uit deze periode weggelaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>Het project %1 naar de prullenbak verplaatsen? Het bestand, met alle tijdgegevens, kan uit de prullenbak van het bureaublad worden teruggezet.</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>Project %1 is verwijderd: het bureaublad heeft geen kopie van het bestand in de prullenbak bewaard.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>Voer de nieuwe naam van het project in:</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>Hij overlapt nog 1 registratie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>Hij overlapt nog %Ln registratie.</numerusform>
+            <numerusform>Hij overlapt nog %Ln registraties.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>Elk totaal zou de gedeelde tijd dubbel tellen.</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -698,6 +795,14 @@ Opnieuw proberen? Als u opgeeft, wordt de tijd van deze periode niet geregistree
             <numerusform>Regel %1 en %Ln andere regel van projectbestand %2 konden niet worden gelezen en worden overgeslagen; de andere registraties van het project tellen.</numerusform>
             <numerusform>Regel %1 en %Ln andere regels van projectbestand %2 konden niet worden gelezen en worden overgeslagen; de andere registraties van het project tellen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>Project %1 kon niet worden geopend. Ongeldige projectindeling. Regel %2 en 1 andere regel konden niet worden gelezen; het bevat geen registratie.</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>Regel %1 en 1 andere regel van projectbestand %2 konden niet worden gelezen en worden overgeslagen; de andere registraties van het project tellen.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +920,10 @@ Opnieuw proberen? Als u opgeeft, wordt de tijd van deze periode niet geregistree
             <numerusform>In %1 konden regel %2 en %Ln andere regel niet worden gelezen en tellen niet; de andere registraties tellen wel.</numerusform>
             <numerusform>In %1 konden regel %2 en %Ln andere regels niet worden gelezen en tellen niet; de andere registraties tellen wel.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>In %1 konden regel %2 en 1 andere regel niet worden gelezen en tellen niet; de andere registraties tellen wel.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1086,21 @@ Opnieuw proberen? Als u opgeeft, wordt de tijd van deze periode niet geregistree
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>het bureaublad heeft er geen prullenbak voor.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>de prullenbak van het bureaublad heeft het bestand niet opgenomen.</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>de prullenbak heeft het bestand niet opgenomen.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -993,12 +1117,12 @@ For support visit my website.</source>
 Voor ondersteuning kunt u mijn website bezoeken.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Website</translation>
+        <source>&amp;Website</source>
+        <translation>&amp;Website</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -1019,47 +1143,27 @@ Voor ondersteuning kunt u mijn website bezoeken.</translation>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>Opnieuw</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>Opgeven</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Opnieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>O&amp;pgeven</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>Activeren</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>Tijdmeting stoppen</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>Nieuw project</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>Project verwijderen</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>Totale tijd van de geselecteerde projecten:</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>Sinds het begin van de registraties</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>Sinds de opgegeven datum:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1067,21 +1171,65 @@ Voor ondersteuning kunt u mijn website bezoeken.</translation>
         <translation>Datum</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Over</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>Inactief:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>gepauzeerd</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauzeren</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Hervatten</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>&amp;Activeren</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>Tijdmeting s&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Nieuw project</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>Project &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>&amp;Meetellen</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>De inactieve tijd telt toch mee in de lopende periode.</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>Sinds het begin van de &amp;registraties</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>Sinds de &amp;opgegeven datum:</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ov&amp;er</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -1105,18 +1253,6 @@ Voor ondersteuning kunt u mijn website bezoeken.</translation>
     <message>
         <source>Projects</source>
         <translation>Projecten</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>Registraties…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Rapport…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>Projectmap openen</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1156,6 +1292,55 @@ Voor ondersteuning kunt u mijn website bezoeken.</translation>
             <numerusform>%L1 van %Ln projecten getoond</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Registraties…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>&amp;Naam wijzigen…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>R&amp;apport…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>Project&amp;map openen</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pauzeren</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>Tijdmeting s&amp;toppen</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Project verwijderen</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>&amp;Hervatten</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>%L1 van 1 project getoond</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>actief</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>gepauzeerd</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1189,26 +1374,6 @@ Voor ondersteuning kunt u mijn website bezoeken.</translation>
     <message>
         <source>Records</source>
         <translation>Registraties</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>Toevoegen…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Wijzigen…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Ongedaan maken</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1252,6 +1417,43 @@ Voor ondersteuning kunt u mijn website bezoeken.</translation>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>%1 verwijderen?</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Toevoegen…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Wijzigen…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+De registratie zo houden?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>&amp;Behouden</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Wijzigen</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1277,7 +1479,6 @@ Voor ondersteuning kunt u mijn website bezoeken.</translation>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>%Ln ander project</numerusform>
             <numerusform>%Ln andere projecten</numerusform>
@@ -1287,6 +1488,11 @@ Voor ondersteuning kunt u mijn website bezoeken.</translation>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>Uren</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>1 ander project</translation>
     </message>
 </context>
 <context>
@@ -1382,10 +1588,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Maand</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>Decimale uren</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>Projecten</translation>
     </message>
@@ -1396,22 +1598,6 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>Chart</source>
         <translation>Grafiek</translation>
-    </message>
-    <message>
-        <source>Export CSV…</source>
-        <translation>CSV exporteren…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>PNG exporteren…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Vernieuwen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
@@ -1502,6 +1688,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>PNG-afbeeldingen</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>&amp;Decimale uren</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>&amp;CSV exporteren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>&amp;PNG exporteren…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>V&amp;ernieuwen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Hourglen-rapport, %1 tot %2, uren per dag</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Hourglen-rapport, %1 tot %2, uren per week</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Hourglen-rapport, %1 tot %2, uren per maand</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1514,17 +1733,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>Actief project pauzeren bij inactiviteit</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>Als inactief beschouwen als er deze tijd geen toetsenbord- of muisactiviteit is geweest:</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>minuten</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1544,14 +1754,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Hourglen toont de gekozen taal bij de volgende start.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>De inactieve tijd kan niet minder dan 0 minuten zijn.</translation>
     </message>
@@ -1559,6 +1761,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 De nieuwe instellingen gelden tot Hourglen wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>Actief project &amp;pauzeren bij inactiviteit</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>&amp;minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>Melding to&amp;nen bij begin en einde van een inactiviteitspauze</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1824,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>Geen project actief</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>Tijdmeting stoppen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Hervatten</translation>
     </message>
 </context>
 </TS>

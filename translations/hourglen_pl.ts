@@ -50,6 +50,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>Nie udało się usunąć projektu %1: %2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>Udało się wczytać tylko pierwsze %1 projektów; pominięto 1 dalszy plik projektu w %2.</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>Nie udało się przenieść projektu %1 do kosza: %2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>Projektu, którego nazwę miano zmienić, nie ma już na liście.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>Nie można zmienić nazwy projektu %1 na %2: projekt musi mieć nazwę.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>Nie można zmienić nazwy projektu %1 na %2: %3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>Nie udało się zmienić nazwy projektu %1 na %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -324,6 +348,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>Folder projektów leży obok programu, gdy folder programu go zawiera lub można w nim zapisywać, w przeciwnym razie w folderze danych użytkownika; hourglen --version go podaje.</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>„Zmień nazwę…” projektu OLD na NEW</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>Zmienia nazwę projektu, tak jak „Zmień nazwę…”: jego plik otrzymuje w jednym kroku nazwę nowego tytułu w tym samym folderze, a odmowy są opisane słowami jak przy „Nowy projekt” (tytuł, który już istnieje, znak, którego nazwa pliku nie może zawierać, zbyt długa nazwa). Mierzony okres trwa dalej i zostaje zapisany w pliku o nowej nazwie.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -439,6 +471,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>to nie wpis: %1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>Zmieniono nazwę projektu %1 na %2</translation>
     </message>
 </context>
 <context>
@@ -647,6 +683,69 @@ Spróbować ponownie? Jeśli zrezygnujesz, czas tego okresu nie zostanie zapisan
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>Czas projektu %1 jednak został zapisany. %2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>Projekt %1 jest teraz wstrzymany</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>Wstrzymano ręcznie</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>Wstrzymano: brak aktywności od %1</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>Projekt %1 wstrzymany: brak aktywności od %2. Czas bezczynności nie jest liczony.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>Brak aktywności od %1 do %2: z tego okresu pominięto mniej niż minutę.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>Brak aktywności od %1 do %2: z tego okresu pominięto 1 minutę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>Brak aktywności od %1 do %2: z tego okresu pominięto %n minutę.</numerusform>
+            <numerusform>Brak aktywności od %1 do %2: z tego okresu pominięto %n minuty.</numerusform>
+            <numerusform>Brak aktywności od %1 do %2: z tego okresu pominięto %n minut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>Przenieść projekt %1 do kosza? Jego plik ze wszystkimi danymi o czasie można przywrócić z kosza pulpitu.</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>Projekt %1 został usunięty: pulpit nie zachował kopii jego pliku w koszu.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>Podaj nową nazwę projektu:</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>Nakłada się na 1 dalszy wpis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>Nakłada się na %n dalszy wpis.</numerusform>
+            <numerusform>Nakłada się na %n dalsze wpisy.</numerusform>
+            <numerusform>Nakłada się na %n dalszych wpisów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>Każda suma policzyłaby wspólny czas dwa razy.</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -705,6 +804,14 @@ Spróbować ponownie? Jeśli zrezygnujesz, czas tego okresu nie zostanie zapisan
             <numerusform>Nie udało się odczytać wiersza %1 i %n dalszych wierszy pliku projektu %2, więc zostały pominięte; pozostałe wpisy projektu się liczą.</numerusform>
             <numerusform>Nie udało się odczytać wiersza %1 i %n dalszych wierszy pliku projektu %2, więc zostały pominięte; pozostałe wpisy projektu się liczą.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>Nie udało się otworzyć projektu %1. Nieprawidłowy format projektu. Nie udało się odczytać wiersza %2 i 1 dalszego wiersza; nie zawiera żadnego wpisu.</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>Nie udało się odczytać wiersza %1 i 1 dalszego wiersza pliku projektu %2, więc zostały pominięte; pozostałe wpisy projektu się liczą.</translation>
     </message>
 </context>
 <context>
@@ -823,6 +930,10 @@ Spróbować ponownie? Jeśli zrezygnujesz, czas tego okresu nie zostanie zapisan
             <numerusform>W %1 nie udało się odczytać wiersza %2 i %n dalszych wierszy i nie są liczone; pozostałe wpisy są.</numerusform>
             <numerusform>W %1 nie udało się odczytać wiersza %2 i %n dalszych wierszy i nie są liczone; pozostałe wpisy są.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>W %1 nie udało się odczytać wiersza %2 i 1 dalszego wiersza, więc nie są liczone; pozostałe wpisy są.</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1096,21 @@ Spróbować ponownie? Jeśli zrezygnujesz, czas tego okresu nie zostanie zapisan
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>pulpit nie ma dla niego kosza.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>kosz pulpitu nie przyjął pliku.</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>kosz nie przyjął pliku.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -1001,12 +1127,12 @@ For support visit my website.</source>
 Pomoc znajdziesz na mojej stronie internetowej.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Strona internetowa</translation>
+        <source>&amp;Website</source>
+        <translation>&amp;Strona internetowa</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1027,47 +1153,27 @@ Pomoc znajdziesz na mojej stronie internetowej.</translation>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>Spróbuj ponownie</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>Zrezygnuj</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Zrezygnuj</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>Aktywuj</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>Zatrzymaj pomiar</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>Nowy projekt</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>Usuń projekt</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>Łączny czas zaznaczonych projektów:</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>Od początku wpisów</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>Od podanej daty:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1075,21 +1181,65 @@ Pomoc znajdziesz na mojej stronie internetowej.</translation>
         <translation>Data</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>O programie</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>Bezczynność:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>wstrzymany</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>W&amp;znów</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>&amp;Aktywuj</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>Za&amp;trzymaj pomiar</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Nowy projekt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>&amp;Usuń projekt</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>&amp;Policz je</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>Czas bezczynności zostaje jednak policzony w bieżącym okresie.</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>Od począt&amp;ku wpisów</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>Od po&amp;danej daty:</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>Ustaw&amp;ienia</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
     </message>
 </context>
 <context>
@@ -1113,18 +1263,6 @@ Pomoc znajdziesz na mojej stronie internetowej.</translation>
     <message>
         <source>Projects</source>
         <translation>Projekty</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>Wpisy…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Raport…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>Otwórz folder projektów</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1165,6 +1303,55 @@ Pomoc znajdziesz na mojej stronie internetowej.</translation>
             <numerusform>pokazano %1 z %n projektów</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Wpisy…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Zmień &amp;nazwę…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>&amp;Raport…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>Otwórz &amp;folder projektów</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>W&amp;strzymaj</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>Za&amp;trzymaj pomiar</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Usuń projekt</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>W&amp;znów</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>pokazano %1 z 1 projektu</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>aktywny</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>wstrzymany</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1200,26 +1387,6 @@ Pomoc znajdziesz na mojej stronie internetowej.</translation>
     <message>
         <source>Records</source>
         <translation>Wpisy</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>Dodaj…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Zmień…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1263,6 +1430,43 @@ Pomoc znajdziesz na mojej stronie internetowej.</translation>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>Usunąć: %1?</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Dodaj…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Zmień…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+Zachować wpis bez zmian?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>&amp;Zachowaj</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>Z&amp;mień</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1288,7 +1492,6 @@ Pomoc znajdziesz na mojej stronie internetowej.</translation>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>%n inny projekt</numerusform>
             <numerusform>%n inne projekty</numerusform>
@@ -1299,6 +1502,11 @@ Pomoc znajdziesz na mojej stronie internetowej.</translation>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>Godziny</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>1 inny projekt</translation>
     </message>
 </context>
 <context>
@@ -1394,10 +1602,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Miesiąc</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>Godziny dziesiętne</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>Projekty</translation>
     </message>
@@ -1408,22 +1612,6 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>Chart</source>
         <translation>Wykres</translation>
-    </message>
-    <message>
-        <source>Export CSV…</source>
-        <translation>Eksportuj CSV…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>Eksportuj PNG…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Odśwież</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
@@ -1514,6 +1702,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>Obrazy PNG</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>Godziny dzi&amp;esiętne</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Eksportuj &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>Eksportuj &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>Odś&amp;wież</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Zam&amp;knij</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Raport Hourglen, od %1 do %2, godziny według dni</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Raport Hourglen, od %1 do %2, godziny według tygodni</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Raport Hourglen, od %1 do %2, godziny według miesięcy</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1526,17 +1747,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>Wstrzymuj aktywny projekt przy bezczynności</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>Uznaj za bezczynność, gdy przez ten czas nie było żadnej aktywności klawiatury ani myszy:</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>minut</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1556,14 +1768,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Hourglen pokaże wybrany język przy następnym uruchomieniu.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>Czas bezczynności nie może być krótszy niż 0 minut.</translation>
     </message>
@@ -1571,6 +1775,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 Nowe ustawienia obowiązują do zakończenia Hourglen.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>&amp;Wstrzymuj aktywny projekt przy bezczynności</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>&amp;minut</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>&amp;Powiadamiaj o początku i końcu przerwy z powodu bezczynności</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1838,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>Brak aktywnego projektu</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>Zatrzymaj pomiar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Wznów</translation>
     </message>
 </context>
 </TS>

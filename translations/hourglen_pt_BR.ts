@@ -49,6 +49,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>Não foi possível excluir o projeto %1: %2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>Só foi possível carregar os primeiros %L1 projetos; 1 outro arquivo de projeto em %2 ficou de fora.</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>Não foi possível mover o projeto %1 para a lixeira: %2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>O projeto a renomear não está mais na lista.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>Não é possível renomear o projeto %1 para %2: um projeto precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>Não é possível renomear o projeto %1 para %2: %3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>Não foi possível renomear o projeto %1 para %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -323,6 +347,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>A pasta de projetos fica ao lado do programa quando a pasta do programa contém uma ou permite gravação; caso contrário, na pasta de dados do usuário; hourglen --version a informa.</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>“Renomear…” o projeto OLD para NEW</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>Renomeia um projeto, como faz “Renomear…”: seu arquivo recebe o nome do novo título na mesma pasta, em uma só etapa, com as recusas de “Novo projeto” por extenso (um título que já existe, um caractere que um nome de arquivo não aceita, um nome longo demais). Um período em cronometragem continua e é registrado no arquivo renomeado.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -438,6 +470,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>não é um registro: %1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>Projeto %1 renomeado para %2</translation>
     </message>
 </context>
 <context>
@@ -642,6 +678,67 @@ Tentar de novo? Se desistir, o tempo deste período não será registrado.</tran
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>O tempo do projeto %1 foi registrado, afinal. %2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>Projeto %1 pausado agora</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>Pausado manualmente</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>Pausado: nenhuma entrada desde %1</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>Projeto %1 pausado: nenhuma entrada desde %2. O tempo ocioso não é contado.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>Nenhuma entrada de %1 a %2: menos de um minuto ficou fora deste período.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>Nenhuma entrada de %1 a %2: 1 minuto ficou fora deste período.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>Nenhuma entrada de %1 a %2: %Ln minuto ficou fora deste período.</numerusform>
+            <numerusform>Nenhuma entrada de %1 a %2: %Ln minutos ficaram fora deste período.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>Mover o projeto %1 para a lixeira? Seu arquivo, com todas as informações de tempo, pode ser restaurado da lixeira da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>O projeto %1 foi excluído: a área de trabalho não guardou nenhuma cópia do arquivo na lixeira.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>Digite o novo nome do projeto:</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>Ele se sobrepõe a mais 1 registro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>Ele se sobrepõe a mais %Ln registro.</numerusform>
+            <numerusform>Ele se sobrepõe a mais %Ln registros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>Todos os totais contariam o tempo compartilhado duas vezes.</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -698,6 +795,14 @@ Tentar de novo? Se desistir, o tempo deste período não será registrado.</tran
             <numerusform>Não foi possível ler a linha %1 e mais %Ln linha do arquivo de projeto %2, que ficaram de fora; os demais registros do projeto contam.</numerusform>
             <numerusform>Não foi possível ler a linha %1 e mais %Ln linhas do arquivo de projeto %2, que ficaram de fora; os demais registros do projeto contam.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>Não foi possível abrir o projeto %1. Formato de projeto inválido. Não foi possível ler a linha %2 e mais 1 linha; ele não contém nenhum registro.</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>Não foi possível ler a linha %1 e mais 1 linha do arquivo de projeto %2, que ficaram de fora; os demais registros do projeto contam.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +920,10 @@ Tentar de novo? Se desistir, o tempo deste período não será registrado.</tran
             <numerusform>Em %1, não foi possível ler a linha %2 e mais %Ln linha, que não contam; os demais registros contam.</numerusform>
             <numerusform>Em %1, não foi possível ler a linha %2 e mais %Ln linhas, que não contam; os demais registros contam.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>Em %1, não foi possível ler a linha %2 e mais 1 linha, que não contam; os demais registros contam.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1086,21 @@ Tentar de novo? Se desistir, o tempo deste período não será registrado.</tran
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>a área de trabalho não tem lixeira para ele.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>a lixeira da área de trabalho não aceitou o arquivo.</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>a lixeira não aceitou o arquivo.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -993,12 +1117,12 @@ For support visit my website.</source>
 Para obter suporte, visite meu site.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Site</translation>
+        <source>&amp;Website</source>
+        <translation>&amp;Site</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -1019,47 +1143,27 @@ Para obter suporte, visite meu site.</translation>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>Tentar de novo</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>Desistir</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Tentar de novo</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Desistir</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>Ativar</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>Parar cronometragem</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>Novo projeto</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>Excluir projeto</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>Tempo total dos projetos selecionados:</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>Desde o início dos registros</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>Desde a data indicada:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1067,21 +1171,65 @@ Para obter suporte, visite meu site.</translation>
         <translation>Data</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>Ociosidade:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>pausado</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usar</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Retomar</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>&amp;Ativar</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>Parar &amp;cronometragem</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Novo projeto</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>&amp;Excluir projeto</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>Con&amp;tá-los</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>O tempo ocioso é contado, afinal, no período em andamento.</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>Desde o &amp;início dos registros</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>Desde a data in&amp;dicada:</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>Confi&amp;gurações</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -1105,18 +1253,6 @@ Para obter suporte, visite meu site.</translation>
     <message>
         <source>Projects</source>
         <translation>Projetos</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>Registros…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Relatório…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>Abrir pasta de projetos</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1156,6 +1292,55 @@ Para obter suporte, visite meu site.</translation>
             <numerusform>%L1 de %Ln projetos mostrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Registros…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Reno&amp;mear…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>Re&amp;latório…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>Abrir &amp;pasta de projetos</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>Pa&amp;usar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>Parar &amp;cronometragem</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Excluir projeto</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;tomar</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>%L1 de 1 projeto mostrado</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>ativo</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>pausado</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1189,26 +1374,6 @@ Para obter suporte, visite meu site.</translation>
     <message>
         <source>Records</source>
         <translation>Registros</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>Adicionar…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Alterar…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1252,6 +1417,43 @@ Para obter suporte, visite meu site.</translation>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>Excluir %1?</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Adicionar…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>A&amp;lterar…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+Manter o registro como está?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>&amp;Manter</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>A&amp;lterar</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1277,7 +1479,6 @@ Para obter suporte, visite meu site.</translation>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>%Ln outro projeto</numerusform>
             <numerusform>%Ln outros projetos</numerusform>
@@ -1287,6 +1488,11 @@ Para obter suporte, visite meu site.</translation>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>Horas</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>1 outro projeto</translation>
     </message>
 </context>
 <context>
@@ -1382,10 +1588,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Mês</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>Horas decimais</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>Projetos</translation>
     </message>
@@ -1396,22 +1598,6 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>Chart</source>
         <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Export CSV…</source>
-        <translation>Exportar CSV…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>Exportar PNG…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
@@ -1502,6 +1688,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>Imagens PNG</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>Horas deci&amp;mais</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Exportar &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>Exportar &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>Atuali&amp;zar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Relatório do Hourglen, de %1 a %2, horas por dia</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Relatório do Hourglen, de %1 a %2, horas por semana</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Relatório do Hourglen, de %1 a %2, horas por mês</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1514,17 +1733,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Configurações</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>Pausar o projeto ativo quando ocioso</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>Considerar ocioso quando não houver atividade de teclado ou mouse por este tempo:</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>minutos</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1544,14 +1754,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>O Hourglen mostra o idioma escolhido quando iniciar de novo.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>O tempo de ociosidade não pode ser menor que 0 minuto.</translation>
     </message>
@@ -1559,6 +1761,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 As novas configurações valem até o Hourglen ser encerrado.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>&amp;Pausar o projeto ativo quando ocioso</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>&amp;minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>&amp;Notificar quando uma pausa por ociosidade começa e termina</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1824,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>Nenhum projeto ativo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>Parar cronometragem</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
     </message>
 </context>
 </TS>

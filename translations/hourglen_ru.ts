@@ -50,6 +50,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>Не удалось удалить проект %1: %2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>Удалось загрузить только первые %L1 проектов; ещё 1 файл проекта в %2 пропущен.</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>Не удалось переместить проект %1 в корзину: %2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>Переименовываемого проекта больше нет в списке.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>Невозможно переименовать проект %1 в %2: у проекта должно быть название.</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>Невозможно переименовать проект %1 в %2: %3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>Не удалось переименовать проект %1 в %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -324,6 +348,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>Папка проектов лежит рядом с программой, если папка программы содержит её или доступна для записи, иначе в папке данных пользователя; hourglen --version её называет.</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>«Переименовать…» проект OLD в NEW</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>Переименовывает проект, как «Переименовать…»: его файл за один шаг получает имя нового названия в той же папке, а отказы объясняются словами, как у «Новый проект» (такое название уже есть, символ, недопустимый в имени файла, слишком длинное имя). Отсчитываемый период продолжается и записывается в переименованный файл.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -439,6 +471,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>не запись: %1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>Проект %1 переименован в %2</translation>
     </message>
 </context>
 <context>
@@ -647,6 +683,69 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>Время проекта %1 всё-таки записано. %2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>Проект %1 сейчас на паузе</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>Поставлено на паузу вручную</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>На паузе: нет ввода с %1</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>Проект %1 на паузе: нет ввода с %2. Время бездействия не учитывается.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>Нет ввода с %1 до %2: из этого периода исключено меньше минуты.</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>Нет ввода с %1 до %2: из этого периода исключена 1 минута.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>Нет ввода с %1 до %2: из этого периода исключена %Ln минута.</numerusform>
+            <numerusform>Нет ввода с %1 до %2: из этого периода исключены %Ln минуты.</numerusform>
+            <numerusform>Нет ввода с %1 до %2: из этого периода исключено %Ln минут.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>Переместить проект %1 в корзину? Его файл со всеми сведениями о времени можно восстановить из корзины рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>Проект %1 удалён: рабочий стол не сохранил копию его файла в корзине.</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>Введите новое название проекта:</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>Она пересекается ещё с 1 записью.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>Она пересекается ещё с %Ln записью.</numerusform>
+            <numerusform>Она пересекается ещё с %Ln записями.</numerusform>
+            <numerusform>Она пересекается ещё с %Ln записями.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>Любой итог учёл бы общее время дважды.</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -705,6 +804,14 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
             <numerusform>Не удалось прочитать строку %1 и ещё %Ln строки файла проекта %2, они пропущены; остальные записи проекта учитываются.</numerusform>
             <numerusform>Не удалось прочитать строку %1 и ещё %Ln строк файла проекта %2, они пропущены; остальные записи проекта учитываются.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>Не удалось открыть проект %1. Неверный формат проекта. Не удалось прочитать строку %2 и ещё 1 строку; в нём нет ни одной записи.</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>Не удалось прочитать строку %1 и ещё 1 строку файла проекта %2, они пропущены; остальные записи проекта учитываются.</translation>
     </message>
 </context>
 <context>
@@ -823,6 +930,10 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
             <numerusform>В %1 не удалось прочитать строку %2 и ещё %Ln строки, они не учитываются; остальные записи учитываются.</numerusform>
             <numerusform>В %1 не удалось прочитать строку %2 и ещё %Ln строк, они не учитываются; остальные записи учитываются.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>В %1 не удалось прочитать строку %2 и ещё 1 строку, они не учитываются; остальные записи учитываются.</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1096,21 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>у рабочего стола нет для него корзины.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>корзина рабочего стола не приняла файл.</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>корзина не приняла файл.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -1001,12 +1127,12 @@ For support visit my website.</source>
 За поддержкой обращайтесь на мой сайт.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Сайт</translation>
+        <source>&amp;Website</source>
+        <translation>&amp;Сайт</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1027,47 +1153,27 @@ For support visit my website.</source>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>Повторить</translation>
+        <source>&amp;OK</source>
+        <translation>О&amp;К</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>Отказаться</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>О&amp;тказаться</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>Сделать активным</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>Остановить отсчёт</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>Новый проект</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>Удалить проект</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>Общее время выбранных проектов:</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>С начала записей</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>С указанной даты:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1075,21 +1181,65 @@ For support visit my website.</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>Бездействие:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>на паузе</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Пау&amp;за</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>Продолж&amp;ить</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>Сделать &amp;активным</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>&amp;Остановить отсчёт</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Новый проект</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>&amp;Удалить проект</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>Уч&amp;есть их</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>Время бездействия всё же учитывается в текущем периоде.</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>С на&amp;чала записей</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>С указанной &amp;даты:</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>О п&amp;рограмме</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>На&amp;стройки</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>За&amp;крыть</translation>
     </message>
 </context>
 <context>
@@ -1113,18 +1263,6 @@ For support visit my website.</source>
     <message>
         <source>Projects</source>
         <translation>Проекты</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>Записи…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Отчёт…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>Открыть папку проектов</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1165,6 +1303,55 @@ For support visit my website.</source>
             <numerusform>показано %L1 из %Ln проектов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Записи…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>&amp;Переименовать…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>&amp;Отчёт…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>Открыть п&amp;апку проектов</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>Па&amp;уза</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>Остановить о&amp;тсчёт</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Удалить проект</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Продолж&amp;ить</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>показано %L1 из 1 проекта</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>активен</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>на паузе</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1200,26 +1387,6 @@ For support visit my website.</source>
     <message>
         <source>Records</source>
         <translation>Записи</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>Добавить…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Изменить…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1263,6 +1430,43 @@ For support visit my website.</source>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>Удалить: %1?</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Добавить…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Изменить…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+Оставить запись как есть?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>&amp;Оставить</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Изменить</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1288,7 +1492,6 @@ For support visit my website.</source>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>%Ln другой проект</numerusform>
             <numerusform>%Ln других проекта</numerusform>
@@ -1299,6 +1502,11 @@ For support visit my website.</source>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>Часы</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>1 другой проект</translation>
     </message>
 </context>
 <context>
@@ -1394,10 +1602,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Месяц</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>Часы с долями</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>Проекты</translation>
     </message>
@@ -1408,22 +1612,6 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>Chart</source>
         <translation>Диаграмма</translation>
-    </message>
-    <message>
-        <source>Export CSV…</source>
-        <translation>Экспорт в CSV…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>Экспорт в PNG…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
@@ -1514,6 +1702,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>Изображения PNG</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>&amp;Часы с долями</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Экспорт в &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>Экспорт в &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Отчёт Hourglen, с %1 по %2, часы по дням</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Отчёт Hourglen, с %1 по %2, часы по неделям</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Отчёт Hourglen, с %1 по %2, часы по месяцам</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1526,17 +1747,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Настройки</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>Ставить активный проект на паузу при бездействии</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>Считать бездействием, если клавиатура и мышь не использовались в течение:</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>минут</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1556,14 +1768,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>Hourglen покажет выбранный язык при следующем запуске.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>Время бездействия не может быть меньше 0 минут.</translation>
     </message>
@@ -1571,6 +1775,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 Новые настройки действуют, пока Hourglen не завершит работу.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>Ставить активный проект на &amp;паузу при бездействии</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>&amp;минут</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>&amp;Уведомлять о начале и конце паузы из-за бездействия</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>О&amp;К</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1838,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>Нет активного проекта</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>Остановить отсчёт</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
     </message>
 </context>
 </TS>

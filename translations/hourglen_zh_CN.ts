@@ -48,6 +48,30 @@
         <source>Project %1 could not be deleted: %2</source>
         <translation>未能删除项目 %1：%2</translation>
     </message>
+    <message>
+        <source>Only the first %1 projects could be loaded; 1 more project file in %2 was left out.</source>
+        <translation>只能载入前 %L1 个项目；%2 中另有 1 个项目文件被略过。</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be moved to the trash: %2</source>
+        <translation>未能将项目 %1 移到回收站：%2</translation>
+    </message>
+    <message>
+        <source>The project to rename is no longer in the list.</source>
+        <translation>要重命名的项目已不在列表中。</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: a project needs a name.</source>
+        <translation>无法将项目 %1 重命名为 %2：项目必须有名称。</translation>
+    </message>
+    <message>
+        <source>Project %1 cannot be renamed to %2: %3</source>
+        <translation>无法将项目 %1 重命名为 %2：%3</translation>
+    </message>
+    <message>
+        <source>Project %1 could not be renamed to %2: %3</source>
+        <translation>未能将项目 %1 重命名为 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>CommandHelp</name>
@@ -322,6 +346,14 @@
         <source>The projects folder lies beside the program where the program&apos;s folder holds one or can be written, else in the user&apos;s data folder; hourglen --version names it.</source>
         <translation>如果程序所在文件夹中已有项目文件夹或可以写入，项目文件夹就在程序旁边，否则在用户的数据文件夹中；hourglen --version 会显示其位置。</translation>
     </message>
+    <message>
+        <source>Rename… the project OLD to NEW</source>
+        <translation>将项目 OLD “重命名…”为 NEW</translation>
+    </message>
+    <message>
+        <source>Renames a project, as Rename… does: its file takes the new title&apos;s name in the same folder, in one step, with New Project&apos;s refusals in words (a title that exists, a character a file name cannot hold, a name too long). A period being timed goes on and is recorded in the renamed file.</source>
+        <translation>与“重命名…”相同，重命名一个项目：其文件在同一文件夹中一步改为新标题的名称，并像“新建项目”一样用文字说明拒绝的原因（标题已存在、文件名不能包含的字符、名称过长）。正在计时的时段继续进行，并记录到重命名后的文件中。</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -437,6 +469,10 @@
         <source>not a record: %1</source>
         <extracomment>A line of the file that holds no record, and its text.</extracomment>
         <translation>不是记录：%1</translation>
+    </message>
+    <message>
+        <source>Project %1 renamed to %2</source>
+        <translation>已将项目 %1 重命名为 %2</translation>
     </message>
 </context>
 <context>
@@ -637,6 +673,65 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <source>The time of project %1 was recorded after all. %2</source>
         <translation>项目 %1 的时间最终已记录。%2</translation>
     </message>
+    <message>
+        <source>Project %1 currently paused</source>
+        <translation>项目 %1 已暂停</translation>
+    </message>
+    <message>
+        <source>Paused by hand</source>
+        <translation>已手动暂停</translation>
+    </message>
+    <message>
+        <source>Paused: no input since %1</source>
+        <extracomment>%1 is the time of day the last input came.</extracomment>
+        <translation>已暂停：自 %1 起没有输入</translation>
+    </message>
+    <message>
+        <source>Project %1 paused: no input since %2. The idle time is not counted.</source>
+        <extracomment>A desktop notification: %1 is the project, %2 the time of day the last input came.</extracomment>
+        <translation>项目 %1 已暂停：自 %2 起没有输入。空闲时间不计入。</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: less than a minute was left out of this period.</source>
+        <extracomment>%1 and %2 are the times of day the idle time began and ended.</extracomment>
+        <translation>%1 至 %2 没有输入：不到一分钟未计入本时段。</translation>
+    </message>
+    <message>
+        <source>No input from %1 to %2: 1 minute was left out of this period.</source>
+        <translation>%1 至 %2 没有输入：1 分钟未计入本时段。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No input from %1 to %2: %n minutes were left out of this period.</source>
+        <translation>
+            <numerusform>%1 至 %2 没有输入：%Ln 分钟未计入本时段。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move the project %1 to the trash? Its file, with all its time information, can be restored from the desktop&apos;s trash.</source>
+        <translation>将项目 %1 移到回收站吗？其文件及所有时间信息可以从桌面的回收站恢复。</translation>
+    </message>
+    <message>
+        <source>Project %1 was deleted: the desktop kept no copy of its file in the trash.</source>
+        <translation>项目 %1 已删除：桌面没有在回收站中保留其文件的副本。</translation>
+    </message>
+    <message>
+        <source>Enter the new name of the project:</source>
+        <translation>请输入项目的新名称：</translation>
+    </message>
+    <message>
+        <source>It overlaps 1 more record.</source>
+        <translation>它还与另外 1 条记录重叠。</translation>
+    </message>
+    <message numerus="yes">
+        <source>It overlaps %n more records.</source>
+        <translation>
+            <numerusform>它还与另外 %Ln 条记录重叠。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every total would count the shared time twice.</source>
+        <translation>每个合计都会把重叠的时间计算两次。</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -691,6 +786,14 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <translation>
             <numerusform>无法读取项目文件 %2 的第 %1 行及另外 %Ln 行，已将其略过；项目的其他记录照常计入。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not open project %1. Project format invalid. Line %2 and 1 more line could not be read; it holds no record.</source>
+        <translation>无法打开项目 %1。项目格式无效。无法读取第 %2 行及另外 1 行；其中没有任何记录。</translation>
+    </message>
+    <message>
+        <source>Line %1 and 1 more line of project file %2 could not be read and are left out; the other records of the project are counted.</source>
+        <translation>无法读取项目文件 %2 的第 %1 行及另外 1 行，已将其略过；项目的其他记录照常计入。</translation>
     </message>
 </context>
 <context>
@@ -807,6 +910,10 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <translation>
             <numerusform>%1 中第 %2 行及另外 %Ln 行无法读取，未计入；其他记录照常计入。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>In %1, line %2 and 1 more line could not be read and are not counted; the other records are.</source>
+        <translation>%1 中第 %2 行及另外 1 行无法读取，未计入；其他记录照常计入。</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1076,21 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop has no trash for it.</source>
+        <translation>桌面没有可用于它的回收站。</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s trash did not take the file.</source>
+        <translation>桌面的回收站未接受该文件。</translation>
+    </message>
+    <message>
+        <source>the recycle bin did not take the file.</source>
+        <translation>回收站未接受该文件。</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>
@@ -985,12 +1107,12 @@ For support visit my website.</source>
 如需支持，请访问我的网站。</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>网站</translation>
+        <source>&amp;Website</source>
+        <translation>网站(&amp;W)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1011,47 +1133,27 @@ For support visit my website.</source>
 <context>
     <name>hourglen::CentredBoxes</name>
     <message>
-        <source>Try Again</source>
-        <translation>重试</translation>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
-        <source>Give Up</source>
-        <translation>放弃</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>重试(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>放弃(&amp;G)</translation>
     </message>
 </context>
 <context>
     <name>hourglen::MainWindow</name>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Set Active</source>
-        <translation>设为活动</translation>
-    </message>
-    <message>
-        <source>Stop Timing</source>
-        <translation>停止计时</translation>
-    </message>
-    <message>
-        <source>New Project</source>
-        <translation>新建项目</translation>
-    </message>
-    <message>
-        <source>Delete Project</source>
-        <translation>删除项目</translation>
-    </message>
-    <message>
         <source>Total time spent on selected projects:</source>
         <translation>所选项目的总用时：</translation>
-    </message>
-    <message>
-        <source>Since start of records</source>
-        <translation>从记录开始</translation>
-    </message>
-    <message>
-        <source>Since the specified date:</source>
-        <translation>从指定日期起：</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1059,21 +1161,65 @@ For support visit my website.</source>
         <translation>日期</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
         <source>Time Idle:</source>
         <translation>空闲时间：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>What a screen reader and the tip say of the active clock while the timing is paused.</extracomment>
         <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>继续(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Active</source>
+        <translation>设为活动(&amp;A)</translation>
+    </message>
+    <message>
+        <source>S&amp;top Timing</source>
+        <translation>停止计时(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>新建项目(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>删除项目(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt them</source>
+        <translation>计入(&amp;U)</translation>
+    </message>
+    <message>
+        <source>The idle time is counted in the running period after all.</source>
+        <translation>空闲时间仍计入正在进行的时段。</translation>
+    </message>
+    <message>
+        <source>Since start of rec&amp;ords</source>
+        <translation>从记录开始(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Since the spec&amp;ified date:</source>
+        <translation>从指定日期起(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>关于(&amp;B)</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation>设置(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1097,18 +1243,6 @@ For support visit my website.</source>
     <message>
         <source>Projects</source>
         <translation>项目</translation>
-    </message>
-    <message>
-        <source>Records…</source>
-        <translation>记录…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>报告…</translation>
-    </message>
-    <message>
-        <source>Open Project Folder</source>
-        <translation>打开项目文件夹</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -1147,6 +1281,55 @@ For support visit my website.</source>
             <numerusform>显示 %L1 个项目，共 %Ln 个</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>记录(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>重命名(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Re&amp;port…</source>
+        <translation>报告(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Open Project &amp;Folder</source>
+        <translation>打开项目文件夹(&amp;F)</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>暂停(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Timing</source>
+        <translation>停止计时(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>删除项目</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>继续(&amp;U)</translation>
+    </message>
+    <message>
+        <source>%1 of 1 project shown</source>
+        <translation>显示 %L1 个项目，共 1 个</translation>
+    </message>
+</context>
+<context>
+    <name>hourglen::ProjectListModel</name>
+    <message>
+        <source>active</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row.</extracomment>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>What a screen reader says of the timed project&apos;s row while its timing is paused.</extracomment>
+        <translation>已暂停</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsDialog</name>
@@ -1178,26 +1361,6 @@ For support visit my website.</source>
     <message>
         <source>Records</source>
         <translation>记录</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>添加…</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>更改…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1241,6 +1404,43 @@ For support visit my website.</source>
         <extracomment>%1 says what is deleted: records and their time, damaged lines, or both.</extracomment>
         <translation>要删除%1吗？</translation>
     </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>添加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>更改(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>关闭(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1
+
+Keep the record as it is?</source>
+        <extracomment>%1 tells which records the new one shares time with.</extracomment>
+        <translation>%1
+
+保持该记录不变吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation>保留(&amp;K)</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>更改(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::RecordsModel</name>
@@ -1266,7 +1466,6 @@ For support visit my website.</source>
     <name>hourglen::ReportChartView</name>
     <message numerus="yes">
         <source>%n other projects</source>
-        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
         <translation>
             <numerusform>其他 %Ln 个项目</numerusform>
         </translation>
@@ -1275,6 +1474,11 @@ For support visit my website.</source>
         <source>Hours</source>
         <extracomment>The title of the chart&apos;s axis of hours.</extracomment>
         <translation>小时</translation>
+    </message>
+    <message>
+        <source>1 other project</source>
+        <extracomment>The chart&apos;s one colour for the projects past those with colours of their own.</extracomment>
+        <translation>其他 1 个项目</translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1574,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>月</translation>
     </message>
     <message>
-        <source>Decimal hours</source>
-        <translation>以小数显示小时</translation>
-    </message>
-    <message>
         <source>Projects</source>
         <translation>项目</translation>
     </message>
@@ -1384,22 +1584,6 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>Chart</source>
         <translation>图表</translation>
-    </message>
-    <message>
-        <source>Export CSV…</source>
-        <translation>导出 CSV…</translation>
-    </message>
-    <message>
-        <source>Export PNG…</source>
-        <translation>导出 PNG…</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
@@ -1490,6 +1674,39 @@ The column of the report&apos;s totals.</extracomment>
         <source>PNG images</source>
         <translation>PNG 图片</translation>
     </message>
+    <message>
+        <source>&amp;Decimal hours</source>
+        <translation>以小数显示小时(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>导出 CSV(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG…</source>
+        <translation>导出 PNG(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>刷新(&amp;E)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>关闭(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by day</source>
+        <extracomment>The title above an exported chart: %1 is the range&apos;s first day, %2 its last.</extracomment>
+        <translation>Hourglen 报告，%1 至 %2，按日统计小时</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by week</source>
+        <translation>Hourglen 报告，%1 至 %2，按周统计小时</translation>
+    </message>
+    <message>
+        <source>Hourglen report, %1 to %2, hours by month</source>
+        <translation>Hourglen 报告，%1 至 %2，按月统计小时</translation>
+    </message>
 </context>
 <context>
     <name>hourglen::SettingsDialog</name>
@@ -1502,17 +1719,8 @@ The column of the report&apos;s totals.</extracomment>
         <translation>设置</translation>
     </message>
     <message>
-        <source>Pause active project when idle</source>
-        <translation>空闲时暂停活动项目</translation>
-    </message>
-    <message>
         <source>Register as idle when there has been no keyboard or mouse activity for this time:</source>
         <translation>键盘和鼠标在此时长内没有任何操作时视为空闲：</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <extracomment>The unit of the idle time, shown after its field.</extracomment>
-        <translation>分钟</translation>
     </message>
     <message>
         <source>Idle detection is not available on this desktop, so the active project is never paused by itself.</source>
@@ -1532,14 +1740,6 @@ The column of the report&apos;s totals.</extracomment>
         <translation>所选语言将在 Hourglen 下次启动时显示。</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>The idle time cannot be less than 0 minutes.</source>
         <translation>空闲时间不能少于 0 分钟。</translation>
     </message>
@@ -1547,6 +1747,27 @@ The column of the report&apos;s totals.</extracomment>
         <source>%1 The new settings apply until Hourglen ends.</source>
         <extracomment>%1 says why the settings could not be stored.</extracomment>
         <translation>%1 新设置在 Hourglen 退出前有效。</translation>
+    </message>
+    <message>
+        <source>&amp;Pause active project when idle</source>
+        <translation>空闲时暂停活动项目(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;minutes</source>
+        <extracomment>The unit of the idle time, shown after its field.</extracomment>
+        <translation>分钟(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Notify when an idle pause begins and ends</source>
+        <translation>空闲暂停开始和结束时通知(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1810,18 @@ The column of the report&apos;s totals.</extracomment>
     <message>
         <source>No project active</source>
         <translation>没有活动项目</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop Timing</source>
+        <translation>停止计时</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
     </message>
 </context>
 </TS>

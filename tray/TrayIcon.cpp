@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TrayIcon.h"
 
+#include "platform/DesktopNotices.h"
 #include "platform/TrayHost.h"
 
 #include <QAction>
@@ -19,6 +20,9 @@ namespace {
 
 // The notification area shows at most this many characters of a tip.
 constexpr qsizetype tipLength = 63;
+// How long a message shows, where the notification area lets the program say.
+constexpr int messageMs = 10000;
+const QString programName = QStringLiteral("Hourglen");
 
 int pictureOf(TrayState state) {
     switch (state) {
@@ -54,6 +58,16 @@ struct TrayIcon::State {
     bool statusNotifier = false;
     QSystemTrayIcon* icon = nullptr;
     QMenu menu;
+    // While a project is timed: Pause or Resume, Stop Timing and their
+    // separator, between Settings' separator and the projects. They are put
+    // in and taken out rather than hidden, which the D-Bus menu of a
+    // StatusNotifierItem host does not follow for entries hidden before it
+    // first reads the menu.
+    QAction* settingsDash = nullptr;
+    QAction* pause = nullptr;
+    QAction* stop = nullptr;
+    QAction* timingDash = nullptr;
+    bool timingShown = false;
     QAction* dash = nullptr;
     // The project entries, in the catalogue's order, and each one's project;
     // identities grow in that order. Their menu entries are made when the
@@ -95,7 +109,13 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     QAction* settings = d_->menu.addAction(tr("Settings"));
     connect(settings, &QAction::triggered, this, &TrayIcon::settingsRequested);
 
-    d_->menu.addSeparator();
+    d_->settingsDash = d_->menu.addSeparator();
+    d_->pause = new QAction(tr("Pause"), &d_->menu);
+    connect(d_->pause, &QAction::triggered, this, &TrayIcon::pauseRequested);
+    d_->stop = new QAction(tr("Stop Timing"), &d_->menu);
+    connect(d_->stop, &QAction::triggered, this, &TrayIcon::stopRequested);
+    d_->timingDash = new QAction(&d_->menu);
+    d_->timingDash->setSeparator(true);
     // Project entries go between the two separators.
     d_->dash = d_->menu.addSeparator();
     d_->dash->setVisible(false);
@@ -118,6 +138,7 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
         emit projectPicked(d_->ids[static_cast<std::size_t>(found - d_->projects.begin())]);
     });
     d_->icon->setContextMenu(&d_->menu);
+    connect(d_->icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::openRequested);
     connect(d_->icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 // A StatusNotifierItem host never sends a double-click: its
@@ -228,6 +249,26 @@ void TrayIcon::removeEntry(ProjectId id) {
     }
 }
 
+void TrayIcon::renameEntry(ProjectId id, const QString& title) {
+    const std::optional<std::size_t> found = entryOf(id);
+    if (!found) {
+        return;
+    }
+    const std::size_t entry = *found;
+    if (d_->built) {
+        d_->projects[entry]->setText(menuText(title, d_->statusNotifier));
+        return;
+    }
+    const qsizetype start = d_->titleStart(entry);
+    const QByteArray utf8 = title.toUtf8();
+    const qsizetype grown = utf8.size() - (d_->titleEnds[entry] - start);
+    d_->titles.replace(start, d_->titleEnds[entry] - start, utf8);
+    for (auto end = d_->titleEnds.begin() + static_cast<std::ptrdiff_t>(entry);
+         end != d_->titleEnds.end(); ++end) {
+        *end += grown;
+    }
+}
+
 void TrayIcon::setChecked(std::optional<ProjectId> id, bool checked) {
     if (!id || !d_->built) {
         return;
@@ -250,6 +291,30 @@ void TrayIcon::showTray(const TrayShown& shown) {
     d_->tip = shown.tip.left(tipLength);
     d_->icon->setIcon(d_->images.picture(pictureOf(shown.state)));
     d_->icon->setToolTip(d_->tip);
+    d_->pause->setText(shown.state == TrayState::Paused ? tr("Resume") : tr("Pause"));
+    const bool timing = shown.state != TrayState::Idle;
+    if (timing == d_->timingShown) {
+        return;
+    }
+    d_->timingShown = timing;
+    if (timing) {
+        const QList<QAction*> entries = d_->menu.actions();
+        QAction* before = entries.at(entries.indexOf(d_->settingsDash) + 1);
+        d_->menu.insertActions(before, {d_->pause, d_->stop, d_->timingDash});
+    } else {
+        for (QAction* action : {d_->pause, d_->stop, d_->timingDash}) {
+            d_->menu.removeAction(action);
+        }
+    }
+}
+
+void TrayIcon::tell(const QString& text) {
+    if (d_->icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable() &&
+        QSystemTrayIcon::supportsMessages()) {
+        d_->icon->showMessage(programName, text, d_->icon->icon(), messageMs);
+        return;
+    }
+    DesktopNotices::notify(programName, text);
 }
 
 } // namespace hourglen

@@ -28,13 +28,19 @@ public:
 
     void addEntries(const std::vector<TrayEntry>& entries) override;
     void removeEntry(ProjectId id) override;
+    void renameEntry(ProjectId id, const QString& title) override;
     void showTray(const TrayShown& shown) override;
+    // The icon's message where the notification area shows messages, else
+    // the desktop's own notification.
+    void tell(const QString& text) override;
 
 signals:
-    void openRequested();     // left double-click and "Open Hourglen"
+    void openRequested();     // left double-click, "Open Hourglen", a message clicked
     void settingsRequested(); // "Settings"
     void exitRequested();     // "Exit"
     void middleClicked();     // manual pause or resume
+    void pauseRequested();    // "Pause" or "Resume"
+    void stopRequested();     // "Stop Timing"
     void projectPicked(ProjectId id);
 
 private:

@@ -25,6 +25,7 @@ public:
     void addProjects(const std::vector<ProjectRow>& rows) override;
     void updateProject(const ProjectRow&) override {}
     void removeProject(ProjectId id) override;
+    void projectRenamed(ProjectId) override {}
     std::optional<ProjectId> currentProject() const override;
     std::vector<ProjectId> selectedProjects() const override { return ids_; }
     void selectProject(ProjectId) override {}
@@ -36,13 +37,16 @@ public:
     Moment sinceDate() const override { return date; }
     void enableSinceDate(bool) override {}
     QString promptProjectName(const QString&) override { return {}; }
+    QString promptNewName(const QString&, const QString&) override { return {}; }
     void warn(const QString& text) override;
     bool confirm(const QString&) override { return false; }
     bool askRetry(const QString&) override { return false; }
 
     void addEntries(const std::vector<TrayEntry>&) override {}
     void removeEntry(ProjectId) override {}
+    void renameEntry(ProjectId, const QString&) override {}
     void showTray(const TrayShown&) override {}
+    void tell(const QString&) override {}
 
     void setTicking(bool) override {}
 

@@ -45,6 +45,8 @@ class ApplicationTest : public ::testing::Test {
 protected:
     ApplicationTest() {
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path()));
+        // The desktop's trash, where Delete Project puts a file, of the test's own.
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path()));
         QDir().mkpath(projectsDir());
         write("Alpha.csv", "#2024-01-02 10:00:00#,90\r\n");
         write("Beta.csv", "#2024-01-03 09:30:00#,45\r\n");
@@ -139,6 +141,7 @@ protected:
 
     TempDir program;
     TempDir config;
+    TempDir data;
     std::unique_ptr<Application> app;
 };
 
@@ -241,7 +244,7 @@ TEST_F(ApplicationTest, ReportOpensOnTheSelectionOrOnEveryProject) {
         };
         QAction* entry = nullptr;
         for (QAction* action : child<QMenu>(objectNames::projectMenu)->actions()) {
-            if (action->text() == QStringLiteral("Report…")) {
+            if (action->text() == QStringLiteral("Re&port…")) {
                 entry = action;
             }
         }
@@ -342,14 +345,18 @@ TEST_F(ApplicationTest, ActionsTakeTheProjectShownWhateverTheOrderAndSearch) {
         QMenu* trayMenu = app->trayIcon().findChild<QSystemTrayIcon*>()->contextMenu();
         const auto trayEntries = [trayMenu] {
             emit trayMenu->aboutToShow();
+            // The project entries alone, without the menu's own commands.
+            static const QStringList commands{"Open Hourglen", "Settings",    "Pause",
+                                              "Resume",        "Stop Timing", "Exit"};
             QStringList entries;
             for (QAction* action : trayMenu->actions()) {
-                if (action->isVisible() && !action->isSeparator()) {
+                if (action->isVisible() && !action->isSeparator() &&
+                    !commands.contains(action->text())) {
                     entries << (action->isChecked() ? QStringLiteral("[x] ") : QString()) +
                                    action->text();
                 }
             }
-            return entries.mid(2, entries.size() - 3);
+            return entries;
         };
         const QStringList folderOrder = trayEntries();
         ASSERT_EQ(folderOrder.size(), 3);
@@ -522,6 +529,167 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(OpenModal::NamePrompt, OpenModal::DeleteQuestion,
                                          OpenModal::About, OpenModal::Settings)),
     endTestName);
+
+// Delete Project puts the file in the desktop's trash, here the test's own
+// through XDG_DATA_HOME, and its question says so, Cancel its default
+// button; where no trash can be had, the question says that the time is lost
+// and the file is deleted for good.
+TEST_F(ApplicationTest, DeleteMovesToTheTrashOrSaysTheDeletionIsFinal) {
+    const QString trash = QString::fromStdString(data.path()) + QStringLiteral("Trash/");
+    const int code = runWith([&] {
+        QString asked;
+        answerModal<QMessageBox>([&](QMessageBox* box) {
+            asked = box->text();
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+            // Enter alone keeps the project.
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        clickRow("Beta");
+        click(objectNames::deleteButton);
+        EXPECT_EQ(asked, "Move the project Beta to the trash? Its file, with all its time "
+                         "information, can be restored from the desktop's trash.");
+        EXPECT_TRUE(QFile::exists(projectsDir() + "Beta.csv"));
+
+        answerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        // Delete on the list, where the focus went back to.
+        app->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Delete);
+        EXPECT_FALSE(QFile::exists(projectsDir() + "Beta.csv"));
+        QFile kept(trash + QStringLiteral("files/Beta.csv"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "#2024-01-03 09:30:00#,45\r\n");
+        EXPECT_TRUE(QFile::exists(trash + QStringLiteral("info/Beta.csv.trashinfo")));
+        EXPECT_EQ(row("Beta"), 0);
+
+        // No trash to be had: its folder would lie inside a file.
+        QFile blocker(QString::fromStdString(data.path()) + QStringLiteral("file"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName() + QStringLiteral("/data")));
+        answerModal<QMessageBox>([&](QMessageBox* box) {
+            asked = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        clickRow("Alpha");
+        click(objectNames::deleteButton);
+        EXPECT_EQ(asked, "Are you sure you want to delete the project Alpha? All time "
+                         "information for this project will be lost.");
+        EXPECT_FALSE(QFile::exists(projectsDir() + "Alpha.csv"));
+        EXPECT_FALSE(QFile::exists(trash + QStringLiteral("files/Alpha.csv")));
+        EXPECT_EQ(rowCount(), 0);
+        app->requestEnd();
+    });
+    EXPECT_EQ(code, 0);
+}
+
+// F2 and the list's menu rename; the command line too, while the project's
+// records are open: the dialog, the report window, the row and the tray follow,
+// and a change in the dialog goes to the renamed file.
+TEST_F(ApplicationTest, RenameIsFollowedByEveryWindowThatShowsTheProject) {
+    const int code = runWith([&] {
+        answerModal<QInputDialog>([](QInputDialog* prompt) {
+            EXPECT_EQ(prompt->labelText(), "Enter the new name of the project:");
+            EXPECT_EQ(prompt->textValue(), "Beta");
+            prompt->setTextValue(QStringLiteral("Beta two"));
+            prompt->accept();
+        });
+        clickRow("Beta");
+        QTest::keyClick(list(), Qt::Key_F2);
+        EXPECT_EQ(row("Beta"), 0);
+        ASSERT_NE(row("Beta two"), 0);
+        EXPECT_TRUE(QFile::exists(projectsDir() + "Beta two.csv"));
+        EXPECT_FALSE(QFile::exists(projectsDir() + "Beta.csv"));
+
+        ReportWindow* report = app->showReport();
+        clickRow("Beta two");
+        QString title;
+        QByteArray written;
+        answerModal<RecordsDialog>([&](RecordsDialog* dialog) {
+            EXPECT_EQ(app->answer({"hourglen", "rename", "Beta two", "Beta three"}).out,
+                      "Project Beta two renamed to Beta three\n");
+            title = dialog->windowTitle();
+            // Deleting the record rewrites the file, by its new name.
+            dialog->table()->selectRow(0);
+            answerModal<QMessageBox>(
+                [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+            QTest::keyClick(dialog->table(), Qt::Key_Delete);
+            written = read("Beta three.csv");
+            dialog->reject();
+        });
+        QTest::keyClick(list(), Qt::Key_Return);
+        EXPECT_EQ(title, "Records of Beta three");
+        // Without its one record the file starts afresh.
+        EXPECT_EQ(written, "#00:00:00#,0\r\n");
+        EXPECT_FALSE(QFile::exists(projectsDir() + "Beta two.csv"));
+        ASSERT_NE(row("Beta three"), 0);
+        EXPECT_EQ(text(row("Beta three"), 1), "0 hrs 0 mins");
+        QStringList columns;
+        for (int c = 0; c < report->model()->columnCount(); ++c) {
+            columns << report->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        EXPECT_EQ(columns, (QStringList{"Period", "Beta three", "Total"}));
+        report->close();
+        app->requestEnd();
+    });
+    EXPECT_EQ(code, 0);
+}
+
+// The pause from the window's button, its key and the list's menu, and from
+// the tray's menu: each pauses and resumes the one timed project, and the
+// window and the list's row say so.
+TEST_F(ApplicationTest, PauseFromTheWindowTheKeyTheListsMenuAndTheTray) {
+    const int code = runWith([&] {
+        clickRow("Alpha");
+        click(objectNames::setActiveButton);
+        QAction* menuPause = child<QMenu>(objectNames::projectMenu)->actions().at(5);
+        QMenu* trayMenu = app->trayIcon().findChild<QSystemTrayIcon*>()->contextMenu();
+        emit trayMenu->aboutToShow();
+        const auto trayEntry = [trayMenu](const QString& text) -> QAction* {
+            for (QAction* action : trayMenu->actions()) {
+                if (action->text() == text && action->isVisible()) {
+                    return action;
+                }
+            }
+            return nullptr;
+        };
+        const auto paused = [this] {
+            return cell(row("Alpha")).data(Qt::AccessibleDescriptionRole).toString() == "paused";
+        };
+        const std::function<void()> ways[] = {
+            [&] { click(objectNames::pauseButton); },
+            [&] { QTest::keyClick(list(), Qt::Key_P, Qt::ControlModifier); },
+            [&] { menuPause->trigger(); },
+            [&] {
+                QAction* entry = trayEntry(app->tracker().paused() ? "Resume" : "Pause");
+                ASSERT_NE(entry, nullptr);
+                entry->trigger();
+            },
+        };
+        int way = 0;
+        for (const auto& pauseOrResume : ways) {
+            pauseOrResume();
+            EXPECT_TRUE(app->tracker().paused()) << way;
+            EXPECT_TRUE(paused()) << way;
+            EXPECT_EQ(child<QLabel>(objectNames::timingNote)->text(), "Paused by hand") << way;
+            EXPECT_EQ(child<QPushButton>(objectNames::pauseButton)->accessibleName(), "Resume");
+            pauseOrResume();
+            EXPECT_FALSE(app->tracker().paused()) << way;
+            EXPECT_FALSE(paused()) << way;
+            ++way;
+        }
+        EXPECT_EQ(cell(row("Alpha")).data(Qt::AccessibleDescriptionRole).toString(), "active");
+        QAction* stop = trayEntry("Stop Timing");
+        ASSERT_NE(stop, nullptr);
+        stop->trigger();
+        EXPECT_FALSE(app->tracker().activeProject());
+        EXPECT_EQ(trayEntry("Pause"), nullptr);
+        EXPECT_FALSE(child(objectNames::pauseButton)->isEnabled());
+        app->requestEnd();
+    });
+    EXPECT_EQ(code, 0);
+}
 
 } // namespace
 } // namespace hourglen

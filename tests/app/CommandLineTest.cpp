@@ -108,6 +108,10 @@ TEST(CommandLine, BadUsageIsToldInWords) {
         {"list", "--titles", "--json"},
         {"report", "--by", "year"},
         {"status", "Alpha"},
+        // Rename takes the old and the new title, no more and no fewer.
+        {"rename", "Alpha"},
+        {"rename", "Alpha", "Beta", "Gamma"},
+        {"rename", "Alpha", ""},
     };
     for (const QStringList& words : bad) {
         const CommandLine line = CommandLine::parse(QStringList{"hourglen"} + words);
@@ -600,6 +604,59 @@ TEST_F(CommandsTest, RecordsShowTheFileAsItStands) {
               (QJsonArray{QJsonObject{{"line", 3}, {"text", "garbage, \"quoted\""}}}));
     // The creation record stands for no record.
     EXPECT_EQ(run({"records", "New"}, false).out, "Line  Start  Minutes\n");
+}
+
+// Rename on the files alone, where no program runs, by the same rules as
+// the window's Rename…; the answer and the refusals in words.
+TEST(Commands, RenameWithoutAProgramRenamesTheFileOrSaysWhyNot) {
+    TempDir temp;
+    const std::string dir = temp.path();
+    LocalFileSystem disk;
+    for (const char* name : {"Alpha.csv", "Beta.csv"}) {
+        ASSERT_TRUE(disk.writeFile(dir + name, "#2026-03-01 09:00:00#,5\r\n",
+                                   FileSystem::WriteMode::Truncate)
+                        .ok());
+    }
+    CommandContext context{nullptr, &disk, dir, Separators{}};
+    const auto run = [&](const QStringList& words) {
+        const CommandLine line = CommandLine::parse(QStringList{"hourglen"} + words);
+        EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+        EXPECT_EQ(line.command->runs, Runs::InProgramOrOnFiles);
+        EXPECT_TRUE(line.command->writes);
+        return runCommand(line, context);
+    };
+    const struct {
+        QStringList words;
+        ExitCode code;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"rename", "Gone", "X"}, ExitCode::Refused, "", "There is no project named \"Gone\".\n"},
+        {{"rename", "Alpha", "Beta"}, ExitCode::Refused, "", "Project Beta already exists.\n"},
+        {{"rename", "Alpha", "a|b"},
+         ExitCode::Refused,
+         "",
+         "Project Alpha cannot be renamed to a|b: a file name cannot hold the character "
+         "\"|\".\n"},
+        {{"rename", "Alpha", "Alpha two"},
+         ExitCode::Done,
+         "Project Alpha renamed to Alpha two\n",
+         ""},
+        {{"rename", "--json", "Beta", "Gamma"},
+         ExitCode::Done,
+         "{\n    \"renamed\": \"Beta\",\n    \"title\": \"Gamma\",\n    \"version\": 1\n}\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.join(' ').toStdString());
+        const CommandReply reply = run(c.words);
+        EXPECT_EQ(reply.exitCode, c.code);
+        EXPECT_EQ(reply.out, c.out);
+        EXPECT_EQ(reply.err, c.err);
+    }
+    std::vector<std::string> names = disk.listOrdinaryFiles(dir);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha two.csv", "Gamma.csv"}));
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void checkWindow(const QWidget* window, const char* what, const QList<int>& elid
 void checkMainWindow(const QLocale& locale) {
     QPixmap marker(16, 16);
     marker.fill(Qt::green);
-    MainWindow window{QIcon(marker), [] { return true; }};
+    MainWindow window{QIcon(marker), QIcon(marker), [] { return true; }};
     const QString idleCaption = Presenter::activeClockCaption(false);
     const QString activeCaption = Presenter::activeClockCaption(true);
     window.reserveActiveClockCaptions(Presenter::activeClockCaptions());
@@ -129,10 +129,22 @@ void checkMainWindow(const QLocale& locale) {
     checkWindow(&window, "idle", {0}, titles);
     const int idleWidth = window.width();
 
+    // The longest notes of the pause and of idle time on offer, with the
+    // commands of a timed project.
+    const Presenter presenter;
+    const Moment evening = Moment::fromDayAndSecond(20000, 23 * 3600 + 58 * 60);
+    const Moment midnight = Moment::fromDayAndSecond(20000, 23 * 3600 + 59 * 60);
+    window.showCommands({true, true, true, true, true});
     window.showTiming({ProjectId{2}, true, activeCaption, QStringLiteral("23:59:59"),
-                       QStringLiteral("23:59:59")});
+                       QStringLiteral("23:59:59"),
+                       presenter.pauseNote(TimingSession::Pause::ByIdle, evening)});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     checkWindow(&window, "active and paused", {0}, titles);
+    window.showTiming({ProjectId{2}, false, activeCaption, QStringLiteral("23:59:59"),
+                       QStringLiteral("23:59:59"), QString(),
+                       presenter.idleLeftOut(59 * 60000, evening, midnight)});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    checkWindow(&window, "active with idle time on offer", {0}, titles);
     // The texts that change took their room from the start.
     EXPECT_EQ(window.width(), idleWidth);
     if (language() == Languages::mirroredPseudo) {
@@ -203,9 +215,16 @@ public:
         tray.addTrayIcon();
         tray.addEntries({{ProjectId{1}, projectTitles[0]}, {ProjectId{2}, projectTitles[1]}});
         QMenu* menu = tray.findChild<QSystemTrayIcon*>()->contextMenu();
-        emit menu->aboutToShow();
-        if (language() == Languages::longPseudo) {
-            EXPECT_EQ(Untranslated::texts(menu, projectTitles), QStringList()) << "tray menu";
+        // Idle, then with a project timed and paused: Pause or Resume and Stop Timing.
+        for (const TrayState state : {TrayState::Idle, TrayState::Active, TrayState::Paused}) {
+            tray.showTray(
+                {state, Presenter::trayTip(nullptr, false),
+                 state == TrayState::Idle ? std::nullopt : std::optional<ProjectId>{ProjectId{1}}});
+            emit menu->aboutToShow();
+            if (language() == Languages::longPseudo) {
+                EXPECT_EQ(Untranslated::texts(menu, projectTitles), QStringList())
+                    << "tray menu " << static_cast<int>(state);
+            }
         }
     }
 

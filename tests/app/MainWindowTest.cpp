@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "ModalHelper.h"
 #include "app/ProjectList.h"
+#include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
 #include "support/QStringPrinter.h"
 #include "support/TextFit.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,12 +45,18 @@ protected:
     MainWindowTest() { make(); }
 
     void make() {
-        window = std::make_unique<MainWindow>(QIcon(marker()), [this] { return trayAvailable; });
+        window = std::make_unique<MainWindow>(QIcon(marker()), QIcon(pausedMarker()),
+                                              [this] { return trayAvailable; });
     }
 
     static QPixmap marker() {
         QPixmap pixmap(16, 16);
         pixmap.fill(Qt::green);
+        return pixmap;
+    }
+    static QPixmap pausedMarker() {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::yellow);
         return pixmap;
     }
 
@@ -150,6 +158,9 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsAndStates) {
         {objectNames::aboutButton, "About", true},
         {objectNames::settingsButton, "Settings", true},
         {objectNames::closeButton, "Close", true},
+        {objectNames::pauseButton, "Pause", false},
+        {objectNames::countIdleButton, "Count them", true},
+        {objectNames::timingNote, "", true},
     };
     for (const Expected& e : controls) {
         QWidget* widget = child(e.name);
@@ -158,7 +169,9 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsAndStates) {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             text = label->text();
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            text = button->text();
+            // The caption with its key marked.
+            text = withoutMnemonic(button->text());
+            EXPECT_NE(button->text(), text) << e.name << " has no key";
             EXPECT_EQ(button->accessibleName(), e.caption) << e.name;
         }
         EXPECT_EQ(text, e.caption) << e.name;
@@ -272,24 +285,92 @@ TEST_F(MainWindowTest, TabOrderStartsAtCloseAndFocusIsThereWhenShown) {
         }
         w = w->nextInFocusChain();
     } while (w != child(objectNames::closeButton));
-    EXPECT_EQ(order, QStringList({objectNames::closeButton, objectNames::setActiveButton,
-                                  objectNames::stopButton, objectNames::newProjectButton,
-                                  objectNames::deleteButton, objectNames::allRecordsOption,
-                                  objectNames::sinceDateOption, objectNames::sinceDate,
-                                  objectNames::projectList, objectNames::aboutButton,
+    // The order on screen, top to bottom and left to right; Close, where the
+    // focus starts, is the last control, so the list comes next.
+    EXPECT_EQ(order, QStringList({objectNames::closeButton, objectNames::projectList,
+                                  objectNames::setActiveButton, objectNames::stopButton,
+                                  objectNames::newProjectButton, objectNames::deleteButton,
+                                  objectNames::countIdleButton, objectNames::pauseButton,
+                                  objectNames::allRecordsOption, objectNames::sinceDateOption,
+                                  objectNames::sinceDate, objectNames::aboutButton,
                                   objectNames::settingsButton}));
 
-    // The search field, once open, stands between the date and the list.
+    // The search field, once open, stands first, above the list.
     window->projects().search(QStringLiteral("P"));
     auto* field = child<QLineEdit>(objectNames::searchField);
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Tab);
     EXPECT_TRUE(list()->hasFocus());
-    child(objectNames::sinceDate)->setEnabled(true);
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Backtab);
-    EXPECT_TRUE(child(objectNames::sinceDate)->isAncestorOf(QApplication::focusWidget()) ||
-                child(objectNames::sinceDate)->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), child(objectNames::closeButton));
+}
+
+// Every button and option has a key of its own (Alt and the marked letter),
+// the search's caption included.
+TEST_F(MainWindowTest, EveryButtonAndOptionHasAKeyOfItsOwn) {
+    QMap<QChar, QString> keys;
+    const auto take = [&](const QString& caption, const QString& who) {
+        const qsizetype at = caption.indexOf(QLatin1Char('&'));
+        ASSERT_GE(at, 0) << who.toStdString() << " has no key";
+        const QChar key = caption.at(at + 1).toLower();
+        EXPECT_FALSE(keys.contains(key))
+            << who.toStdString() << " and " << keys.value(key).toStdString() << " share "
+            << QString(key).toStdString();
+        keys.insert(key, who);
+    };
+    for (QAbstractButton* button :
+         window->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        take(button->text(), button->objectName());
+    }
+    // The pause's other caption, and the search field's.
+    take(QStringLiteral("&Resume"), QStringLiteral("resume"));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() == child(objectNames::searchField)) {
+            take(label->text(), QStringLiteral("search"));
+        }
+    }
+    EXPECT_EQ(keys.size(), 13);
+}
+
+// Ctrl+N, Delete on the list, F2, Ctrl+P and Enter reach the commands from
+// the keyboard; Delete in the search field deletes text.
+TEST_F(MainWindowTest, ShortcutsReachTheCommands) {
+    showWindow();
+    addRows(2);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    CommandsShown commands{true, false, true, false, true};
+    window->showCommands(commands);
+    QSignalSpy created(window.get(), &MainWindow::newProjectRequested);
+    QSignalSpy deleted(window.get(), &MainWindow::deleteRequested);
+    QSignalSpy renamed(window.get(), &MainWindow::renameRequested);
+    QSignalSpy paused(window.get(), &MainWindow::pauseRequested);
+    QSignalSpy records(window.get(), &MainWindow::recordsRequested);
+    clickRow(1);
+    QTest::keyClick(list(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(list(), Qt::Key_Delete);
+    QTest::keyClick(list(), Qt::Key_F2);
+    QTest::keyClick(list(), Qt::Key_Return);
+    // No project timed: Ctrl+P has nothing to pause.
+    QTest::keyClick(list(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(paused.count(), 0);
+    commands.pause = true;
+    window->showCommands(commands);
+    QTest::keyClick(child(objectNames::closeButton), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(created.count(), 1);
+    EXPECT_EQ(deleted.count(), 1);
+    EXPECT_EQ(renamed.count(), 1);
+    EXPECT_EQ(records.count(), 1);
+    EXPECT_EQ(paused.count(), 1);
+
+    window->projects().search(QStringLiteral("P1"));
+    auto* field = child<QLineEdit>(objectNames::searchField);
+    field->setFocus();
+    field->setCursorPosition(0);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), "1");
+    EXPECT_EQ(deleted.count(), 1);
 }
 
 TEST_F(MainWindowTest, ListHasFourColumnsAndSelectsSeveralRows) {
@@ -360,18 +441,26 @@ TEST_F(MainWindowTest, ControlsSitAtTheirTwipsInTheClassicFont) {
         {objectNames::activeClock, twips(2520, 3480, 855, 255)},
         {objectNames::idleClockCaption, twips(4080, 3480, 4800 - 4080 - 60, 255)},
         {objectNames::idleClock, twips(4800, 3480, 975, 255)},
-        {objectNames::totalCaption, twips(120, 3840, 2655, 255)},
-        {objectNames::totalFigure, twips(2880, 3840, 1455, 255)},
-        {objectNames::allRecordsOption, twips(240, 4120, 2295, 255)},
-        {objectNames::sinceDateOption, twips(240, 4380, 2175, 255)},
-        {objectNames::sinceDate, twips(480, 4630, 1815, 315)},
-        {objectNames::aboutButton, twips(2400, 4680, 1215, 375)},
-        {objectNames::settingsButton, twips(3720, 4680, 1215, 375)},
-        {objectNames::closeButton, twips(5040, 4680, 1215, 375)},
     };
     EXPECT_EQ(TextFit::misplaced(window.get(), places, 2), QStringList());
+    // The timing's note and Pause stand in a row of their own under the
+    // clocks, Pause under Delete Project; the rows below come that much lower.
+    const int noteRow = child(objectNames::timingNote)->height() + 7;
+    const TextFit::Places below = {
+        {objectNames::pauseButton,
+         QRect(twips(4800, 3480, 1455, 375).left(), twips(0, 3480, 0, 255).bottom() + 8, 97, 25)},
+        {objectNames::totalCaption, twips(120, 3840, 2655, 255).translated(0, noteRow)},
+        {objectNames::totalFigure, twips(2880, 3840, 1455, 255).translated(0, noteRow)},
+        {objectNames::allRecordsOption, twips(240, 4120, 2295, 255).translated(0, noteRow)},
+        {objectNames::sinceDateOption, twips(240, 4380, 2175, 255).translated(0, noteRow)},
+        {objectNames::sinceDate, twips(480, 4630, 1815, 315).translated(0, noteRow)},
+        {objectNames::aboutButton, twips(2400, 4680, 1215, 375).translated(0, noteRow)},
+        {objectNames::settingsButton, twips(3720, 4680, 1215, 375).translated(0, noteRow)},
+        {objectNames::closeButton, twips(5040, 4680, 1215, 375).translated(0, noteRow)},
+    };
+    EXPECT_EQ(TextFit::misplaced(window.get(), below, 2), QStringList());
     EXPECT_NEAR(window->width(), 425, 1);
-    EXPECT_NEAR(window->height(), 345, 1);
+    EXPECT_NEAR(window->height(), 345 + noteRow, 1);
     EXPECT_EQ(TextFit::faults(window.get()), QStringList());
 
     window->showTiming(timing(true));
@@ -487,7 +576,8 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     for (QAction* action : menu->actions()) {
         entries << action->text();
     }
-    EXPECT_EQ(entries, QStringList({"Records…", "Report…", "Open Project Folder"}));
+    EXPECT_EQ(entries, QStringList({"&Records…", "Re&name…", "Re&port…", "Open Project &Folder", "",
+                                    "P&ause", "&Stop Timing"}));
     QSignalSpy records(window.get(), &MainWindow::recordsRequested);
     QSignalSpy report(window.get(), &MainWindow::reportRequested);
     QSignalSpy folder(window.get(), &MainWindow::openFolderRequested);
@@ -512,7 +602,7 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
 
     contextMenu(list(), QContextMenuEvent::Keyboard, {});
     EXPECT_TRUE(menu->actions().at(0)->isEnabled());
-    menu->actions().at(2)->trigger();
+    menu->actions().at(3)->trigger();
     menu->hide();
     EXPECT_EQ(folder.count(), 1);
 
@@ -526,12 +616,77 @@ TEST_F(MainWindowTest, ContextMenuAndEnterAskForTheRecords) {
     EXPECT_EQ(records.count(), 2);
     contextMenu(list(), QContextMenuEvent::Keyboard, {});
     EXPECT_FALSE(menu->actions().at(0)->isEnabled());
-    EXPECT_TRUE(menu->actions().at(1)->isEnabled());
+    EXPECT_FALSE(menu->actions().at(1)->isEnabled());
     EXPECT_TRUE(menu->actions().at(2)->isEnabled());
-    menu->actions().at(1)->trigger();
+    EXPECT_TRUE(menu->actions().at(3)->isEnabled());
+    menu->actions().at(2)->trigger();
     menu->hide();
     EXPECT_EQ(report.count(), 1);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// While a project is timed the list's menu pauses, resumes and stops it, as
+// the window's Pause and Stop Timing and the tray's entries do.
+TEST_F(MainWindowTest, TheListsMenuAndThePauseButtonPauseAndStop) {
+    showWindow();
+    addRows(2);
+    auto* menu = child<QMenu>(objectNames::projectMenu);
+    QAction* pause = menu->actions().at(5);
+    QAction* stop = menu->actions().at(6);
+    auto* button = child<QPushButton>(objectNames::pauseButton);
+    EXPECT_FALSE(pause->isEnabled());
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+
+    TimingShown timed = timing(true);
+    window->showCommands({false, true, true, true, true});
+    window->showTiming(timed);
+    QSignalSpy paused(window.get(), &MainWindow::pauseRequested);
+    QSignalSpy stopped(window.get(), &MainWindow::stopRequested);
+    EXPECT_TRUE(pause->isEnabled());
+    EXPECT_TRUE(stop->isEnabled());
+    pause->trigger();
+    QTest::mouseClick(button, Qt::LeftButton);
+    stop->trigger();
+    EXPECT_EQ(paused.count(), 2);
+    EXPECT_EQ(stopped.count(), 1);
+    // Stop Timing stops the timed project whichever row is selected, as
+    // the tray's entry does.
+    window->showCommands({true, false, true, true, true});
+    EXPECT_TRUE(stop->isEnabled());
+
+    timed.paused = true;
+    timed.pauseNote = QStringLiteral("Paused by hand");
+    window->showTiming(timed);
+    EXPECT_EQ(button->text(), "&Resume");
+    EXPECT_EQ(button->accessibleName(), "Resume");
+    EXPECT_EQ(pause->text(), "Res&ume");
+    EXPECT_EQ(child<QLabel>(objectNames::timingNote)->text(), "Paused by hand");
+    EXPECT_FALSE(child(objectNames::countIdleButton)->isVisible());
+}
+
+// Idle time left out shows with its offer in the window, and no box opens;
+// a pause, or the end of the period, takes the offer away.
+TEST_F(MainWindowTest, TheIdleTimeLeftOutIsOfferedInTheWindow) {
+    showWindow();
+    TimingShown timed = timing(true);
+    timed.idleNote = QStringLiteral("No input from 16:12 to 16:35: 23 minutes were left out of "
+                                    "this period.");
+    const QSize before = window->size();
+    window->showTiming(timed);
+    auto* count = child<QPushButton>(objectNames::countIdleButton);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(child<QLabel>(objectNames::timingNote)->text(), timed.idleNote);
+    EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
+    window->layout()->activate();
+    EXPECT_EQ(window->size(), before);
+    EXPECT_EQ(TextFit::faults(window.get(), {0}), QStringList());
+    QSignalSpy counted(window.get(), &MainWindow::countIdleRequested);
+    QTest::mouseClick(count, Qt::LeftButton);
+    EXPECT_EQ(counted.count(), 1);
+    window->showTiming(timing(false));
+    EXPECT_FALSE(count->isVisible());
+    EXPECT_EQ(child<QLabel>(objectNames::timingNote)->text(), "");
 }
 
 TEST_F(MainWindowTest, CloseHidesOrMinimizesAndOpenBringsItBack) {
@@ -653,7 +808,10 @@ TEST_F(MainWindowTest, MessageBoxes) {
             EXPECT_EQ(box->windowTitle(), "Hourglen");
             EXPECT_EQ(box->icon(), QMessageBox::Question);
             EXPECT_EQ(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
-            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Ok));
+            // One Enter too many deletes nothing; Alt+O and Alt+C answer.
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+            EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "&OK");
+            EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "&Cancel");
             box->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
         });
         EXPECT_EQ(window->confirm(QStringLiteral("Delete?")), ok);
@@ -665,7 +823,7 @@ TEST_F(MainWindowTest, MessageBoxes) {
             ASSERT_EQ(box->buttons().size(), 2);
             QAbstractButton* again = box->defaultButton();
             ASSERT_NE(again, nullptr);
-            EXPECT_EQ(again->text(), "Try Again");
+            EXPECT_EQ(again->text(), "&Try Again");
             for (QAbstractButton* button : box->buttons()) {
                 if ((button == again) == retry) {
                     button->click();

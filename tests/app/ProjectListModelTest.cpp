@@ -3,6 +3,8 @@
 #include "support/QStringPrinter.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
 
@@ -18,9 +20,9 @@ using Texts = std::array<QString, ProjectListModel::columns>;
 
 class ProjectListModelTest : public ::testing::Test {
 protected:
-    static QIcon marker() {
+    static QIcon marker(Qt::GlobalColor colour) {
         QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::green);
+        pixmap.fill(colour);
         return QIcon(pixmap);
     }
 
@@ -39,8 +41,14 @@ protected:
     bool hasMarker(int row) const {
         return !model.index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull();
     }
+    // The marker's picture as its colour, "" for none.
+    QString markerShown(int row) const {
+        const QIcon icon = model.index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+        return icon.isNull() ? QString() : icon.pixmap(16, 16).toImage().pixelColor(8, 8).name();
+    }
 
-    ProjectListModel model{marker(),
+    ProjectListModel model{marker(Qt::green),
+                           marker(Qt::yellow),
                            {QStringLiteral("Project"), QStringLiteral("Time Spent"),
                             QStringLiteral("Date Started"), QStringLiteral("Last Active")}};
     std::uint32_t lastId = 0;
@@ -105,7 +113,7 @@ TEST_F(ProjectListModelTest, RemovedRowsTakeNothingOfTheRowsBelow) {
     for (const char* title : left) {
         append(row(title));
     }
-    model.setMarker(3, true);
+    model.setMarker(3, ProjectListModel::Marker::Active);
     for (const int removed : {0, 1, 0, 1}) {
         EXPECT_TRUE(model.removeRow(removed));
         left.removeAt(removed);
@@ -122,26 +130,43 @@ TEST_F(ProjectListModelTest, RemovedRowsTakeNothingOfTheRowsBelow) {
     EXPECT_EQ(texts(0), row("F"));
 }
 
-// The marker shows on the title alone, and only while it is on; the title's
-// cell alone has a tool tip.
+// The marker shows on the title alone, and only while it is on, of the
+// paused picture while paused; a screen reader reads it from the title's
+// description. The title's cell alone has a tool tip.
 TEST_F(ProjectListModelTest, MarkerAndToolTipAreTheTitlesOnly) {
+    using Marker = ProjectListModel::Marker;
     append({"Alpha", "1 hrs 30 mins", "02/01/24 10:00", "--/--/-- --:--"});
     append({"Beta", "0 hrs 45 mins", "03/01/24 09:30", "03/01/24 10:15"});
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.setMarker(1, true);
-    model.setMarker(1, true);
+    const auto description = [this](int row, int column = 0) {
+        return model.index(row, column).data(Qt::AccessibleDescriptionRole);
+    };
+    model.setMarker(1, Marker::Active);
+    model.setMarker(1, Marker::Active);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(hasMarker(0));
-    EXPECT_TRUE(hasMarker(1));
+    EXPECT_EQ(markerShown(1), QColor(Qt::green).name());
+    EXPECT_EQ(description(1).toString(), "active");
+    EXPECT_FALSE(description(0).isValid());
     for (int c = 1; c < ProjectListModel::columns; ++c) {
         EXPECT_FALSE(model.index(1, c).data(Qt::DecorationRole).isValid()) << c;
         EXPECT_FALSE(model.index(1, c).data(Qt::ToolTipRole).isValid()) << c;
+        EXPECT_FALSE(description(1, c).isValid()) << c;
     }
     EXPECT_EQ(model.index(0, 0).data(Qt::ToolTipRole).toString(), "Alpha");
-    model.setMarker(1, false);
+
+    model.setMarker(1, Marker::Paused);
     EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(markerShown(1), QColor(Qt::yellow).name());
+    EXPECT_EQ(description(1).toString(), "paused");
+    // One row carries the marker: another row's takes it off this one.
+    model.setMarker(0, Marker::Active);
     EXPECT_FALSE(hasMarker(1));
-    EXPECT_FALSE(model.index(1, 0).data(Qt::DecorationRole).isValid());
+    EXPECT_FALSE(description(1).isValid());
+    EXPECT_EQ(description(0).toString(), "active");
+    model.setMarker(0, Marker::None);
+    EXPECT_FALSE(hasMarker(0));
+    EXPECT_FALSE(model.index(0, 0).data(Qt::DecorationRole).isValid());
 }
 
 } // namespace

@@ -33,7 +33,9 @@ protected:
     ProjectListTest() {
         QPixmap marker(16, 16);
         marker.fill(Qt::green);
-        list = new ProjectList(&window, QIcon(marker));
+        QPixmap paused(16, 16);
+        paused.fill(Qt::yellow);
+        list = new ProjectList(&window, QIcon(marker), QIcon(paused));
         list->setLeastSizes(409, {110, 73, 73, 73});
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(list->searchBar());
@@ -170,7 +172,7 @@ TEST_F(ProjectListTest, TheRowClickedIsTheProjectReported) {
     list->updateProject({ProjectId{2}, "Alpha", "16 hrs 40 mins", "", "", 1000});
     EXPECT_EQ(shown(), (QStringList{"Alpha", "beta", "gamma"}));
     EXPECT_EQ(list->selectedProjects(), (std::vector<ProjectId>{ProjectId{1}, ProjectId{2}}));
-    list->markProject(ProjectId{3});
+    list->markProject(ProjectId{3}, false);
     EXPECT_FALSE(list->view()->model()->index(2, 0).data(Qt::DecorationRole).isNull());
 }
 

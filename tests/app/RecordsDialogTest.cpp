@@ -6,6 +6,7 @@
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -264,6 +266,169 @@ TEST_F(RecordsDialogTest, AReloadShowsWhatAStopAppended) {
     // Undo would write over the new record.
     EXPECT_FALSE(button("undo")->isEnabled());
 }
+
+// Every button is reached from the table with Tab alone, and back; Escape and
+// Ctrl+W close the dialog; Enter presses the button that has the focus, and
+// Close where no button has it.
+TEST_F(RecordsDialogTest, TheKeyboardLeavesTheTableAndClosesTheDialog) {
+    open("#2008-08-13 10:00:00#,25\r\n#2008-08-15 09:00:00#,5\r\n");
+    select({0});
+    table()->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    // Undo has nothing to undo yet: Tab passes it over.
+    EXPECT_EQ(reached, QStringList({"add", "change", "delete", "close", "records", "add"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), table());
+    QTest::keyClick(table(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), button("add"));
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), button("close"));
+    // The arrows still move within the table.
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Down);
+    EXPECT_EQ(table()->currentIndex().row(), 1);
+
+    EXPECT_EQ(button("add")->text(), "&Add…");
+    EXPECT_EQ(button("close")->text(), "C&lose");
+    EXPECT_TRUE(button("close")->isDefault());
+    bool entryOpened = false;
+    answerModal([](QWidget* w) { return w->objectName() == "recordEntry"; },
+                [&](QWidget* w) {
+                    entryOpened = true;
+                    static_cast<QDialog*>(w)->reject();
+                });
+    button("add")->setFocus();
+    QTest::keyClick(button("add"), Qt::Key_Return);
+    EXPECT_TRUE(entryOpened);
+    EXPECT_TRUE(dialog->isVisible());
+
+    const std::function<void()> closers[] = {
+        [this] { QTest::keyClick(table(), Qt::Key_Escape); },
+        [this] { QTest::keyClick(table(), Qt::Key_W, Qt::ControlModifier); },
+        // Alt and the marked letter of C&lose.
+        [this] { QTest::keyClick(table(), Qt::Key_L, Qt::AltModifier); },
+    };
+    int way = 0;
+    for (const auto& close : closers) {
+        open("#2008-08-13 10:00:00#,25\r\n");
+        table()->setFocus();
+        close();
+        // A mnemonic presses its button as a click would be seen, shortly after.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); })) << way;
+        ++way;
+    }
+}
+
+// Dates read as in the list, day first, with the seconds a record keeps;
+// a date and time typed whole, separators and all, is the moment typed.
+TEST_F(RecordsDialogTest, TheEntryReadsDatesAsTheListAndTakesThemTypedWhole) {
+    open("#2027-01-04 15:56:45#,5\r\n");
+    select({0});
+    QString shown;
+    answerModal([](QWidget* w) { return w->objectName() == "recordEntry"; },
+                [&](QWidget* w) {
+                    auto* start = w->findChild<QDateTimeEdit*>(QStringLiteral("start"));
+                    shown = start->text();
+                    // As the user finds it: the field first, its day chosen.
+                    EXPECT_EQ(QApplication::focusWidget(), start);
+                    QTest::keyClicks(start, QStringLiteral("03/01/2027 09:00:00"));
+                    static_cast<QDialog*>(w)->accept();
+                });
+    QTest::mouseClick(button("change"), Qt::LeftButton);
+    EXPECT_EQ(shown, "04/01/2027 15:56:45");
+    EXPECT_EQ(file(), "#2027-01-03 09:00:00#,5\r\n");
+}
+
+struct OverlapAnswer {
+    const char* what;
+    // The answers to the warning, in turn: keep it, or change it.
+    std::vector<bool> keep;
+    std::string file;
+};
+
+void PrintTo(const OverlapAnswer& answer, std::ostream* out) {
+    *out << answer.what;
+}
+
+class OverlapAnswerTest : public RecordsDialogTest,
+                          public ::testing::WithParamInterface<OverlapAnswer> {};
+
+// A record that shares time with another is told before it is written: kept,
+// it is written as it is; changed, the entry comes back as it was typed, and
+// the changed record is looked at again.
+TEST_P(OverlapAnswerTest, TheUserKeepsOrChangesTheRecord) {
+    const std::string before = "#2027-10-23 09:00:00#,120\r\n";
+    open(before);
+    std::vector<std::pair<QString, qint64>> looked;
+    dialog->setOverlapCheck(
+        [&](Moment start, std::int64_t minutes, std::optional<std::size_t> changed) {
+            EXPECT_FALSE(changed);
+            const CivilTime civil = start.toCivil();
+            looked.emplace_back(QStringLiteral("%1:%2").arg(civil.hour).arg(civil.minute), minutes);
+            return civil.hour < 11 ? QStringLiteral("The record shares time with:\n- the record "
+                                                    "of Alpha from 23/10/27 09:00, 120 minutes")
+                                   : QString();
+        });
+    const std::vector<bool>& keep = GetParam().keep;
+    std::size_t asked = 0;
+    QStringList entryStarts;
+    // The first entry, and one more after each "change it".
+    const std::function<void()> nextEntry = [&] {
+        answerModal([](QWidget* w) { return w->objectName() == "recordEntry"; },
+                    [&](QWidget* w) {
+                        auto* start = w->findChild<QDateTimeEdit*>(QStringLiteral("start"));
+                        auto* minutes = w->findChild<QSpinBox*>(QStringLiteral("minutes"));
+                        entryStarts << start->text() + QStringLiteral(" ") + minutes->text();
+                        start->setDateTime(wallClock(entryStarts.size() == 1
+                                                         ? QStringLiteral("2027-10-23T09:30:00")
+                                                         : QStringLiteral("2027-10-23T11:00:00")));
+                        if (entryStarts.size() == 1) {
+                            minutes->setValue(60);
+                        }
+                        static_cast<QDialog*>(w)->accept();
+                        if (asked < keep.size()) {
+                            answerModal<QMessageBox>([&](QMessageBox* box) {
+                                EXPECT_TRUE(box->text().startsWith("The record shares time with:"));
+                                EXPECT_TRUE(box->text().endsWith("Keep the record as it is?"));
+                                // Enter alone changes it.
+                                EXPECT_EQ(box->defaultButton()->text(), "C&hange It");
+                                const bool keepIt = keep[asked++];
+                                for (QAbstractButton* b : box->buttons()) {
+                                    if ((b->text() == "&Keep It") == keepIt) {
+                                        if (!keepIt) {
+                                            nextEntry();
+                                        }
+                                        b->click();
+                                        return;
+                                    }
+                                }
+                            });
+                        }
+                    });
+    };
+    nextEntry();
+    QTest::mouseClick(button("add"), Qt::LeftButton);
+    EXPECT_EQ(asked, keep.size());
+    EXPECT_EQ(file(), GetParam().file);
+    if (!keep.empty() && !keep.front()) {
+        // The entry came back with what was typed.
+        ASSERT_EQ(entryStarts.size(), 2);
+        EXPECT_EQ(entryStarts[1], "23/10/2027 09:30:00 60");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OverlapAnswerTest,
+    ::testing::Values(
+        OverlapAnswer{"kept", {true}, "#2027-10-23 09:00:00#,120\r\n#2027-10-23 09:30:00#,60\r\n"},
+        OverlapAnswer{"changed to a time of its own",
+                      {false},
+                      "#2027-10-23 09:00:00#,120\r\n#2027-10-23 11:00:00#,60\r\n"}));
 
 } // namespace
 } // namespace hourglen

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/Text.h"
+#include "core/Catalogue.h"
+#include "core/Report.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace hourglen {
 namespace {
@@ -42,6 +46,51 @@ TEST(TextTest, NumbersAndNestedTextsReadInEnglish) {
                      {std::int64_t{-2147483648}, inner, Text::asIs("Permission denied")});
     EXPECT_EQ(outer.english(), "Line -2147483648 and 2 more lines of a.csv: Permission denied");
     EXPECT_EQ(Text().english(), "");
+}
+
+struct CountCase {
+    std::int64_t count;
+    const char* english;
+};
+
+// English says "1 more line", never "1 more lines"; other counts, zero and
+// negative ones too, take the plural.
+TEST(TextTest, EnglishGivesACountOfOneItsSingular) {
+    const CountCase cases[] = {
+        {1, "Line 3 and 1 more line of a.csv"},    {2, "Line 3 and 2 more lines of a.csv"},
+        {0, "Line 3 and 0 more lines of a.csv"},   {-1, "Line 3 and -1 more lines of a.csv"},
+        {11, "Line 3 and 11 more lines of a.csv"},
+    };
+    for (const CountCase& c : cases) {
+        EXPECT_EQ(Text::counted(words("Test", "Line %1 and 1 more line of %2"),
+                                countedWords("Test", "Line %1 and %n more lines of %2"), c.count,
+                                {3, "a.csv"})
+                      .english(),
+                  c.english)
+            << c.count;
+    }
+}
+
+// The warnings that count what they left out, for one and for two.
+TEST(TextTest, WarningsThatCountSayOneInTheSingular) {
+    DayTotals twoBad;
+    twoBad.addRecords("#2026-12-01 10:00:00#,5\r\nbad\r\nbad\r\n");
+    DayTotals threeBad;
+    threeBad.addRecords("#2026-12-01 10:00:00#,5\r\nbad\r\nbad\r\nbad\r\n");
+    const std::pair<Text, const char*> cases[] = {
+        {Catalogue::leftOutWarning(1, "dir/"), "Only the first 32767 projects could be loaded; 1 "
+                                               "more project file in dir/ was left out."},
+        {Catalogue::leftOutWarning(2, "dir/"),
+         "Only the first 32767 projects could be loaded; 2 more project files in dir/ were left "
+         "out."},
+        {twoBad.badLinesNote("A.csv"), "In A.csv, line 2 and 1 more line could not be read and "
+                                       "are not counted; the other records are."},
+        {threeBad.badLinesNote("A.csv"), "In A.csv, line 2 and 2 more lines could not be read and "
+                                         "are not counted; the other records are."},
+    };
+    for (const auto& [text, english] : cases) {
+        EXPECT_EQ(text.english(), english);
+    }
 }
 
 } // namespace

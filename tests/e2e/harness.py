@@ -55,14 +55,15 @@ def minute_boundaries(start, end):
 
 class Session:
     def __init__(self, program, outdir=None, projects=None, tray=False, env=None,
-                 installed=None, args=(), wrapper=(), window=True, before=None, wrap=None):
+                 installed=None, args=(), wrapper=(), window=True, before=None, wrap=None,
+                 screen="1024x768x24"):
         """`installed` runs the program where it lies instead of a copy beside
         a temporary projects folder; it gives the projects folder that program
         uses from the session's folder. `wrapper` goes
         before the program's command line, `args` after it. Without `window`
         the start waits for nothing. `before`, given the session's environment,
         starts helpers on the session bus before the program and returns
-        their processes."""
+        their processes. `screen` is the virtual screen's size and depth."""
         self.workdir = tempfile.mkdtemp(prefix="hourglen-e2e-")
         self.appdir = os.path.join(self.workdir, "app")
         self.projects_dir = (installed(self.workdir) if installed
@@ -83,6 +84,7 @@ class Session:
         self.wait_window = window
         self.before = before
         self.tray = tray
+        self.screen_size = screen
         # What the screen showed when a test failed, to see why.
         self.failure_shot = None
         if outdir is not None:
@@ -111,7 +113,7 @@ class Session:
                    XDG_DATA_HOME=os.path.join(self.workdir, "data"), XDG_CURRENT_DESKTOP="",
                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0", LC_ALL="C.UTF-8")
-        self.xvfb, env["DISPLAY"] = xvfb.start_xvfb(env)
+        self.xvfb, env["DISPLAY"] = xvfb.start_xvfb(env, size=self.screen_size)
         self.processes.append(self.xvfb)
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,

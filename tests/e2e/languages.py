@@ -61,12 +61,12 @@ def extents(node):
 
 
 def open_report(s):
-    """The report from the list's context menu: Records…, Report…."""
+    """The report from the list's context menu: Records…, Rename…, Report…."""
     table = s.project_list().queryTable()
     x, y, w, h = extents(table.getAccessibleAt(0, 0))
     s.run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "3")
     wait_for("the list's menu", lambda: s._menu_shown(min_height=40))
-    s.run("xdotool", "key", "Down", "Down", "Return")
+    s.run("xdotool", "key", "Down", "Down", "Down", "Return")
 
 
 def main():

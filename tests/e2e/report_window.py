@@ -54,7 +54,8 @@ def main():
         list_table = s.project_list().queryTable()
         click_cell(s, list_table.getAccessibleAt(2, 0), "3")
         wait_for("the list's menu", lambda: s._menu_shown(min_height=40))
-        s.run("xdotool", "key", "Down", "Down", "Return")
+        # Records…, Rename…, then Report….
+        s.run("xdotool", "key", "Down", "Down", "Down", "Return")
         report = wait_for("the report window", lambda: s.find_window("Report - Hourglen"))
 
         # Only the selected project is ticked; tick the other one too.

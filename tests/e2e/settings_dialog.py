@@ -7,7 +7,7 @@ import os
 import harness
 from harness import wait_for
 
-STORED = b"[Timing]\nEnableTimeout=True\nTimeout=420000\n"
+STORED = b"[Timing]\nEnableTimeout=True\nIdleNotices=True\nTimeout=420000\n"
 
 
 def main():

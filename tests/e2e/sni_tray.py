@@ -114,8 +114,17 @@ class SniTrayTest(unittest.TestCase):
             wait_for("the active tip", lambda: str(item.Get(
                 ITEM, "ToolTip", dbus_interface=dbus.PROPERTIES_IFACE)[2])
                 == "Project client_acme currently active")
+            # While it is timed, the host's menu offers Pause and Stop Timing
+            # above the projects.
+            wait_for("the timing entries", lambda: [label for label, _ in s.menu_entries(
+                bus, name, item)[1]][3:6] == ["Pause", "Stop Timing", "-"])
             item.SecondaryActivate(dbus.Int32(0), dbus.Int32(0), dbus_interface=ITEM)
             wait_for("the pause", lambda: self.status(s)["paused"])
+            wait_for("the paused tip", lambda: str(item.Get(
+                ITEM, "ToolTip", dbus_interface=dbus.PROPERTIES_IFACE)[2])
+                == "Project client_acme currently paused")
+            wait_for("Resume in the menu", lambda: [label for label, _ in s.menu_entries(
+                bus, name, item)[1]][3] == "Resume")
             item.SecondaryActivate(dbus.Int32(0), dbus.Int32(0), dbus_interface=ITEM)
             wait_for("the pause ended", lambda: not self.status(s)["paused"])
 

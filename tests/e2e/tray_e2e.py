@@ -77,15 +77,20 @@ class TraySession(Session):
     def menu_pick(self, entry):
         """Opens the menu with the right button and picks `entry` with the
         keyboard. (Qt leaves pop-up menus out of the accessibility tree.)"""
-        if not hasattr(self, "_menu"):
-            self._menu = (["Open Hourglen", "Settings"] + [r[0] for r in self.rows()] +
-                          ["Exit"])
+        if not hasattr(self, "_projects"):
+            self._projects = [r[0] for r in self.rows()]
+        # While a project is timed, Pause (or Resume) and Stop Timing stand
+        # above the projects.
+        colour = self.icon_colour()
+        timing = {"green": ["Pause", "Stop Timing"],
+                  "yellow": ["Resume", "Stop Timing"]}.get(colour, [])
+        menu = ["Open Hourglen", "Settings"] + timing + self._projects + ["Exit"]
         self.click_icon(3)
         wait_for("the tray menu", self._menu_shown)
         # The first press of the arrow reaches the first entry; separators
         # are passed over.
         self.run("xdotool", "key", "--delay", "60",
-                 *(["Down"] * (self._menu.index(entry) + 1)), "Return")
+                 *(["Down"] * (menu.index(entry) + 1)), "Return")
         wait_for("the tray menu to close", lambda: not self._menu_shown())
 
     def window_shown(self):
@@ -104,10 +109,16 @@ class TrayTest(unittest.TestCase):
             s.menu_pick("Alpha")
             s.wait_colour("green")
 
-            # The middle button pauses and resumes by hand.
+            # The middle button pauses and resumes by hand, and so do the
+            # menu's Pause and Resume, for a touchpad without a middle button.
             s.click_icon(2)
             s.wait_colour("yellow")
             s.click_icon(2)
+            s.wait_colour("green")
+            s.menu_pick("Pause")
+            s.wait_colour("yellow")
+            s.label("Paused by hand")
+            s.menu_pick("Resume")
             s.wait_colour("green")
 
             # A single click does nothing; a double-click brings back the
@@ -125,11 +136,24 @@ class TrayTest(unittest.TestCase):
             s.wait_colour("green")
             self.assertEqual(s.records("Beta & Co"), [OLD_RECORD[:-2]])
 
+            # Stop Timing from the menu records the period; the timing
+            # entries go with it.
+            stop_started = now()
+            s.menu_pick("Stop Timing")
+            s.wait_colour("grey")
+            [(began, _)] = s.wait_records("Beta & Co", OLD_RECORD, 1)
+            self.assertLessEqual(started.replace(microsecond=0), began)
+            self.assertLessEqual(began, stop_started)
+            started = now()
+            s.menu_pick("Beta & Co")
+            s.wait_colour("green")
+
             # Exit records the running period and ends the program.
             s.menu_pick("Exit")
             self.assertEqual(s.wait_exit(), 0)
             stopped = now()
-            [(began, minutes)] = s.wait_records("Beta & Co", OLD_RECORD, 1)
+            stopped_record = s.project_file("Beta & Co").split(b"\r\n")[1] + b"\r\n"
+            [(began, minutes)] = s.wait_records("Beta & Co", OLD_RECORD + stopped_record, 1)
             self.assertLessEqual(started.replace(microsecond=0), began)
             self.assertIn(minutes, {minute_boundaries(began, stopped),
                                     minute_boundaries(began, started)})
@@ -146,7 +170,7 @@ class TrayTest(unittest.TestCase):
 
             # The menu's entries stand in the same order: picking the first
             # and then the last starts those projects.
-            s._menu = ["Open Hourglen", "Settings"] + by_name + ["Exit"]
+            s._projects = by_name
             s.menu_pick("Client ACME")
             s.wait_colour("green")
             s.menu_pick("Website")

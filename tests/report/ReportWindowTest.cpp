@@ -9,6 +9,7 @@
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace hourglen {
@@ -331,9 +333,21 @@ TEST_F(ReportWindowTest, ChartFollowsTheFiguresAndThePalette) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     ASSERT_TRUE(window->exportPng(png).ok());
-    const QImage image(png);
-    EXPECT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), chart->grab().size());
+    // The chart as drawn, under a line that names what it shows.
+    const QImage image = QImage(png).convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = chart->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), drawn.width());
+    const int band = image.height() - drawn.height();
+    ASSERT_GT(band, 0);
+    EXPECT_EQ(image.copy(0, band, drawn.width(), drawn.height()), drawn);
+    int written = 0;
+    for (int y = 0; y < band; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            written += image.pixel(x, y) != image.pixel(0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(written, 50) << "the title line holds no text";
 
     // Day by day over more than a year is too many bars to read.
     window->setGrouping(Grouping::Day);
@@ -343,6 +357,81 @@ TEST_F(ReportWindowTest, ChartFollowsTheFiguresAndThePalette) {
     EXPECT_FALSE(child<QPushButton>(objectNames::exportPngButton)->isEnabled());
     window->setGrouping(Grouping::Month);
     EXPECT_EQ(static_cast<QStackedWidget*>(note->parentWidget())->currentWidget(), chart);
+}
+
+// Another grouping or range scrolls the table instead of resizing the
+// window, and the periods' names stand upright rather than cut short where
+// they do not fit side by side.
+TEST_F(ReportWindowTest, TheWindowKeepsItsSizeAndNoPeriodNameIsCut) {
+    // Opened narrow, by day, the window grows to its table as it shows.
+    write("Gamma.csv", "#2026-12-07 09:00:00#,15\r\n");
+    open({project("Alpha"), project("Beta"), project("Gamma")});
+    window->setGrouping(Grouping::Day);
+    window->resize(360, 500);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    const QSize opened = window->size();
+    ASSERT_GT(opened.width(), 360);
+    ReportChartView* chart = window->chartView();
+    const auto angle = [chart] {
+        const QList<QAbstractAxis*> axes = chart->chart()->axes(Qt::Horizontal);
+        return axes.isEmpty() ? -1 : axes.front()->labelsAngle();
+    };
+    // Weeks and months have longer names than days.
+    for (const Grouping grouping : {Grouping::Week, Grouping::Month, Grouping::Day}) {
+        window->setGrouping(grouping);
+        window->setRange(QDate(2026, 10, 1), QDate(2026, 12, 31));
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), opened) << static_cast<int>(grouping);
+    }
+    // Ninety-two days do not fit side by side, three months do; thirteen
+    // weeks fit a wide chart and not a narrow one.
+    EXPECT_EQ(angle(), -90);
+    window->setGrouping(Grouping::Month);
+    EXPECT_EQ(angle(), 0);
+    window->setGrouping(Grouping::Week);
+    chart->resize(300, chart->height());
+    EXPECT_EQ(angle(), -90);
+    chart->resize(3000, chart->height());
+    EXPECT_EQ(angle(), 0);
+}
+
+// From the table, Tab and Ctrl+Tab go on to the next control and Shift+Tab
+// back, so that the exports, Refresh and Close are reached without a mouse;
+// Escape and Ctrl+W close the window.
+TEST_F(ReportWindowTest, TheTableLetsTabGoAndTheKeysCloseTheWindow) {
+    const std::function<void(QWidget*)> closers[] = {
+        [](QWidget* at) { QTest::keyClick(at, Qt::Key_Escape); },
+        [](QWidget* at) { QTest::keyClick(at, Qt::Key_W, Qt::ControlModifier); },
+    };
+    for (const auto& close : closers) {
+        openBoth();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        auto* table = child<QTableView>(objectNames::reportTable);
+        table->setFocus();
+        // The buttons, past the chart, which takes no keys, and round to the
+        // first control.
+        QStringList reached;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(reached, QStringList({objectNames::exportCsvButton, objectNames::exportPngButton,
+                                        objectNames::refreshButton, objectNames::closeButton,
+                                        objectNames::reportRange}));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), objectNames::exportCsvButton);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), objectNames::reportProjects);
+        table->setFocus();
+        close(table);
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 } // namespace

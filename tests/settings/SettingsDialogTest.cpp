@@ -51,6 +51,7 @@ protected:
     QPushButton* cancel() const { return control<QPushButton>(objectNames::cancelButton); }
     QComboBox* language() const { return control<QComboBox>(objectNames::languageChoice); }
     QLabel* languageNote() const { return control<QLabel>(objectNames::languageNote); }
+    QCheckBox* notices() const { return control<QCheckBox>(objectNames::idleNoticesCheck); }
 
     void put(const char* enable, const char* timeout) {
         store_.values[QStringLiteral("Timing/EnableTimeout")] = QString::fromLatin1(enable);
@@ -84,14 +85,18 @@ TEST_F(SettingsDialogTest, HasTheDesignedWindowAndControls) {
     auto* frame = control<QGroupBox>(objectNames::idleFrame);
     EXPECT_EQ(frame->title(), QStringLiteral("Settings"));
     EXPECT_EQ(box()->parentWidget(), frame);
-    EXPECT_EQ(box()->text(), QStringLiteral("Pause active project when idle"));
+    EXPECT_EQ(box()->text(), QStringLiteral("&Pause active project when idle"));
     EXPECT_EQ(explanation()->text(), QStringLiteral("Register as idle when there has been no "
                                                     "keyboard or mouse activity for this time:"));
     EXPECT_TRUE(explanation()->wordWrap());
     EXPECT_TRUE(minutes()->alignment().testFlag(Qt::AlignRight));
-    EXPECT_EQ(unit()->text(), QStringLiteral("minutes"));
-    EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
-    EXPECT_EQ(cancel()->text(), QStringLiteral("Cancel"));
+    // Alt+M reaches the minutes through their unit.
+    EXPECT_EQ(unit()->text(), QStringLiteral("&minutes"));
+    EXPECT_EQ(unit()->buddy(), minutes());
+    EXPECT_EQ(ok()->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(cancel()->text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(notices()->text(), QStringLiteral("&Notify when an idle pause begins and ends"));
+    EXPECT_NE(notices()->parentWidget(), frame);
     EXPECT_EQ(dialog->findChild<QLabel*>(QString::fromLatin1(objectNames::noIdleSource)), nullptr);
 }
 
@@ -111,13 +116,16 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirTwipsInTheClassicFont) {
         {objectNames::idleMinutesUnit, twips(2500, 1275, 615, 255)},
     };
     EXPECT_EQ(TextFit::misplaced(dialog.get(), places), QStringList());
-    // The language's row stands between the frame and the buttons, which
-    // keep their columns, their size and their distance from what is above
-    // them; the dialog keeps its width and grows by the row.
+    // The notices' switch stands below the frame, as its check box stands
+    // in it, and the language's row below that; the buttons keep their
+    // columns, their size and their distance from what is above them, and
+    // the dialog keeps its width and grows by the two rows.
+    EXPECT_EQ(notices()->geometry().topLeft(), twips(240, 1815 + 60, 0, 0).topLeft());
     const QWidget* language = control<QWidget>(objectNames::languageChoice);
+    EXPECT_GT(language->geometry().top(), notices()->geometry().bottom());
     const int buttonsTop = language->geometry().bottom() + 1 + twips(0, 0, 0, 105).height();
     const int drop = buttonsTop - twips(0, 1920, 0, 0).top();
-    EXPECT_GT(drop, 0);
+    EXPECT_GT(drop, notices()->height());
     const TextFit::Places buttons = {
         {objectNames::okButton, twips(720, 1920, 1335, 375).translated(0, drop)},
         {objectNames::cancelButton, twips(2160, 1920, 1335, 375).translated(0, drop)},
@@ -134,26 +142,34 @@ TEST_F(SettingsDialogTest, EveryTextShowsWholeInTheDefaultFont) {
     }
 }
 
-TEST_F(SettingsDialogTest, NeitherButtonAnswersEnter) {
-    open();
-    for (QPushButton* button : {ok(), cancel()}) {
-        EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
-        EXPECT_FALSE(button->autoDefault()) << button->text().toStdString();
+// Enter presses OK, the default button, from the field as from the boxes;
+// neither button takes the default from the focus.
+TEST_F(SettingsDialogTest, EnterPressesOk) {
+    for (const bool fromField : {true, false}) {
+        store_.writes.clear();
+        open();
+        EXPECT_TRUE(ok()->isDefault());
+        EXPECT_FALSE(cancel()->isDefault());
+        for (QPushButton* button : {ok(), cancel()}) {
+            EXPECT_FALSE(button->autoDefault()) << button->text().toStdString();
+        }
+        QWidget* from = fromField ? static_cast<QWidget*>(minutes()) : box();
+        minutes()->setText(QStringLiteral("7"));
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible()) << fromField;
+        EXPECT_TRUE(store_.writes.contains(QStringLiteral("Timing/Timeout=420000"))) << fromField;
     }
-    minutes()->setFocus();
-    QTest::keyClick(minutes(), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(store_.writes.isEmpty());
 }
 
-TEST_F(SettingsDialogTest, TabGoesBoxMinutesLanguageOkCancel) {
+TEST_F(SettingsDialogTest, TabGoesBoxMinutesNoticesLanguageOkCancel) {
     put("True", "300000");
     open();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(QApplication::focusWidget(), box());
     for (QWidget* next :
-         std::initializer_list<QWidget*>{minutes(), language(), ok(), cancel(), box()}) {
+         std::initializer_list<QWidget*>{minutes(), notices(), language(), ok(), cancel(), box()}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -263,8 +279,25 @@ TEST_F(SettingsDialogTest, OkWithTheBoxUntickedStoresFalseAndStillTakesTheMinute
     minutes()->setText(QStringLiteral("7"));
     ok()->click();
     EXPECT_EQ(store_.writes, QStringList({QStringLiteral("Timing/EnableTimeout=False"),
-                                          QStringLiteral("Timing/Timeout=420000")}));
+                                          QStringLiteral("Timing/Timeout=420000"),
+                                          QStringLiteral("Timing/IdleNotices=True")}));
     EXPECT_FALSE(settings.enableTimeout);
+}
+
+// The notices of the idle pause: on unless turned off, with the idle pause
+// they belong to.
+TEST_F(SettingsDialogTest, TheNoticesSwitchOpensAsStoredAndFollowsTheIdleBox) {
+    open();
+    EXPECT_TRUE(notices()->isChecked());
+    EXPECT_FALSE(notices()->isEnabled());
+    box()->click();
+    EXPECT_TRUE(notices()->isEnabled());
+    notices()->click();
+    ok()->click();
+    EXPECT_EQ(stored("IdleNotices"), QStringLiteral("False"));
+    EXPECT_FALSE(settings.idleNotices);
+    open();
+    EXPECT_FALSE(notices()->isChecked());
 }
 
 TEST_F(SettingsDialogTest, CancelAndTheCloseBoxWriteNothing) {

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -53,11 +54,17 @@ TEST_F(AboutDialogTest, HasTheDesignedWindowAndTexts) {
     const QString notice =
         dialog.findChild<QLabel*>(QString::fromLatin1(objectNames::aboutAuthor))->text();
     EXPECT_TRUE(notice.endsWith(QStringLiteral("\nFor support visit my website.")));
-    EXPECT_EQ(button(objectNames::websiteButton)->text(), QStringLiteral("Website"));
-    EXPECT_EQ(button(objectNames::closeButton)->text(), QStringLiteral("Close"));
+    // The captions with their keys, Alt+W and Alt+C.
+    EXPECT_EQ(button(objectNames::websiteButton)->text(), QStringLiteral("&Website"));
+    EXPECT_EQ(button(objectNames::closeButton)->text(), QStringLiteral("&Close"));
     EXPECT_FALSE(button(objectNames::closeButton)->autoDefault());
     EXPECT_FALSE(button(objectNames::websiteButton)->autoDefault());
     EXPECT_EQ(TextFit::faults(&dialog), QStringList());
+    // Enter presses Close, the default button, wherever the focus is.
+    EXPECT_TRUE(button(objectNames::closeButton)->isDefault());
+    button(objectNames::websiteButton)->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 // At the classic dialog font every control sits where the twips put it.

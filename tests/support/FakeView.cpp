@@ -68,12 +68,16 @@ void FakeView::showTiming(const TimingShown& timing) {
     }
     timeIdle = timing.idleClock;
     pausedShown = timing.paused;
+    pauseNote = timing.pauseNote;
+    idleNote = timing.idleNote;
 }
 
 void FakeView::showCommands(const CommandsShown& commands) {
     activeEnabled = commands.setActive;
     stopEnabled = commands.stop;
     deleteEnabled = commands.deleteProject;
+    pauseEnabled = commands.pause;
+    renameEnabled = commands.rename;
 }
 
 int FakeView::selectedRow() const {
@@ -108,6 +112,11 @@ QString FakeView::promptProjectName(const QString& prompt) {
     QString name = names.front();
     names.pop_front();
     return name;
+}
+
+QString FakeView::promptNewName(const QString& prompt, const QString& current) {
+    promptedNames << current;
+    return promptProjectName(prompt);
 }
 
 bool FakeView::confirm(const QString& text) {
@@ -151,6 +160,13 @@ void FakeView::removeEntry(ProjectId id) {
     ASSERT_NE(found, menu.end());
     menu.erase(found);
     dashVisible = !menu.empty();
+}
+
+void FakeView::renameEntry(ProjectId id, const QString& title) {
+    const auto found = std::find_if(menu.begin(), menu.end(),
+                                    [&](const MenuEntry& entry) { return entry.id == id; });
+    ASSERT_NE(found, menu.end());
+    found->caption = title;
 }
 
 void FakeView::showTray(const TrayShown& shown) {

@@ -43,6 +43,7 @@ public:
     void addProjects(const std::vector<ProjectRow>& added) override;
     void updateProject(const ProjectRow& row) override;
     void removeProject(ProjectId id) override;
+    void projectRenamed(ProjectId id) override { renamed.push_back(id); }
     std::optional<ProjectId> currentProject() const override;
     std::vector<ProjectId> selectedProjects() const override;
     void selectProject(ProjectId id) override;
@@ -59,6 +60,7 @@ public:
     Moment sinceDate() const override { return date; }
     void enableSinceDate(bool enabled) override { dateEnabled = enabled; }
     QString promptProjectName(const QString& prompt) override;
+    QString promptNewName(const QString& prompt, const QString& current) override;
     void warn(const QString& text) override { warnings << text; }
     bool confirm(const QString& text) override;
     bool askRetry(const QString& text) override;
@@ -66,7 +68,9 @@ public:
     // TrayView
     void addEntries(const std::vector<TrayEntry>& entries) override;
     void removeEntry(ProjectId id) override;
+    void renameEntry(ProjectId id, const QString& title) override;
     void showTray(const TrayShown& shown) override;
+    void tell(const QString& text) override { notices << text; }
 
     int rowCount() const { return static_cast<int>(rows.size()); }
     // The list's current row when it is selected, 0 when there is none.
@@ -100,7 +104,11 @@ public:
     bool activeEnabled = false;
     bool stopEnabled = false;
     bool deleteEnabled = false;
+    bool pauseEnabled = false;
+    bool renameEnabled = false;
     bool pausedShown = false;
+    QString pauseNote;
+    QString idleNote;
     SinceOption option = SinceOption::AllRecords;
     Moment date;
     bool dateEnabled = false;
@@ -120,6 +128,10 @@ public:
     std::function<void()> whileAskingRetry;
 
     QStringList prompts;
+    // What each rename prompt held to start with.
+    QStringList promptedNames;
+    std::vector<ProjectId> renamed;
+    QStringList notices;
     QStringList warnings;
     QStringList confirmations;
     QStringList retryQuestions;

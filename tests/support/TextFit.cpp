@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/TextFit.h"
 
+#include "shell/Mnemonic.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -40,26 +42,14 @@ int lineHeight(const QFont& font) {
     return static_cast<int>(std::ceil(QFontMetricsF(font).height()));
 }
 
-// The text as a label with a buddy shows it: "&" marks the next character
-// as the mnemonic, and "&&" shows one "&".
-QString shownText(const QString& text) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
 bool labelFits(const QLabel* label) {
     const QRect room = label->contentsRect();
     const int indent = label->indent() > 0 ? label->indent() : 0;
     if (label->wordWrap()) {
         return label->heightForWidth(label->width()) <= label->height();
     }
-    const QString text = label->buddy() != nullptr ? shownText(label->text()) : label->text();
+    // With a buddy, an "&" marks the mnemonic and is not drawn.
+    const QString text = label->buddy() != nullptr ? withoutMnemonic(label->text()) : label->text();
     const QStringList lines = text.split(QLatin1Char('\n'));
     int widest = 0;
     for (const QString& line : lines) {

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,6 +42,13 @@ bool isProgramName(const QString& text) {
     return name.match(text).hasMatch();
 }
 
+// A shortcut with its modifiers ("Ctrl+P"), in Qt's own words for the keys.
+bool isShortcut(const QString& text) {
+    const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::NativeText);
+    return text.contains(QLatin1Char('+')) && !keys.isEmpty() &&
+           keys.toString(QKeySequence::NativeText) == text;
+}
+
 QString nameOf(const QObject* object) {
     return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
                                           : object->objectName();
@@ -51,7 +59,8 @@ public:
     explicit Finder(const QStringList& data) : data_(data) {}
 
     void check(const QObject* where, const char* what, const QString& text) {
-        if (!hasLetters(text) || bracketed(text) || isProgramName(text) || data_.contains(text)) {
+        if (!hasLetters(text) || bracketed(text) || isProgramName(text) || isShortcut(text) ||
+            data_.contains(text)) {
             return;
         }
         found_ << QStringLiteral("%1: %2 \"%3\"").arg(nameOf(where), QLatin1String(what), text);

@@ -14,8 +14,8 @@ namespace hourglen {
 // title, window title, list header, choice, tip and name for a screen reader
 // that has letters and no brackets at both ends. Texts that are the user's
 // data (project titles) are passed in `data`; the program's name and
-// version, and the buttons whose words Qt's own translations give, are no
-// finding. Each finding names the control and its text.
+// version, shortcuts, and the buttons whose words Qt's own translations
+// give, are no finding. Each finding names the control and its text.
 class Untranslated {
 public:
     static QStringList texts(const QWidget* window, const QStringList& data = {});

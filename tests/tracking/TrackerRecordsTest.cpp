@@ -3,6 +3,10 @@
 
 #include "core/RecordEditor.h"
 
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
 namespace hourglen {
 namespace {
 
@@ -78,6 +82,65 @@ TEST_F(RecordsTest, EditsWhileActiveLeaveTheRunningPeriodToItsStop) {
         "#2026-03-02 09:00:00#,5\r\n#2026-03-02 10:00:00#,20\r\n#2026-03-02 10:20:00#,10\r\n");
     EXPECT_EQ(alphaRow()[1], "0 hrs 35 mins");
 }
+
+struct SharedTimeCase {
+    const char* what;
+    Moment start;
+    std::int64_t minutes;
+    // The line of Alpha's that the record takes the place of, if any.
+    std::optional<std::size_t> changed;
+    // Beta is timed from 10:00, and it is 10:30 now.
+    bool betaRunning;
+    QString warning;
+};
+
+void PrintTo(const SharedTimeCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class SharedTimeTest : public RecordsTest, public ::testing::WithParamInterface<SharedTimeCase> {};
+
+// Against Alpha's records of 1 March 09:00 for 60 minutes and of 2 March
+// 08:00 for 30 (as the records dialog holds them), Beta's of 1 February
+// (0:00, 7 minutes) and, in some cases, Beta's running period from 10:00:
+// the records that share time are named with their project, the running
+// period too; touching ends share none.
+TEST_P(SharedTimeTest, NamesEveryRecordThatSharesTime) {
+    const SharedTimeCase& c = GetParam();
+    if (c.betaRunning) {
+        clickProject("Beta");
+        tracker_->setActive();
+        stepTo(10, 30, 0, [&](int) { idle_.input(); });
+    }
+    EXPECT_EQ(Presenter::overlapWarning(tracker_->overlapsWith(view_.rows[alpha_ - 1].id, c.start,
+                                                               c.minutes, editor_, c.changed)),
+              c.warning);
+}
+
+const QString twice = QStringLiteral("Every total would count the shared time twice.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedTimeTest,
+    ::testing::Values(
+        SharedTimeCase{"inside a record of the same project", at(2026, 3, 1, 9, 30), 10,
+                       std::nullopt, false,
+                       "The record overlaps the record of 2026-03-01 09:00, 60 minutes, on line "
+                       "1 of project Alpha.\n" +
+                           twice},
+        SharedTimeCase{"touching both ends", at(2026, 3, 1, 10, 0), 22 * 60, std::nullopt, false,
+                       ""},
+        SharedTimeCase{"the changed record itself", at(2026, 3, 1, 9, 15), 30, 0, false, ""},
+        SharedTimeCase{"across two projects", at(2026, 1, 31, 23, 0), 43 * 24 * 60, 0, false,
+                       "The record overlaps the record of 2026-03-02 08:00, 30 minutes, on line "
+                       "2 of project Alpha.\nThe record overlaps the record of 2026-02-01 00:00, "
+                       "7 minutes, on line 1 of project Beta.\n" +
+                           twice},
+        SharedTimeCase{"the running period", at(2026, 3, 2, 10, 20), 5, std::nullopt, true,
+                       "The record overlaps the period of project Beta being timed since "
+                       "2026-03-02 10:00.\n" +
+                           twice},
+        SharedTimeCase{"before the running period", at(2026, 3, 2, 9, 0), 60, std::nullopt, true,
+                       ""}));
 
 } // namespace
 } // namespace hourglen

@@ -83,7 +83,8 @@ TEST_P(IdleRuleTest, PausesFromTheLastInputAndRecordsTheActiveMinutes) {
     EXPECT_TRUE(tracker_->paused());
     EXPECT_EQ(view_.trayState, TrayState::Paused);
     EXPECT_TRUE(view_.pausedShown);
-    EXPECT_EQ(view_.tip, "Project Alpha currently active");
+    // The tip says the project is paused, not only the icon's colour.
+    EXPECT_EQ(view_.tip, "Project Alpha currently paused");
     EXPECT_EQ(view_.timeIdle, "00:00:00");
 
     stepTo(10, 12, 32);
@@ -134,9 +135,11 @@ TEST_F(TimingTest, StopDuringAnIdlePauseEndsThePauseFirst) {
     tracker_->stopTiming();
     // 15 boundaries less 450000 ms: 7.5 goes to the even 8.
     EXPECT_EQ(projectFile("Alpha.csv"), earlierRecord + "#2026-03-02 10:00:00#,8\r\n");
+    // The tray passes through the active state, its tip saying so again, and
+    // ends idle.
     ASSERT_EQ(view_.trayChanges.size(), 2u);
     EXPECT_EQ(view_.trayChanges[0].state, TrayState::Active);
-    EXPECT_FALSE(view_.trayChanges[0].tip.has_value());
+    EXPECT_EQ(view_.trayChanges[0].tip, QStringLiteral("Project Alpha currently active"));
     EXPECT_EQ(view_.trayChanges[1].state, TrayState::Idle);
     expectNoPeriod();
 }

@@ -99,14 +99,17 @@ TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
     add({"Alpha", "Beta"});
     add({"Gamma"});
     check(2);
-    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Alpha", "[x] Beta", "Gamma",
-                                    "-", "Exit"}));
+    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Pause", "Stop Timing", "-",
+                                    "Alpha", "[x] Beta", "Gamma", "-", "Exit"}));
 
     check(3);
     tray.removeEntry(ProjectId{1});
-    EXPECT_EQ(shown(),
-              (QStringList{"Open Hourglen", "Settings", "-", "Beta", "[x] Gamma", "-", "Exit"}));
+    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Pause", "Stop Timing", "-",
+                                    "Beta", "[x] Gamma", "-", "Exit"}));
 
+    tray.showTray({TrayState::Idle, QStringLiteral("No project active"), std::nullopt});
+    EXPECT_EQ(shown(),
+              (QStringList{"Open Hourglen", "Settings", "-", "Beta", "Gamma", "-", "Exit"}));
     tray.removeEntry(ProjectId{3});
     tray.removeEntry(ProjectId{2});
     EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Exit"}));
@@ -115,8 +118,8 @@ TEST_F(TrayIconTest, ProjectsStandBetweenTwoSeparatorsInOrder) {
 // The entries are made when the menu first opens; what came before must show
 // exactly as if each change had been made in an open menu.
 TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
-    const QStringList expected{"Open Hourglen", "Settings", "-", "P1",  "P3 – Ünï",
-                               "[x] P4",        "P5",       "-", "Exit"};
+    const QStringList expected{"Open Hourglen", "Settings", "-",  "Pause", "Stop Timing", "-", "P1",
+                               "P3 – Ünï",      "[x] P4",   "P5", "-",     "Exit"};
     for (const int openAfter : {0, 1, 2, 3, 4, 5}) {
         TrayIcon fresh(images);
         fresh.addTrayIcon();
@@ -169,11 +172,12 @@ TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
     tray.addEntries(entries);
     check(1500);
     const QStringList menuEntries = shown();
-    ASSERT_EQ(menuEntries.size(), 3000 + 5);
-    EXPECT_EQ(menuEntries.mid(0, 3), (QStringList{"Open Hourglen", "Settings", "-"}));
-    EXPECT_EQ(menuEntries.mid(3 + 3000), (QStringList{"-", "Exit"}));
+    ASSERT_EQ(menuEntries.size(), 3000 + 8);
+    EXPECT_EQ(menuEntries.mid(0, 6),
+              (QStringList{"Open Hourglen", "Settings", "-", "Pause", "Stop Timing", "-"}));
+    EXPECT_EQ(menuEntries.mid(6 + 3000), (QStringList{"-", "Exit"}));
     for (int i = 0; i < 3000; ++i) {
-        EXPECT_EQ(menuEntries[3 + i], (i == 1499 ? QStringLiteral("[x] ") : QString()) + titles[i]);
+        EXPECT_EQ(menuEntries[6 + i], (i == 1499 ? QStringLiteral("[x] ") : QString()) + titles[i]);
     }
 }
 
@@ -196,6 +200,44 @@ TEST_F(TrayIconTest, PickReportsTheProjectAndLeavesTheCheckAlone) {
     entry("Gamma")->trigger();
     ASSERT_EQ(picked.size(), 3);
     EXPECT_EQ(picked.at(2).at(0).value<ProjectId>(), ProjectId{3});
+}
+
+// While a project is timed the pause and the stop are in the menu, above the
+// projects, for a touchpad without a middle button and for the keyboard.
+TEST_F(TrayIconTest, PauseOrResumeAndStopWhileAProjectIsTimed) {
+    add({"Alpha"});
+    QSignalSpy pause(&tray, &TrayIcon::pauseRequested);
+    QSignalSpy stop(&tray, &TrayIcon::stopRequested);
+    EXPECT_FALSE(shown().contains("Pause"));
+    EXPECT_FALSE(shown().contains("Stop Timing"));
+    tray.showTray({TrayState::Active, QStringLiteral("tip"), ProjectId{1}});
+    EXPECT_EQ(shown().mid(3, 3), (QStringList{"Pause", "Stop Timing", "-"}));
+    entry("Pause")->trigger();
+    EXPECT_EQ(pause.size(), 1);
+    tray.showTray({TrayState::Paused, QStringLiteral("tip"), ProjectId{1}});
+    EXPECT_EQ(shown().mid(3, 3), (QStringList{"Resume", "Stop Timing", "-"}));
+    entry("Resume")->trigger();
+    entry("Stop Timing")->trigger();
+    EXPECT_EQ(pause.size(), 2);
+    EXPECT_EQ(stop.size(), 1);
+    tray.showTray({TrayState::Idle, QStringLiteral("No project active"), std::nullopt});
+    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "Alpha", "-", "Exit"}));
+}
+
+// A renamed project's entry shows its new title, before the menu's first
+// opening as after it.
+TEST_F(TrayIconTest, ARenamedEntryShowsItsNewTitle) {
+    add({"Alpha", "Beta", "Gamma"});
+    tray.renameEntry(ProjectId{2}, QStringLiteral("Beta & a longer title"));
+    tray.renameEntry(ProjectId{1}, QStringLiteral("A"));
+    EXPECT_EQ(shown(), (QStringList{"Open Hourglen", "Settings", "-", "A", "Beta && a longer title",
+                                    "Gamma", "-", "Exit"}));
+    tray.renameEntry(ProjectId{3}, QStringLiteral("Gamma two"));
+    EXPECT_EQ(shown().at(5), "Gamma two");
+    QSignalSpy picked(&tray, &TrayIcon::projectPicked);
+    entry("Gamma two")->trigger();
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.at(0).at(0).value<ProjectId>(), ProjectId{3});
 }
 
 TEST_F(TrayIconTest, TitlesShowAsWritten) {
