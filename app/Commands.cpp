@@ -187,7 +187,8 @@ CommandReply start(Tracker& tracker, const CommandRequest& request) {
             QCoreApplication::translate("Commands", "Project %1 could not be made active.")
                 .arg(title));
     }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
+    return timing(tracker, request,
+                  QCoreApplication::translate("Presenter", "Project %1 currently active"));
 }
 
 CommandReply stop(Tracker& tracker, const CommandRequest& request) {
@@ -231,7 +232,8 @@ CommandReply resume(Tracker& tracker, const CommandRequest& request) {
             QCoreApplication::translate("Commands", "Project %1 could not be resumed now.")
                 .arg(activeTitle(tracker)));
     }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
+    return timing(tracker, request,
+                  QCoreApplication::translate("Presenter", "Project %1 currently active"));
 }
 
 // list --titles: only the names, which need no file read.

@@ -29,6 +29,7 @@ WORDS = {
         "active caption": "Zeit für das aktive Projekt:",
         "total": r"\d+ Std\. \d+ Min\.", "Website total": "3 Std. 45 Min.",
         "status": r"Projekt Website gerade aktiv, bisher \d\d:\d\d:\d\d\n",
+        "started": "Projekt Website gerade aktiv\n",
         "headers": ["Projekt", "Zeitaufwand", "Begonnen am", "Zuletzt aktiv"],
     },
     "ja": {
@@ -38,6 +39,7 @@ WORDS = {
         "active caption": "アクティブなプロジェクトの時間：",
         "total": r"\d+時間\d+分", "Website total": "3時間45分",
         "status": r"プロジェクト Website がアクティブ、これまで \d\d:\d\d:\d\d\n",
+        "started": "プロジェクト Website がアクティブ\n",
         "headers": ["プロジェクト", "作業時間", "開始日", "最終アクティブ"],
     },
     "ar_XB": {
@@ -96,6 +98,9 @@ def main():
                 s.rows()
             answer = s.command(*start, "status")
             assert re.fullmatch(words["status"], answer.stdout), answer.stdout
+            # A command that changes the timing answers in the window's words.
+            answer = s.command(*start, "start", "Website")
+            assert answer.stdout == words["started"], answer.stdout
         if code == "ar_XB":
             # Mirrored: the window's own commands stand at its left, Close first.
             window_x = extents(s.main)[0]
