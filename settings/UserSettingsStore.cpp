@@ -3,6 +3,7 @@
 
 #include "platform/SettingsLocation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace hourglen {
@@ -13,6 +14,7 @@ QString keyPath(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
 }
 
+// Words made in the user's language already.
 Status failure(const QString& reason) {
     return Status::failure(Text::asIs(reason.toStdString()));
 }
@@ -34,8 +36,9 @@ QString UserSettingsStore::whyNotOpened() const {
     if (!file.exists() || file.isFile()) {
         return {};
     }
-    return QStringLiteral("The settings file %1 is no ordinary file, so it was not read; the "
-                          "default settings hold.")
+    return QCoreApplication::translate("UserSettingsStore",
+                                       "The settings file %1 is no ordinary file, so it was not "
+                                       "read; the default settings hold.")
         .arg(path_);
 }
 
@@ -53,9 +56,10 @@ QString UserSettingsStore::read(const QString& section, const QString& key) {
 
 Status UserSettingsStore::write(const QString& section, const QString& key, const QString& text) {
     if (!whyNotOpened().isEmpty()) {
-        return failure(
-            QStringLiteral("The settings could not be saved in %1: it is no ordinary file.")
-                .arg(path_));
+        return failure(QCoreApplication::translate(
+                           "UserSettingsStore", "The settings could not be saved in %1: it is no "
+                                                "ordinary file.")
+                           .arg(path_));
     }
     QSettings settings(path_, format_);
     settings.setValue(keyPath(section, key), text);
@@ -65,15 +69,19 @@ Status UserSettingsStore::write(const QString& section, const QString& key, cons
         return Status::success();
     case QSettings::AccessError:
         return failure(
-            QStringLiteral("The settings could not be saved in %1: it cannot be written.")
+            QCoreApplication::translate("UserSettingsStore",
+                                        "The settings could not be saved in %1: it cannot be "
+                                        "written.")
                 .arg(settings.fileName()));
     case QSettings::FormatError:
-        return failure(QStringLiteral("The settings could not be saved in %1: its content is not "
-                                      "in the expected form.")
+        return failure(QCoreApplication::translate("UserSettingsStore",
+                                                   "The settings could not be saved in %1: its "
+                                                   "content is not in the expected form.")
                            .arg(settings.fileName()));
     }
     return failure(
-        QStringLiteral("The settings could not be saved in %1.").arg(settings.fileName()));
+        QCoreApplication::translate("UserSettingsStore", "The settings could not be saved in %1.")
+            .arg(settings.fileName()));
 }
 
 } // namespace hourglen

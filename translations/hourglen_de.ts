@@ -1101,6 +1101,29 @@ Noch einmal versuchen? Wenn Sie aufgeben, wird die Zeit dieses Zeitabschnitts ni
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei und wurde daher nicht gelesen; es gelten die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Es lässt sich nicht beschreiben.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Sein Inhalt hat nicht die erwartete Form.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

@@ -1101,6 +1101,29 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>El archivo de configuración %1 no es un archivo normal, así que no se leyó; rige la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>No se pudo guardar la configuración en %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>No se pudo guardar la configuración en %1: no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>No se pudo guardar la configuración en %1: su contenido no tiene la forma esperada.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>No se pudo guardar la configuración en %1.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

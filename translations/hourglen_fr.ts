@@ -1101,6 +1101,29 @@ Réessayer ? Si vous abandonnez, le temps de cette période n’est pas enregist
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>Le fichier de réglages %1 n’est pas un fichier ordinaire, il n’a donc pas été lu ; les réglages par défaut s’appliquent.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 : il ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 : son contenu n’a pas la forme attendue.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

@@ -1101,6 +1101,29 @@ Riprovare? Se rinunci, il tempo di questo periodo non viene registrato.</transla
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>Il file delle impostazioni %1 non è un file normale, quindi non è stato letto; valgono le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>Non è stato possibile salvare le impostazioni in %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>Non è stato possibile salvare le impostazioni in %1: non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>Non è stato possibile salvare le impostazioni in %1: il suo contenuto non ha la forma prevista.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Non è stato possibile salvare le impostazioni in %1.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

@@ -1091,6 +1091,29 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>設定ファイル %1 は通常のファイルではないため読み込みませんでした。既定の設定を使います。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>設定を %1 に保存できませんでした：通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>設定を %1 に保存できませんでした：書き込めません。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>設定を %1 に保存できませんでした：内容が想定した形式ではありません。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>設定を %1 に保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

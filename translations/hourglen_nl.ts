@@ -1101,6 +1101,29 @@ Opnieuw proberen? Als u opgeeft, wordt de tijd van deze periode niet geregistree
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>Het instellingenbestand %1 is geen gewoon bestand en is daarom niet gelezen; de standaardinstellingen gelden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>De instellingen konden niet in %1 worden opgeslagen: het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>De instellingen konden niet in %1 worden opgeslagen: er kan niet in worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>De instellingen konden niet in %1 worden opgeslagen: de inhoud heeft niet de verwachte vorm.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>De instellingen konden niet in %1 worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

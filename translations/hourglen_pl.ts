@@ -1111,6 +1111,29 @@ Spróbować ponownie? Jeśli zrezygnujesz, czas tego okresu nie zostanie zapisan
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>Plik ustawień %1 nie jest zwykłym plikiem, więc go nie odczytano; obowiązują ustawienia domyślne.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>Nie udało się zapisać ustawień w %1: to nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>Nie udało się zapisać ustawień w %1: nie można do niego pisać.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>Nie udało się zapisać ustawień w %1: jego zawartość nie ma oczekiwanej postaci.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Nie udało się zapisać ustawień w %1.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

@@ -1101,6 +1101,29 @@ Tentar de novo? Se desistir, o tempo deste período não será registrado.</tran
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>O arquivo de configurações %1 não é um arquivo comum, por isso não foi lido; valem as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>Não foi possível salvar as configurações em %1: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>Não foi possível salvar as configurações em %1: não é possível gravá-lo.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>Não foi possível salvar as configurações em %1: seu conteúdo não está na forma esperada.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Não foi possível salvar as configurações em %1.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

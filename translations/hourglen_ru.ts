@@ -1111,6 +1111,29 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>Файл настроек %1 не является обычным файлом, поэтому он не прочитан; действуют настройки по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>Не удалось сохранить настройки в %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>Не удалось сохранить настройки в %1: запись невозможна.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>Не удалось сохранить настройки в %1: его содержимое имеет неожиданный вид.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Не удалось сохранить настройки в %1.</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

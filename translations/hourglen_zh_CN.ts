@@ -1091,6 +1091,29 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
     </message>
 </context>
 <context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>The settings file %1 is no ordinary file, so it was not read; the default settings hold.</source>
+        <translation>设置文件 %1 不是普通文件，因此未读取；使用默认设置。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it is no ordinary file.</source>
+        <translation>无法将设置保存到 %1：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: it cannot be written.</source>
+        <translation>无法将设置保存到 %1：无法写入。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: its content is not in the expected form.</source>
+        <translation>无法将设置保存到 %1：其内容不是预期的格式。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>无法将设置保存到 %1。</translation>
+    </message>
+</context>
+<context>
     <name>hourglen::AboutDialog</name>
     <message>
         <source>About Hourglen</source>

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -21,8 +22,6 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace hourglen {
 namespace {
@@ -115,7 +114,11 @@ TEST(MnemonicsTest, NoTwoControlsOfAWindowMarkTheSameKeyInAnyLanguage) {
     TempDir dir;
     LocalFileSystem files;
     const std::string file = dir.path() + "Alpha.csv";
-    std::ofstream(file, std::ios::binary) << "#2026-12-05 23:30:00#,5\r\n";
+    {
+        QFile records(QString::fromStdString(file));
+        ASSERT_TRUE(records.open(QIODevice::WriteOnly));
+        records.write("#2026-12-05 23:30:00#,5\r\n");
+    }
     const StillClock clock;
     QPixmap marker(16, 16);
     marker.fill(Qt::green);
