@@ -72,7 +72,7 @@ Application::Application(const QString& programDir)
               tracker_.tick();
           }
       }),
-      tracker_(window_, tray_, ticker_, fileSystem_, clock_, *idle_, settings_,
+      tracker_(window_, tray_, ticker_, background_, fileSystem_, clock_, *idle_, settings_,
                projectsDir_.toStdString(), regionalSeparators()),
       exitSignals_([this] { requestEnd(); }), displayWatch_([this] {
           // Qt ends the process right after this returns.

@@ -13,6 +13,7 @@
 #include "settings/UserSettingsStore.h"
 #include "shell/AboutDialog.h"
 #include "shell/ImageList.h"
+#include "tracking/BackgroundThread.h"
 #include "tracking/SecondTicker.h"
 #include "tracking/Tracker.h"
 #include "tray/TrayIcon.h"
@@ -98,6 +99,9 @@ private:
     MainWindow window_;
     TrayIcon tray_;
     SecondTicker ticker_;
+    // Ends after the tracker, waiting for any reading under way, and before
+    // the file system that the reading uses.
+    BackgroundThread background_;
     Tracker tracker_;
     QPointer<SettingsDialog> settingsDialog_;
     QPointer<AboutDialog> aboutDialog_;

@@ -565,12 +565,12 @@ CommandReply records(CommandContext& context, const CommandRequest& request) {
     }
     struct Shown {
         std::size_t line;
-        const RecordEditor::Line* held;
+        RecordEditor::Line held;
         QString damagedText;
     };
     std::vector<Shown> shown;
     for (std::size_t i = 0; i < editor.lineCount(); ++i) {
-        const RecordEditor::Line& held = editor.line(i);
+        const RecordEditor::Line held = editor.line(i);
         // The creation record stands for no record at all.
         if (i == editor.creationLine()) {
             continue;
@@ -579,7 +579,7 @@ CommandReply records(CommandContext& context, const CommandRequest& request) {
             unitsBetween(Unit::Minute, *request.since, held.record.moment()) <= 0) {
             continue;
         }
-        shown.push_back({held.number, &held,
+        shown.push_back({held.number, held,
                          held.damaged
                              ? QString::fromUtf8(editor.text(i).data(),
                                                  static_cast<qsizetype>(editor.text(i).size()))
@@ -590,13 +590,13 @@ CommandReply records(CommandContext& context, const CommandRequest& request) {
         QJsonArray kept;
         QJsonArray damaged;
         for (const Shown& s : shown) {
-            if (s.held->damaged) {
+            if (s.held.damaged) {
                 damaged.append(
                     QJsonObject{{"line", static_cast<qint64>(s.line)}, {"text", s.damagedText}});
             } else {
                 kept.append(QJsonObject{{"line", static_cast<qint64>(s.line)},
-                                        {"start", jsonMoment(s.held->record.moment())},
-                                        {"minutes", s.held->record.minutes}});
+                                        {"start", jsonMoment(s.held.record.moment())},
+                                        {"minutes", s.held.record.minutes}});
             }
         }
         reply.out = json(
@@ -612,12 +612,12 @@ CommandReply records(CommandContext& context, const CommandRequest& request) {
         reply.out = QStringLiteral("Line,Start,Minutes,Damaged\r\n");
         for (const Shown& s : shown) {
             reply.out +=
-                s.held->damaged
+                s.held.damaged
                     ? QStringLiteral("%1,,,%2\r\n").arg(s.line).arg(csvField(s.damagedText))
                     : QStringLiteral("%1,%2,%3,\r\n")
                           .arg(s.line)
-                          .arg(storedText(s.held->record.moment()))
-                          .arg(s.held->record.minutes);
+                          .arg(storedText(s.held.record.moment()))
+                          .arg(s.held.record.minutes);
         }
         return reply;
     }
@@ -626,15 +626,15 @@ CommandReply records(CommandContext& context, const CommandRequest& request) {
                   QCoreApplication::translate("Commands", "Start"),
                   QCoreApplication::translate("Commands", "Minutes")});
     for (const Shown& s : shown) {
-        if (s.held->damaged) {
+        if (s.held.damaged) {
             table.addRow(
                 {QString::number(s.line),
                  //: A line of the file that holds no record, and its text.
                  QCoreApplication::translate("Commands", "not a record: %1").arg(s.damagedText),
                  QString()});
         } else {
-            table.addRow({QString::number(s.line), storedText(s.held->record.moment()),
-                          QString::number(s.held->record.minutes)});
+            table.addRow({QString::number(s.line), storedText(s.held.record.moment()),
+                          QString::number(s.held.record.minutes)});
         }
     }
     reply.out = table.text();

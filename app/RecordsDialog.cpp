@@ -258,14 +258,16 @@ RecordsDialog::RecordsDialog(RecordEditor& editor, const QString& title, Separat
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("records"));
     table_->setAccessibleName(tr("Records"));
+    // Fixed row heights and column widths: nothing measures every row. Set
+    // before the rows come, so that each row's section is made fixed at once
+    // rather than visited again.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
-    // Fixed row heights and column widths: nothing measures every row.
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->horizontalHeader()->setStretchLastSection(true);
     const int dateWidth =

@@ -27,6 +27,18 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
+// Some file systems keep the time of a file's last write to two seconds (FAT)
+// and others to a clock tick, so a file written again within that time may
+// keep its stamp. A stamp taken this long after the file's last write
+// changes with every later write.
+constexpr std::int64_t stampSettleNs = 2'000'000'000;
+
+// True for a stamp taken at `takenNs` (nanoseconds since 1970, UTC) that
+// every later write of the file changes.
+constexpr bool stampSettled(const FileStamp& stamp, std::int64_t takenNs) {
+    return takenNs - stamp.modifiedNs >= stampSettleNs;
+}
+
 // The buffer for reading a file of `size` bytes from `offset` on in pieces: a
 // few tens of kilobytes, or the rest and one byte more where that is less, so
 // that a short file, the most common, takes a small one.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hourglen {
@@ -27,6 +28,14 @@ constexpr std::size_t probeBytes = 64;
 bool isCreationRecord(const Record& record) {
     return record.dayNumber == 0 && record.secondOfDay == 0 && record.minutes == 0;
 }
+
+// A region's scanner, on cache lines of its own: the regions' threads each
+// change theirs at every line.
+struct alignas(64) RegionScanner {
+    RegionScanner(RecordScanner::RecordSink sink, bool atFileStart)
+        : scanner(std::move(sink), atFileStart) {}
+    RecordScanner scanner;
+};
 
 // Feeds the whole file to `scanner`, piece by piece.
 Status scanFile(FileSystem& fileSystem, const std::string& path, RecordScanner& scanner) {
@@ -105,16 +114,54 @@ Status Project::minutesSince(Moment from, std::int32_t& sum) const {
 
 Status Project::indexRecords(SinceIndex& index, std::size_t& badLines) const {
     // The same records as minutesSince reads: lines that hold none are passed
-    // over.
-    RecordScanner scanner([&](const Record& record) {
-        index.add(record);
-        return true;
+    // over. A long file is read in regions at once, as load reads it.
+    std::vector<SinceIndex::Part> parts;
+    std::size_t skipped = 0;
+    const Status read = fileSystem_->readOpen(fileName_, [&](const FileSystem::OpenFile& file) {
+        const std::size_t regions = loadRegionsOf(file.size());
+        const std::uint64_t regionBytes = file.size() / regions + 1;
+        parts.assign(regions, SinceIndex::Part());
+        // Whether a region's room has been set aside yet; a byte each, as
+        // each is written by its own thread.
+        std::vector<unsigned char> reserved(regions, 0);
+        std::vector<std::unique_ptr<RegionScanner>> scanners;
+        for (std::size_t k = 0; k < regions; ++k) {
+            scanners.push_back(std::make_unique<RegionScanner>(
+                [&part = parts[k]](const Record& record) {
+                    part.add(record);
+                    return true;
+                },
+                k == 0));
+        }
+        const Status regionsRead =
+            readInRegions(file, regions, [&](std::size_t k, std::string_view piece) {
+                if (reserved[k] == 0) {
+                    // Room for the records that the region holds if the rest
+                    // of it is like its first piece, and some over.
+                    reserved[k] = 1;
+                    const auto lines =
+                        static_cast<std::uint64_t>(std::count(piece.begin(), piece.end(), '\n'));
+                    parts[k].reserve(
+                        static_cast<std::size_t>(regionBytes * lines /
+                                                 std::max<std::size_t>(piece.size(), 1) * 11 / 10) +
+                        64);
+                }
+                return scanners[k]->scanner.feed(piece);
+            });
+        if (!regionsRead.ok()) {
+            return regionsRead;
+        }
+        for (const auto& region : scanners) {
+            region->scanner.finish();
+            skipped += region->scanner.badLines();
+        }
+        return Status::success();
     });
-    if (Status read = scanFile(*fileSystem_, fileName_, scanner); !read.ok()) {
+    if (!read.ok()) {
         return read;
     }
-    index.finish();
-    badLines = scanner.badLines();
+    index.build(parts);
+    badLines = skipped;
     return Status::success();
 }
 
@@ -227,11 +274,11 @@ struct LoadTally {
     std::size_t firstBadLine = 0;
 };
 
-// Reads the whole file in order. The total stops at the first record that
-// would take it out of range.
-Status tallyInOrder(const FileSystem::OpenFile& file, LoadTally& tally) {
-    tally = LoadTally();
-    RecordScanner scanner([&](const Record& record) {
+// Takes a file's records in order into `tally`, as a reading of the whole file
+// in order does. The total stops at the first record that would take it out
+// of range.
+RecordScanner::RecordSink inOrderSink(LoadTally& tally) {
+    return [&tally](const Record& record) {
         // A creation record that real records follow (the file of a folder
         // that took no new file) stands for no period.
         if (tally.records == 1 && isCreationRecord(tally.first)) {
@@ -248,7 +295,13 @@ Status tallyInOrder(const FileSystem::OpenFile& file, LoadTally& tally) {
         }
         tally.last = record;
         return true;
-    });
+    };
+}
+
+// Reads the whole file in order.
+Status tallyInOrder(const FileSystem::OpenFile& file, LoadTally& tally) {
+    tally = LoadTally();
+    RecordScanner scanner(inOrderSink(tally));
     const Status read =
         file.readFrom(0, [&](std::string_view chunk) { return scanner.feed(chunk); });
     if (read.ok()) {
@@ -259,8 +312,9 @@ Status tallyInOrder(const FileSystem::OpenFile& file, LoadTally& tally) {
     return read;
 }
 
-// One region's records, read on its own.
-struct RegionTally {
+// One region's records, read on its own thread. Each on its own cache lines,
+// so that no thread's counting makes another's wait.
+struct alignas(64) RegionTally {
     explicit RegionTally(bool atFileStart)
         : scanner(
               [this](const Record& record) {
@@ -292,8 +346,8 @@ struct RegionTally {
 };
 
 // Reads a long file in regions at once and makes of them what tallyInOrder
-// would. False where only a reading in order tells it all: a read failed, or
-// the total may leave its range on the way.
+// would. False where only a reading of the whole file in order tells it all:
+// a read failed.
 bool tallyInRegions(const FileSystem::OpenFile& file, std::size_t regions, LoadTally& tally) {
     std::vector<std::unique_ptr<RegionTally>> parts;
     for (std::size_t k = 0; k < regions; ++k) {
@@ -308,28 +362,53 @@ bool tallyInRegions(const FileSystem::OpenFile& file, std::size_t regions, LoadT
     tally = LoadTally();
     std::optional<Record> firstReal;
     std::size_t linesBefore = 0;
-    for (const auto& part : parts) {
-        part->scanner.finish();
-        if (part->scanner.stopped() || tally.total + part->lowest < INT32_MIN ||
-            tally.total + part->highest > INT32_MAX) {
-            return false;
-        }
-        tally.total += part->sum;
-        if (part->records > 0) {
-            if (tally.records == 0) {
-                tally.first = part->first;
+    for (std::size_t k = 0; k < regions; ++k) {
+        RegionTally& part = *parts[k];
+        part.scanner.finish();
+        if (part.scanner.stopped() || tally.total + part.lowest < INT32_MIN ||
+            tally.total + part.highest > INT32_MAX) {
+            // The total leaves its range within this region, so a reading in
+            // order stops in it: the regions before are as that reading left
+            // them, and this one is read again in order from there.
+            if (tally.records > 0) {
+                tally.first = firstReal ? *firstReal : tally.last;
+                // Only creation records so far: the reading in order keeps
+                // the last of them, which a real record would undo.
+                tally.records = firstReal ? tally.records : 1;
             }
-            tally.records += part->records;
-            tally.last = part->last;
+            LoadTally inOrder = tally;
+            RecordScanner again(inOrderSink(inOrder), k == 0);
+            if (!readOneRegion(file, regions, k, [&](std::string_view piece) {
+                     return again.feed(piece);
+                 }).ok()) {
+                return false;
+            }
+            if (!again.stopped()) {
+                again.finish();
+            }
+            if (again.badLines() > 0 && inOrder.badLines == 0) {
+                inOrder.firstBadLine = linesBefore + again.firstBadLine();
+            }
+            inOrder.badLines += again.badLines();
+            tally = inOrder;
+            return true;
+        }
+        tally.total += part.sum;
+        if (part.records > 0) {
+            if (tally.records == 0) {
+                tally.first = part.first;
+            }
+            tally.records += part.records;
+            tally.last = part.last;
         }
         if (!firstReal) {
-            firstReal = part->firstReal;
+            firstReal = part.firstReal;
         }
-        if (part->scanner.badLines() > 0 && tally.badLines == 0) {
-            tally.firstBadLine = linesBefore + part->scanner.firstBadLine();
+        if (part.scanner.badLines() > 0 && tally.badLines == 0) {
+            tally.firstBadLine = linesBefore + part.scanner.firstBadLine();
         }
-        tally.badLines += part->scanner.badLines();
-        linesBefore += part->scanner.lineEnds();
+        tally.badLines += part.scanner.badLines();
+        linesBefore += part.scanner.lineEnds();
     }
     // Creation records ahead of the first real one stand for no period; all
     // of them alone leave the last.
@@ -358,8 +437,7 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
     const Status read = fileSystem_->readOpen(fileName_, [&](const FileSystem::OpenFile& file) {
         // The regions follow from the file's length alone; the threads that
         // read them, from the machine's cores.
-        const auto regions = static_cast<std::size_t>(
-            std::min<std::uint64_t>(file.size() / loadRegionBytes, mostLoadRegions));
+        const std::size_t regions = loadRegionsOf(file.size());
         if (regions > 1 && tallyInRegions(file, regions, tally)) {
             return Status::success();
         }

@@ -3,10 +3,13 @@
 
 #include "FileReplace.h"
 #include "LineSplit.h"
+#include "ParallelFor.h"
 #include "RecordWriter.h"
+#include "RegionRead.h"
 #include "Rounding.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 
@@ -14,9 +17,16 @@ namespace hourglen {
 
 namespace {
 
-// Undo keeps whole contents; past this many bytes the oldest go, but the one
-// before the last change always stays.
+// Undo keeps the bytes each change replaced; past this many bytes the oldest
+// go, but the last change's always stay.
 constexpr std::size_t undoBudget = std::size_t{128} << 20;
+
+// Room kept beyond a content that had to grow, so that the next few changes
+// that lengthen a line grow it in place.
+constexpr std::size_t growthRoom = std::size_t{64} << 10;
+
+// The lines of a stretch start within this of its first line's start.
+constexpr std::uint64_t mostStretchBytes = std::uint64_t{1} << 31;
 
 // A moment's place in time, for ordering records by their starts.
 std::int64_t startKey(const Record& record) {
@@ -39,14 +49,27 @@ std::int64_t outOfRange(std::int64_t total) {
     return total > max ? total - max : total < min ? min - total : 0;
 }
 
-std::string spliced(const std::string& content, std::size_t offset, std::size_t length,
-                    std::string_view insert) {
-    std::string next;
-    next.reserve(content.size() - length + insert.size());
-    next.append(content, 0, offset);
-    next.append(insert);
-    next.append(content, offset + length, std::string::npos);
-    return next;
+std::int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// What `content` becomes when `splice` is made in it, in place: a content
+// that must grow past its room moves once, with room for more.
+void spliceInPlace(std::string& content, std::size_t offset, std::size_t length,
+                   std::string_view bytes) {
+    const std::size_t size = content.size() - length + bytes.size();
+    if (size <= content.capacity()) {
+        content.replace(offset, length, bytes);
+        return;
+    }
+    std::string grown;
+    grown.reserve(size + growthRoom);
+    grown.append(content, 0, offset);
+    grown.append(bytes);
+    grown.append(content, offset + length, std::string::npos);
+    content.swap(grown);
 }
 
 } // namespace
@@ -54,56 +77,99 @@ std::string spliced(const std::string& content, std::size_t offset, std::size_t 
 RecordEditor::RecordEditor(FileSystem& fileSystem) : fileSystem_(&fileSystem) {}
 
 Status RecordEditor::open(const std::string& fileName) {
+    // A stamp that stays the same across the read, of a file that had lain
+    // unwritten for a while, vouches for what was read until it changes.
+    FileStamp before;
+    const bool stamped = fileSystem_->stampFile(fileName, before).ok();
     std::string content;
     if (Status read = fileSystem_->readFile(fileName, content); !read.ok()) {
         return read;
     }
+    FileStamp after;
+    const bool vouched = stamped && fileSystem_->stampFile(fileName, after).ok() &&
+                         after == before && stampSettled(before, nowNs());
     fileName_ = fileName;
-    undo_.clear();
-    undoBytes_ = 0;
+    forgetUndo();
     lastWritten_.reset();
     adopt(std::move(content));
+    vouched_ = vouched ? std::optional(before) : std::nullopt;
     return Status::success();
 }
 
-std::string_view RecordEditor::text(std::size_t index) const {
-    std::string_view line = std::string_view(content_).substr(lines_[index].offset, length(index));
-    // A line's text holds neither CR nor LF, so its end is what trails.
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-        line.remove_suffix(1);
+// ---- The lines ----
+
+const RecordEditor::Stretch& RecordEditor::stretchOf(std::size_t index) const {
+    const auto after = std::upper_bound(
+        lines_.stretches.begin(), lines_.stretches.end(), index,
+        [](std::size_t line, const Stretch& stretch) { return line < stretch.firstLine; });
+    return *(after - 1);
+}
+
+std::size_t RecordEditor::start(std::size_t index) const {
+    const Stretch& stretch = stretchOf(index);
+    return static_cast<std::size_t>(stretch.base + stretch.starts[index - stretch.firstLine]);
+}
+
+bool RecordEditor::damaged(std::size_t index) const {
+    return std::binary_search(lines_.damaged.begin(), lines_.damaged.end(), index);
+}
+
+Record RecordEditor::recordOf(std::size_t index) const {
+    Record record;
+    readsAsRecord(text(index), record);
+    return record;
+}
+
+RecordEditor::Line RecordEditor::line(std::size_t index) const {
+    Line line;
+    line.offset = start(index);
+    line.end = line.offset + length(index);
+    const auto blanks = std::upper_bound(
+        lines_.blanks.begin(), lines_.blanks.end(), index,
+        [](std::size_t i, const std::pair<std::size_t, std::size_t>& b) { return i < b.first; });
+    line.number = index + 1 + (blanks == lines_.blanks.begin() ? 0 : (blanks - 1)->second);
+    line.damaged = damaged(index);
+    if (!line.damaged) {
+        line.record = recordOf(index);
     }
     return line;
 }
 
+std::string_view RecordEditor::text(std::size_t index) const {
+    const std::size_t begin = start(index);
+    return std::string_view(content_).substr(begin, lineEndFrom(content_, begin) - begin);
+}
+
 std::size_t RecordEditor::length(std::size_t index) const {
-    return lines_[index].end - lines_[index].offset;
+    const std::size_t begin = start(index);
+    const std::size_t textEnd = lineEndFrom(content_, begin);
+    return textEnd + lineEndLength(content_, textEnd) - begin;
 }
 
 std::optional<Moment> RecordEditor::firstStart() const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (!lines_[i].damaged && creationLine_ != i) {
-            return lines_[i].record.moment();
+    for (std::size_t i = 0; i < lines_.count; ++i) {
+        if (!damaged(i) && creationLine_ != i) {
+            return recordOf(i).moment();
         }
     }
     return std::nullopt;
 }
 
 std::optional<Moment> RecordEditor::lastStart() const {
-    for (std::size_t i = lines_.size(); i-- > 0;) {
-        if (!lines_[i].damaged && creationLine_ != i) {
-            return lines_[i].record.moment();
+    for (std::size_t i = lines_.count; i-- > 0;) {
+        if (!damaged(i) && creationLine_ != i) {
+            return recordOf(i).moment();
         }
     }
     return std::nullopt;
 }
 
 void RecordEditor::adopt(std::string content) {
-    Parsed parsed = parse(content);
-    adopt(std::move(content), std::move(parsed));
+    content_ = std::move(content);
+    adopt(parse(content_));
 }
 
-void RecordEditor::adopt(std::string content, Parsed parsed) {
-    content_ = std::move(content);
+void RecordEditor::adopt(Parsed parsed) {
     lines_ = std::move(parsed.lines);
     creationLine_ = parsed.creationLine;
     recordCount_ = parsed.recordCount;
@@ -114,39 +180,297 @@ void RecordEditor::adopt(std::string content, Parsed parsed) {
 
 RecordEditor::Parsed RecordEditor::parse(std::string_view content) {
     Parsed parsed;
-    // Records are some 25 bytes long; a little more room spares a copy.
-    parsed.lines.reserve(content.size() / 20 + 1);
     parsed.bodyStart = firstLineStart(content);
-    // One reader reads each line's text on its own, so that it knows the
-    // month of the line before, as the loader's reader does.
-    RecordReader reader{std::string_view()};
-    std::optional<std::size_t> onlyRecord;
-    std::size_t number = 0;
-    for (LineCursor cursor(content, parsed.bodyStart); !cursor.atEnd();) {
-        const LineSpan span = cursor.next();
-        ++number;
-        if (span.blank()) {
-            continue;
+    // Stretches of whole lines, each ending just after the first line end at
+    // or after its nominal end: a CR LF whole, or a CR or LF alone, so that a
+    // file of CR line ends is cut as finely as one of LFs.
+    const std::uint64_t body = content.size() - parsed.bodyStart;
+    const std::size_t count = std::max<std::size_t>(
+        loadRegionsOf(body), static_cast<std::size_t>(body / mostStretchBytes) + 1);
+    std::vector<std::size_t> bounds(count + 1, content.size());
+    bounds[0] = parsed.bodyStart;
+    for (std::size_t k = 1; k < count; ++k) {
+        const std::size_t nominal = parsed.bodyStart + static_cast<std::size_t>(body * k / count);
+        std::size_t cut = content.size();
+        if (nominal > bounds[k - 1] && content[nominal - 1] == '\n') {
+            cut = nominal;
+        } else if (const std::size_t end = lineEndFrom(content, nominal); end < content.size()) {
+            cut = end + lineEndLength(content, end);
         }
-        Line line;
-        line.offset = span.begin;
-        line.end = span.end;
-        line.number = number;
-        reader.resume(content.substr(span.begin, span.textEnd - span.begin));
-        line.damaged = !reader.next(line.record) || !reader.atEnd();
-        if (!line.damaged) {
-            ++parsed.recordCount;
-            parsed.totalMinutes += line.record.minutes;
-            parsed.straying = std::max(parsed.straying, outOfRange(parsed.totalMinutes));
-            onlyRecord = parsed.lines.size();
-        }
-        parsed.lines.push_back(line);
+        bounds[k] = std::max(bounds[k - 1], cut);
     }
-    if (parsed.recordCount == 1 && isCreationRecord(parsed.lines[*onlyRecord].record)) {
-        parsed.creationLine = onlyRecord;
-        parsed.recordCount = 0;
+
+    struct Part {
+        Lines lines;
+        std::size_t blankLines = 0;
+        std::size_t records = 0;
+        std::optional<std::size_t> firstRecord;
+        std::int64_t sum = 0;
+        std::int64_t lowest = 0;
+        std::int64_t highest = 0;
+    };
+    std::vector<Part> parts(count);
+    forEachInParallel(count, [&](std::size_t k) {
+        Part& part = parts[k];
+        const std::string_view text = content.substr(bounds[k], bounds[k + 1] - bounds[k]);
+        Stretch stretch;
+        stretch.base = bounds[k];
+        const auto expected = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        stretch.starts.reserve(expected + 1);
+        // One reader reads the stretch from one line to the next, as the
+        // loader's reader reads a region: a line that is no record is passed
+        // over whole, and so are blank lines, which it counts.
+        RecordReader reader(text);
+        std::size_t blanksSoFar = 0;
+        std::size_t lastNumber = 0;
+        while (!reader.atEnd()) {
+            const std::size_t index = stretch.starts.size();
+            lastNumber = reader.line();
+            if (const std::size_t blanks = lastNumber - 1 - index; blanks > blanksSoFar) {
+                part.lines.blanks.emplace_back(index, blanks);
+                blanksSoFar = blanks;
+            }
+            stretch.starts.push_back(static_cast<std::uint32_t>(reader.position()));
+            Record record;
+            if (reader.next(record)) {
+                ++part.records;
+                if (!part.firstRecord) {
+                    part.firstRecord = index;
+                }
+                part.sum += record.minutes;
+                part.lowest = std::min(part.lowest, part.sum);
+                part.highest = std::max(part.highest, part.sum);
+            } else {
+                part.lines.damaged.push_back(index);
+                reader.skipLine();
+            }
+        }
+        // The reader has counted the lines it passed, blank ones after the
+        // last line too; a last line without its line end it leaves uncounted.
+        const std::size_t linesPassed = reader.line() - 1;
+        part.blankLines = blanksSoFar + std::max(linesPassed, lastNumber) - lastNumber;
+        part.lines.count = stretch.starts.size();
+        stretch.sum = part.sum;
+        stretch.lowest = part.lowest;
+        stretch.highest = part.highest;
+        if (part.lines.count > 0) {
+            part.lines.stretches.push_back(std::move(stretch));
+        }
+    });
+
+    // The parts, one after another.
+    Lines& lines = parsed.lines;
+    std::size_t blanksBefore = 0;
+    std::optional<std::size_t> onlyRecord;
+    for (Part& part : parts) {
+        const std::size_t first = lines.count;
+        for (Stretch& stretch : part.lines.stretches) {
+            stretch.firstLine = first;
+            lines.stretches.push_back(std::move(stretch));
+        }
+        for (const std::size_t index : part.lines.damaged) {
+            lines.damaged.push_back(first + index);
+        }
+        // Blank lines at the end of the parts before count for this part's
+        // first line too.
+        const std::size_t counted = lines.blanks.empty() ? 0 : lines.blanks.back().second;
+        if (part.lines.count > 0 && blanksBefore > counted &&
+            (part.lines.blanks.empty() || part.lines.blanks.front().first != 0)) {
+            lines.blanks.emplace_back(first, blanksBefore);
+        }
+        for (const auto& [index, blanks] : part.lines.blanks) {
+            lines.blanks.emplace_back(first + index, blanksBefore + blanks);
+        }
+        if (part.firstRecord && !onlyRecord) {
+            onlyRecord = first + *part.firstRecord;
+        }
+        // The running total at its farthest from the range within the part
+        // lies at one of the part's extremes.
+        parsed.straying = std::max({parsed.straying, outOfRange(parsed.totalMinutes + part.lowest),
+                                    outOfRange(parsed.totalMinutes + part.highest)});
+        parsed.totalMinutes += part.sum;
+        parsed.recordCount += part.records;
+        lines.count += part.lines.count;
+        blanksBefore += part.blankLines;
+    }
+    if (parsed.recordCount == 1) {
+        const Stretch& stretch = *std::prev(std::upper_bound(
+            lines.stretches.begin(), lines.stretches.end(), *onlyRecord,
+            [](std::size_t line, const Stretch& s) { return line < s.firstLine; }));
+        const auto at = static_cast<std::size_t>(stretch.base +
+                                                 stretch.starts[*onlyRecord - stretch.firstLine]);
+        Record record;
+        readsAsRecord(content.substr(at, lineEndFrom(content, at) - at), record);
+        if (isCreationRecord(record)) {
+            parsed.creationLine = onlyRecord;
+            parsed.recordCount = 0;
+        }
     }
     return parsed;
+}
+
+std::string_view RecordEditor::stretchBytes(const Stretch& stretch) const {
+    const auto next = std::next(lines_.stretches.begin(), &stretch - lines_.stretches.data() + 1);
+    const std::size_t end =
+        next == lines_.stretches.end() ? content_.size() : static_cast<std::size_t>(next->base);
+    const auto base = static_cast<std::size_t>(stretch.base);
+    return std::string_view(content_).substr(base, end - base);
+}
+
+void RecordEditor::sumUp(Stretch& stretch, std::string_view bytes,
+                         std::optional<std::size_t> changed, std::int32_t minutes) {
+    stretch.sum = 0;
+    stretch.lowest = 0;
+    stretch.highest = 0;
+    // The stretch's lines read as parse() reads them.
+    RecordReader reader(bytes);
+    for (std::size_t i = stretch.firstLine; !reader.atEnd(); ++i) {
+        Record record;
+        const bool isRecord = reader.next(record);
+        if (!isRecord) {
+            reader.skipLine();
+        }
+        if (i == changed) {
+            stretch.sum += minutes;
+        } else if (isRecord) {
+            stretch.sum += record.minutes;
+        } else {
+            continue;
+        }
+        stretch.lowest = std::min(stretch.lowest, stretch.sum);
+        stretch.highest = std::max(stretch.highest, stretch.sum);
+    }
+}
+
+std::int64_t RecordEditor::strayingWith(std::size_t index, std::int32_t minutes) const {
+    std::int64_t total = 0;
+    std::int64_t most = 0;
+    for (const Stretch& stretch : lines_.stretches) {
+        Stretch changed;
+        const Stretch* summed = &stretch;
+        if (index >= stretch.firstLine && index < stretch.firstLine + stretch.starts.size()) {
+            changed.firstLine = stretch.firstLine;
+            changed.base = stretch.base;
+            sumUp(changed, stretchBytes(stretch), index, minutes);
+            summed = &changed;
+        }
+        // The running total at its farthest from the range within the
+        // stretch lies at one of the stretch's extremes.
+        most = std::max(
+            {most, outOfRange(total + summed->lowest), outOfRange(total + summed->highest)});
+        total += summed->sum;
+    }
+    return most;
+}
+
+void RecordEditor::takeRecordLine(std::size_t index, std::ptrdiff_t grown, std::int64_t straying) {
+    const auto found = std::prev(
+        std::upper_bound(lines_.stretches.begin(), lines_.stretches.end(), index,
+                         [](std::size_t line, const Stretch& s) { return line < s.firstLine; }));
+    Stretch& stretch = *found;
+    const std::size_t local = index - stretch.firstLine;
+    // The lines after it move by as much as it grew.
+    if (grown != 0) {
+        for (std::size_t i = local + 1; i < stretch.starts.size(); ++i) {
+            stretch.starts[i] =
+                static_cast<std::uint32_t>(static_cast<std::int64_t>(stretch.starts[i]) + grown);
+        }
+        for (auto later = std::next(found); later != lines_.stretches.end(); ++later) {
+            later->base =
+                static_cast<std::uint64_t>(static_cast<std::int64_t>(later->base) + grown);
+        }
+    }
+    const std::int64_t before = stretch.sum;
+    sumUp(stretch, stretchBytes(stretch), std::nullopt, 0);
+    totalMinutes_ += stretch.sum - before;
+    const auto wasDamaged = std::lower_bound(lines_.damaged.begin(), lines_.damaged.end(), index);
+    if (wasDamaged != lines_.damaged.end() && *wasDamaged == index) {
+        lines_.damaged.erase(wasDamaged);
+    }
+    straying_ = straying;
+    recordCount_ = lines_.count - lines_.damaged.size();
+    creationLine_.reset();
+    if (recordCount_ == 1) {
+        // The one line that is not damaged: the first that the damaged ones
+        // leave free.
+        std::size_t only = 0;
+        while (only < lines_.damaged.size() && lines_.damaged[only] == only) {
+            ++only;
+        }
+        if (isCreationRecord(recordOf(only))) {
+            creationLine_ = only;
+            recordCount_ = 0;
+        }
+    }
+}
+
+// ---- Edits ----
+
+void RecordEditor::apply(std::string& content, const Edit& edit) {
+    if (edit.size() == 1) {
+        spliceInPlace(content, edit[0].offset, edit[0].length, edit[0].bytes);
+        return;
+    }
+    std::size_t size = content.size();
+    for (const Splice& splice : edit) {
+        size = size - splice.length + splice.bytes.size();
+    }
+    std::string next;
+    next.reserve(size + growthRoom);
+    std::size_t from = 0;
+    for (const Splice& splice : edit) {
+        next.append(content, from, splice.offset - from);
+        next.append(splice.bytes);
+        from = splice.offset + splice.length;
+    }
+    next.append(content, from, std::string::npos);
+    content.swap(next);
+}
+
+RecordEditor::Edit RecordEditor::inverseOf(const std::string& content, const Edit& edit) {
+    Edit inverse;
+    inverse.reserve(edit.size());
+    std::ptrdiff_t moved = 0;
+    for (const Splice& splice : edit) {
+        inverse.push_back(
+            {static_cast<std::size_t>(static_cast<std::ptrdiff_t>(splice.offset) + moved),
+             splice.bytes.size(), content.substr(splice.offset, splice.length)});
+        moved += static_cast<std::ptrdiff_t>(splice.bytes.size()) -
+                 static_cast<std::ptrdiff_t>(splice.length);
+    }
+    return inverse;
+}
+
+bool RecordEditor::holdsEdited(std::string_view bytes, std::string_view content, const Edit& edit) {
+    std::size_t at = 0;
+    std::size_t from = 0;
+    const auto takes = [&](std::string_view piece) {
+        if (bytes.substr(at, piece.size()) != piece) {
+            return false;
+        }
+        at += piece.size();
+        return true;
+    };
+    for (const Splice& splice : edit) {
+        if (!takes(content.substr(from, splice.offset - from)) || !takes(splice.bytes)) {
+            return false;
+        }
+        from = splice.offset + splice.length;
+    }
+    return takes(content.substr(from)) && at == bytes.size();
+}
+
+std::size_t RecordEditor::bytesOf(const Edit& edit) {
+    std::size_t bytes = 0;
+    for (const Splice& splice : edit) {
+        bytes += sizeof(Splice) + splice.bytes.size();
+    }
+    return bytes;
+}
+
+void RecordEditor::forgetUndo() {
+    undo_.clear();
+    undoBytes_ = 0;
 }
 
 Status RecordEditor::recordLine(Moment start, std::int64_t minutes, std::string& line,
@@ -168,7 +492,7 @@ Status RecordEditor::recordLine(Moment start, std::int64_t minutes, std::string&
 }
 
 Status RecordEditor::changeRecord(std::size_t index, Moment start, std::int64_t minutes) {
-    if (index >= lines_.size() || lines_[index].damaged) {
+    if (index >= lines_.count || damaged(index)) {
         return Status::failure(Text(words("RecordEditor", "There is no such record.")));
     }
     std::string line;
@@ -176,11 +500,11 @@ Status RecordEditor::changeRecord(std::size_t index, Moment start, std::int64_t 
     if (Status made = recordLine(start, minutes, line, record); !made.ok()) {
         return made;
     }
-    return commit(spliced(content_, lines_[index].offset, length(index), line), index);
+    return commit({{this->start(index), length(index), std::move(line)}}, index, record);
 }
 
 Status RecordEditor::mendLine(std::size_t index, std::string_view text) {
-    if (index >= lines_.size() || !lines_[index].damaged) {
+    if (index >= lines_.count || !damaged(index)) {
         return Status::failure(Text(words("RecordEditor", "There is no such damaged line.")));
     }
     Record record;
@@ -196,35 +520,31 @@ Status RecordEditor::mendLine(std::size_t index, std::string_view text) {
     if (Status made = recordLine(record.moment(), record.minutes, line, record); !made.ok()) {
         return made;
     }
-    return commit(spliced(content_, lines_[index].offset, length(index), line), index);
+    return commit({{start(index), length(index), std::move(line)}}, index, record);
 }
 
 Status RecordEditor::removeLines(std::vector<std::size_t> indexes) {
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    if (indexes.empty() || indexes.back() >= lines_.size()) {
+    if (indexes.empty() || indexes.back() >= lines_.count) {
         return Status::failure(Text(words("RecordEditor", "There is no such record.")));
     }
     std::size_t recordsLeft = recordCount_ + (creationLine_ ? 1 : 0);
     for (const std::size_t index : indexes) {
-        if (!lines_[index].damaged) {
+        if (!damaged(index)) {
             --recordsLeft;
         }
     }
-    std::string next;
-    next.reserve(content_.size());
-    next.append(content_, 0, bodyStart_);
+    Edit edit;
+    edit.reserve(indexes.size() + 1);
     // A file keeps at least its creation record, as a new project's does.
     if (recordsLeft == 0) {
-        next.append(RecordWriter::creationRecord);
+        edit.push_back({bodyStart_, 0, std::string(RecordWriter::creationRecord)});
     }
-    std::size_t from = bodyStart_;
     for (const std::size_t index : indexes) {
-        next.append(content_, from, lines_[index].offset - from);
-        from = lines_[index].end;
+        edit.push_back({start(index), length(index), {}});
     }
-    next.append(content_, from, std::string::npos);
-    return commit(std::move(next), std::nullopt);
+    return commit(std::move(edit), std::nullopt);
 }
 
 Status RecordEditor::addRecord(Moment start, std::int64_t minutes) {
@@ -234,49 +554,74 @@ Status RecordEditor::addRecord(Moment start, std::int64_t minutes) {
         return made;
     }
     if (creationLine_) {
-        return commit(
-            spliced(content_, lines_[*creationLine_].offset, length(*creationLine_), line),
-            *creationLine_);
+        return commit({{this->start(*creationLine_), length(*creationLine_), std::move(line)}},
+                      *creationLine_, record);
     }
     // Searched from the end, where a forgotten period usually belongs.
-    std::size_t after = lines_.size();
-    for (std::size_t i = lines_.size(); i-- > 0;) {
-        if (!lines_[i].damaged && startKey(lines_[i].record) <= startKey(record)) {
+    std::size_t after = lines_.count;
+    for (std::size_t i = lines_.count; i-- > 0;) {
+        if (!damaged(i) && startKey(recordOf(i)) <= startKey(record)) {
             after = i;
             break;
         }
     }
-    if (after == lines_.size()) {
-        return commit(spliced(content_, bodyStart_, 0, line), 0);
+    if (after == lines_.count) {
+        return commit({{bodyStart_, 0, std::move(line)}}, 0);
     }
-    const Line& before = lines_[after];
     // A last record without its line end gets one, so the two never run
     // together.
-    if (before.end == before.offset + text(after).size()) {
+    if (length(after) == text(after).size()) {
         line.insert(0, "\r\n");
     }
-    return commit(spliced(content_, before.end, 0, line), after + 1);
+    return commit({{this->start(after) + length(after), 0, std::move(line)}}, after + 1);
 }
 
 Status RecordEditor::undo() {
     if (undo_.empty()) {
         return Status::failure(Text(words("RecordEditor", "There is nothing to undo.")));
     }
-    const Status done = commit(undo_.back(), std::nullopt, true);
+    const Status done = commit(undo_.back(), std::nullopt, std::nullopt, true);
     if (done.ok()) {
-        undoBytes_ -= undo_.back().size();
+        undoBytes_ -= bytesOf(undo_.back());
         undo_.pop_back();
     }
     return done;
 }
 
-Status RecordEditor::commit(std::string next, std::optional<std::size_t> written, bool undoing) {
-    Parsed parsed = parse(next);
+Status RecordEditor::commit(Edit edit, std::optional<std::size_t> written,
+                            std::optional<Record> record, bool undoing) {
+    // A record line in place of one line leaves every other line as it was:
+    // the lines need no new reading, only the ones after it move.
+    std::optional<std::ptrdiff_t> grown;
+    std::int64_t straying = 0;
+    std::int64_t total = 0;
+    if (record && written) {
+        const std::ptrdiff_t by = static_cast<std::ptrdiff_t>(edit.front().bytes.size()) -
+                                  static_cast<std::ptrdiff_t>(edit.front().length);
+        const Stretch& stretch = stretchOf(*written);
+        if (by <= 0 || stretch.starts.back() + static_cast<std::uint64_t>(by) <=
+                           std::numeric_limits<std::uint32_t>::max()) {
+            grown = by;
+            straying = strayingWith(*written, record->minutes);
+            total = totalMinutes_ + record->minutes -
+                    (damaged(*written) ? 0 : recordOf(*written).minutes);
+        }
+    }
+    // The edit is made in content_ from here on; `inverse` takes it back.
+    Edit inverse = inverseOf(content_, edit);
+    apply(content_, edit);
+    std::optional<Parsed> parsed;
+    if (!grown) {
+        parsed = parse(content_);
+        straying = parsed->straying;
+        total = parsed->totalMinutes;
+    }
     // The loader counts the records in file order and gives up where the
     // running total leaves the 32-bit range; a file that loaded must go on
     // loading, and one that did not may still come closer to it.
-    if (!undoing && parsed.straying > straying_) {
-        if (outOfRange(parsed.totalMinutes) > 0) {
+    if (!undoing && straying > straying_) {
+        apply(content_, inverse);
+        if (outOfRange(total) > 0) {
             return Status::failure(Text(words("RecordEditor", "The project's total would leave "
                                                               "the range of %1 to %2 minutes that "
                                                               "it can hold."),
@@ -292,24 +637,30 @@ Status RecordEditor::commit(std::string next, std::optional<std::size_t> written
     }
     // Something else may have written the file since it was read: the Stop of
     // a running period appends to it. Writing over that would lose a record,
-    // so the file is compared once more while no append can come (under the
-    // lock that appends take), up to the moment the new content replaces it.
+    // so the file is looked at once more while no append can come (under the
+    // lock that appends take), up to the moment the new content replaces it:
+    // its stamp where that vouches for it, else its bytes.
     std::string disk;
     Status looked = Status::success();
     bool changedMeanwhile = false;
-    const Status saved = replaceFileContent(*fileSystem_, fileName_, next, [&] {
+    const Status saved = replaceFileContent(*fileSystem_, fileName_, content_, [&] {
+        FileStamp now;
+        if (vouched_ && fileSystem_->stampFile(fileName_, now).ok() && now == *vouched_) {
+            return true;
+        }
         looked = fileSystem_->readFile(fileName_, disk);
-        changedMeanwhile = looked.ok() && disk != content_;
+        changedMeanwhile = looked.ok() && !holdsEdited(disk, content_, inverse);
         return looked.ok() && !changedMeanwhile;
     });
     if (!looked.ok()) {
+        apply(content_, inverse);
         return Status::failure(
             Text(words("RecordEditor", "%1 Nothing was changed."), {looked.text()}));
     }
     if (changedMeanwhile) {
-        undo_.clear();
-        undoBytes_ = 0;
+        forgetUndo();
         lastWritten_.reset();
+        vouched_.reset();
         adopt(std::move(disk));
         return Status::failure(Text(words("RecordEditor", "The file %1 was changed meanwhile; the "
                                                           "list now shows what it holds. Nothing "
@@ -318,6 +669,7 @@ Status RecordEditor::commit(std::string next, std::optional<std::size_t> written
     }
     if (!saved.ok()) {
         // Tell the truth about what the file now holds, as far as it can be read.
+        apply(content_, inverse);
         lastWritten_.reset();
         std::string after;
         if (!fileSystem_->readFile(fileName_, after).ok()) {
@@ -330,9 +682,9 @@ Status RecordEditor::commit(std::string next, std::optional<std::size_t> written
                                                               "The file is as it was."),
                                         {saved.text()}));
         }
-        undo_.clear();
-        undoBytes_ = 0;
-        const bool holdsChange = after == next;
+        forgetUndo();
+        vouched_.reset();
+        const bool holdsChange = holdsEdited(after, content_, edit);
         adopt(std::move(after));
         return Status::failure(
             holdsChange ? Text(words("RecordEditor", "The change could not be saved: %1 The file "
@@ -342,15 +694,21 @@ Status RecordEditor::commit(std::string next, std::optional<std::size_t> written
                                                      "now shows what the file holds."),
                                {saved.text()}));
     }
+    // Written just now: a later write may keep its stamp.
+    vouched_.reset();
     if (!undoing) {
-        undoBytes_ += content_.size();
-        undo_.push_back(std::move(content_));
+        undoBytes_ += bytesOf(inverse);
+        undo_.push_back(std::move(inverse));
         while (undo_.size() > 1 && undoBytes_ > undoBudget) {
-            undoBytes_ -= undo_.front().size();
+            undoBytes_ -= bytesOf(undo_.front());
             undo_.pop_front();
         }
     }
-    adopt(std::move(next), std::move(parsed));
+    if (grown) {
+        takeRecordLine(*written, *grown, straying);
+    } else {
+        adopt(std::move(*parsed));
+    }
     lastWritten_ = written;
     return Status::success();
 }

@@ -46,6 +46,8 @@ public:
     void resume(std::string_view text);
     // The line that the next record starts on, counted from 1.
     std::size_t line() const { return line_; }
+    // Where in the text that line starts.
+    std::size_t position() const { return position_; }
 
 private:
     // The month of the last line read in the full form. Lines come in time

@@ -52,25 +52,39 @@ Status readRegion(const FileSystem::OpenFile& file, std::size_t region, std::uin
     });
 }
 
+// Every region but the first starts at least one byte in.
+std::size_t regionCount(std::uint64_t size, std::size_t count) {
+    return static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(count, 1, std::max<std::uint64_t>(size, 1)));
+}
+
+Status readRegionOf(const FileSystem::OpenFile& file, std::size_t count, std::size_t k,
+                    const RegionSink& sink) {
+    const std::uint64_t size = file.size();
+    const std::uint64_t from = size / count * k;
+    const std::uint64_t endSearch = k + 1 < count ? size / count * (k + 1) - 1 : noEnd;
+    return readRegion(file, k, from, endSearch, sink);
+}
+
 } // namespace
 
 Status readInRegions(const FileSystem::OpenFile& file, std::size_t count, const RegionSink& sink) {
-    const std::uint64_t size = file.size();
-    // Every region but the first starts at least one byte in.
-    count = static_cast<std::size_t>(
-        std::clamp<std::uint64_t>(count, 1, std::max<std::uint64_t>(size, 1)));
+    count = regionCount(file.size(), count);
     std::vector<Status> outcomes(count, Status::success());
-    forEachInParallel(count, [&](std::size_t k) {
-        const std::uint64_t from = size / count * k;
-        const std::uint64_t endSearch = k + 1 < count ? size / count * (k + 1) - 1 : noEnd;
-        outcomes[k] = readRegion(file, k, from, endSearch, sink);
-    });
+    forEachInParallel(count,
+                      [&](std::size_t k) { outcomes[k] = readRegionOf(file, count, k, sink); });
     for (Status& outcome : outcomes) {
         if (!outcome.ok()) {
             return outcome;
         }
     }
     return Status::success();
+}
+
+Status readOneRegion(const FileSystem::OpenFile& file, std::size_t count, std::size_t region,
+                     const FileSystem::ChunkSink& sink) {
+    return readRegionOf(file, regionCount(file.size(), count), region,
+                        [&](std::size_t, std::string_view piece) { return sink(piece); });
 }
 
 } // namespace hourglen

@@ -13,9 +13,17 @@ namespace hourglen {
 
 // A project file at least twice this long is loaded in regions of about this
 // size, read at once.
-constexpr std::uint64_t loadRegionBytes = 4 * 1024 * 1024;
+constexpr std::uint64_t loadRegionBytes = 1024 * 1024;
 // More regions than this only cost their set-up.
 constexpr std::size_t mostLoadRegions = 64;
+
+// The regions a file of `size` bytes is loaded in: one for a short file.
+constexpr std::size_t loadRegionsOf(std::uint64_t size) {
+    const std::uint64_t regions = size / loadRegionBytes;
+    return static_cast<std::size_t>(regions < 1                 ? 1
+                                    : regions > mostLoadRegions ? mostLoadRegions
+                                                                : regions);
+}
 
 // Takes a piece of region `region`'s bytes; false stops that region's reading.
 using RegionSink = std::function<bool(std::size_t region, std::string_view piece)>;
@@ -30,5 +38,10 @@ using RegionSink = std::function<bool(std::size_t region, std::string_view piece
 // Returns the failure of the first region, in file order, whose reading
 // failed.
 Status readInRegions(const FileSystem::OpenFile& file, std::size_t count, const RegionSink& sink);
+
+// Reads region `region` alone, of the `count` that readInRegions makes, on
+// the calling thread.
+Status readOneRegion(const FileSystem::OpenFile& file, std::size_t count, std::size_t region,
+                     const FileSystem::ChunkSink& sink);
 
 } // namespace hourglen

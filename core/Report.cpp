@@ -254,12 +254,18 @@ Report::Report(const std::vector<const DayTotals*>& projects, DayRange range, Gr
         auto day = std::lower_bound(
             days.begin(), days.end(), range.first,
             [](const DayTotals::Day& d, std::int32_t first) { return d.day < first; });
+        const auto end = std::upper_bound(
+            day, days.end(), range.last,
+            [](std::int32_t last, const DayTotals::Day& d) { return last < d.day; });
         std::vector<Cell>& cells = cells_[p];
+        // A cell for each day at most, and for each period: grown one at a
+        // time, the threads' heaps would wait on one another for memory.
+        cells.reserve(std::min<std::size_t>(static_cast<std::size_t>(end - day), periods_.size()));
         // Days and periods both come in order, so each day's period is found
         // by walking forward from the last one.
         std::size_t period = 0;
         std::int64_t projectTotal = 0;
-        for (; day != days.end() && day->day <= range.last; ++day) {
+        for (; day != end; ++day) {
             while (periods_[period].last < day->day) {
                 ++period;
             }

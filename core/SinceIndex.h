@@ -15,10 +15,28 @@ namespace hourglen {
 // the file again: one search instead of a pass over every record.
 class SinceIndex {
 public:
-    // Records are added in file order; finish() before the first since().
-    void reserve(std::size_t records);
-    void add(const Record& record);
-    void finish();
+    // The records of one stretch of the file, in file order, as one thread
+    // reads them; once built, the index keeps the stretches as they are.
+    // Parts lie side by side while their threads add to them: each on its
+    // own cache line, so that no thread's additions make another's wait.
+    class alignas(64) Part {
+    public:
+        void reserve(std::size_t records);
+        void add(const Record& record);
+
+    private:
+        friend class SinceIndex;
+        std::vector<std::int64_t> keys_;
+        // While adding, each record's minutes; once built, the sum of the
+        // minutes of this key and of every later one in the part.
+        std::vector<std::int32_t> minutes_;
+        std::int64_t magnitude_ = 0;
+        bool inOrder_ = true;
+    };
+
+    // Makes the index of `parts`, stretches that follow one another in the
+    // file, sorting and summing them on every core. The parts are taken.
+    void build(std::vector<Part>& parts);
 
     // The minutes of the records that began in a later clock minute than
     // `from`, as a reading of the file in order counts them. False, and `sum`
@@ -28,15 +46,13 @@ public:
     bool since(Moment from, std::int32_t& sum) const;
 
     // Distinct minutes held, for the memory it takes.
-    std::size_t size() const { return keys_.size(); }
+    std::size_t size() const;
 
 private:
-    std::vector<std::int64_t> keys_;
-    // While adding, each record's minutes; once finished, the sum of the
-    // minutes of this key and of every later one.
-    std::vector<std::int32_t> minutes_;
-    std::int64_t magnitude_ = 0;
-    bool inOrder_ = true;
+    // In order, none empty; a minute that ends one part may begin the next.
+    std::vector<Part> parts_;
+    // For each part, the minutes of all the parts after it.
+    std::vector<std::int32_t> later_;
     bool exact_ = true;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
 #include <QFontMetrics>
@@ -77,13 +78,14 @@ void ReportChartView::fitLabels() {
     }
     const QFontMetrics metrics(periods_->labelsFont());
     int widest = 0;
-    for (const QString& name : categories_) {
+    for (const QString& name : shownNames_) {
         widest = std::max(widest, metrics.horizontalAdvance(name));
     }
     // The value axis, its title and the chart's margins take about this much
-    // of the width; each period has the rest shared out, less a gap.
+    // of the width; each period has the rest shared out, and each name the
+    // room of the bars up to the next, less a gap.
     const int besideBars = metrics.horizontalAdvance(QStringLiteral("0000 ") + tr("Hours")) + 40;
-    const int room = (width() - besideBars) / static_cast<int>(categories_.size());
+    const int room = static_cast<int>((width() - besideBars) * barsPerName_ / categories_.size());
     const int angle = widest + metrics.averageCharWidth() > room ? -90 : 0;
     if (periods_->labelsAngle() != angle) {
         periods_->setLabelsAngle(angle);
@@ -99,6 +101,7 @@ void ReportChartView::rebuild() {
     }
     legendNames_.clear();
     periods_ = nullptr;
+    shownNames_.clear();
     // The theme first: it resets the colours of everything already there.
     c->setTheme(dark_ ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     c->setBackgroundBrush(palette().color(QPalette::Base));
@@ -169,8 +172,29 @@ void ReportChartView::rebuild() {
     }
     c->addSeries(series);
 
-    auto* periods = new QBarCategoryAxis;
-    periods->append(categories_);
+    QAbstractAxis* periods = nullptr;
+    if (categories_.size() <= labelledPeriods) {
+        auto* everyPeriod = new QBarCategoryAxis;
+        everyPeriod->append(categories_);
+        periods = everyPeriod;
+        shownNames_ = categories_;
+        barsPerName_ = 1;
+    } else {
+        // A name under every bar would not fit: each would be cut to an
+        // ellipsis, after the chart had laid it out as rich text several
+        // times over. Every so many bars take one, at the bar.
+        const qsizetype step = (categories_.size() + sparseLabels - 1) / sparseLabels;
+        auto* someBars = new QCategoryAxis;
+        someBars->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        someBars->setStartValue(-0.5);
+        for (qsizetype bar = 0; bar < categories_.size(); bar += step) {
+            someBars->append(categories_[bar], static_cast<double>(bar));
+            shownNames_ << categories_[bar];
+        }
+        someBars->setRange(-0.5, static_cast<double>(categories_.size()) - 0.5);
+        periods = someBars;
+        barsPerName_ = step;
+    }
     periods->setLabelsColor(palette().color(QPalette::Text));
     periods_ = periods;
     fitLabels();

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-class QBarCategoryAxis;
+class QAbstractAxis;
 
 namespace hourglen {
 
@@ -23,6 +23,10 @@ public:
     static constexpr int namedProjects = 7;
     // More bars than this would be slivers; the chart then asks for fewer.
     static constexpr std::size_t maxPeriods = 400;
+    // Up to this many periods each bar is named beneath it; beyond, every so
+    // many bars are, so that sparseLabels names show.
+    static constexpr qsizetype labelledPeriods = 12;
+    static constexpr qsizetype sparseLabels = 6;
 
     explicit ReportChartView(QWidget* parent = nullptr);
 
@@ -48,7 +52,10 @@ private:
     QStringList titles_;
     QStringList categories_;
     QStringList legendNames_;
-    QBarCategoryAxis* periods_ = nullptr;
+    QAbstractAxis* periods_ = nullptr;
+    // The names under the bars, one every barsPerName_ bars.
+    QStringList shownNames_;
+    qsizetype barsPerName_ = 1;
     bool dark_ = false;
 };
 

@@ -140,6 +140,11 @@ QString Presenter::totalCaption(const SelectionTotals::Figure& figure) {
     return tr("%1 (%2)").arg(caption, notes.join(separator));
 }
 
+QString Presenter::totalBeingRead() {
+    //: Beside the total while the files it counts are being read.
+    return tr("Reading files…");
+}
+
 QString Presenter::newProjectPrompt() {
     return tr("Enter the name of the project:");
 }

@@ -42,6 +42,8 @@ public:
     // The selection total: its figure, held to the 32-bit range the window
     // counts in, and what it could not count.
     static QString totalCaption(const SelectionTotals::Figure& figure);
+    // The selection total while its files are still being read.
+    static QString totalBeingRead();
 
     static QString newProjectPrompt();
     static QString activeProjectNotDeleted();

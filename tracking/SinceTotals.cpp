@@ -8,15 +8,6 @@
 
 namespace hourglen {
 
-namespace {
-
-// Some file systems keep the time of the last write to two seconds (FAT) and
-// others to a clock tick; a file written within this of its reading may be
-// written again without its stamp changing, so its reading is not kept.
-constexpr std::int64_t settleNs = 2'000'000'000;
-
-} // namespace
-
 SinceTotals::SinceTotals(FileSystem& fileSystem, std::function<std::int64_t()> nowNs)
     : fileSystem_(fileSystem), nowNs_(std::move(nowNs)) {}
 
@@ -29,40 +20,54 @@ std::int64_t SinceTotals::systemNowNs() {
 std::vector<SinceTotals::Minutes> SinceTotals::since(const std::vector<const Project*>& projects,
                                                      Moment from) {
     std::vector<Minutes> results(projects.size());
-    std::vector<const Entry*> found(projects.size(), nullptr);
-    std::vector<std::size_t> stale;
+    // One look at each file, side by side: a folder of many small files
+    // costs its looks more than its reads.
     std::vector<FileStamp> stamps(projects.size());
-    for (std::size_t i = 0; i < projects.size(); ++i) {
-        const std::string& name = projects[i]->fileName();
-        if (Status looked = fileSystem_.stampFile(name, stamps[i]); !looked.ok()) {
-            entries_.erase(name);
-            results[i].read = std::move(looked);
-            continue;
-        }
-        const auto entry = entries_.find(name);
-        if (entry != entries_.end() && entry->second.settled && entry->second.stamp == stamps[i]) {
-            found[i] = &entry->second;
-        } else {
-            stale.push_back(i);
+    forEachInParallel(projects.size(), [&](std::size_t i) {
+        results[i].read = fileSystem_.stampFile(projects[i]->fileName(), stamps[i]);
+    });
+
+    std::vector<std::shared_ptr<const Entry>> found(projects.size());
+    std::vector<std::size_t> stale;
+    {
+        const std::lock_guard lock(mutex_);
+        for (std::size_t i = 0; i < projects.size(); ++i) {
+            const std::string& name = projects[i]->fileName();
+            if (!results[i].read.ok()) {
+                entries_.erase(name);
+                continue;
+            }
+            const auto entry = entries_.find(name);
+            if (entry != entries_.end() && entry->second->settled &&
+                entry->second->stamp == stamps[i]) {
+                found[i] = entry->second;
+            } else {
+                stale.push_back(i);
+            }
         }
     }
 
     // Each file is read by one thread into an entry of its own.
-    std::vector<Entry> fresh(stale.size());
+    std::vector<std::shared_ptr<Entry>> fresh(stale.size());
     forEachInParallel(stale.size(), [&](std::size_t j) {
         const std::size_t i = stale[j];
-        Entry& entry = fresh[j];
-        entry.stamp = stamps[i];
-        entry.read = projects[i]->indexRecords(entry.index, entry.badLines);
-        // A file that changed while it was read is read afresh next time.
+        auto entry = std::make_shared<Entry>();
+        entry->stamp = stamps[i];
+        entry->read = projects[i]->indexRecords(entry->index, entry->badLines);
+        // A file that changed while it was read, or that may change again
+        // without its stamp changing, is read afresh next time.
         FileStamp after;
-        entry.settled = fileSystem_.stampFile(projects[i]->fileName(), after).ok() &&
-                        after == stamps[i] && nowNs_() - stamps[i].modifiedNs >= settleNs;
+        entry->settled = fileSystem_.stampFile(projects[i]->fileName(), after).ok() &&
+                         after == stamps[i] && stampSettled(stamps[i], nowNs_());
+        fresh[j] = std::move(entry);
     });
-    for (std::size_t j = 0; j < stale.size(); ++j) {
-        const std::size_t i = stale[j];
-        found[i] =
-            &entries_.insert_or_assign(projects[i]->fileName(), std::move(fresh[j])).first->second;
+    {
+        const std::lock_guard lock(mutex_);
+        for (std::size_t j = 0; j < stale.size(); ++j) {
+            const std::size_t i = stale[j];
+            found[i] = fresh[j];
+            entries_.insert_or_assign(projects[i]->fileName(), std::move(fresh[j]));
+        }
     }
 
     for (std::size_t i = 0; i < projects.size(); ++i) {
@@ -81,6 +86,7 @@ std::vector<SinceTotals::Minutes> SinceTotals::since(const std::vector<const Pro
 }
 
 void SinceTotals::forget(const std::string& fileName) {
+    const std::lock_guard lock(mutex_);
     entries_.erase(fileName);
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,7 +20,8 @@ namespace hourglen {
 // The since-date minutes of project files, kept from one total to the next. A
 // file is read again only when its stamp (which file, its size, when it was
 // written) differs from the one it had when it was last read, so every answer
-// is that of the file's content as it is now.
+// is that of the file's content as it is now. Any thread may ask, and several
+// at once.
 class SinceTotals {
 public:
     // `nowNs` reads the system clock as file stamps count time.
@@ -52,7 +55,10 @@ private:
 
     FileSystem& fileSystem_;
     std::function<std::int64_t()> nowNs_;
-    std::unordered_map<std::string, Entry> entries_;
+    // Held only to look entries up and to put them in; an entry, once made,
+    // is never changed, so an asker keeps its own share of it.
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<const Entry>> entries_;
 };
 
 } // namespace hourglen

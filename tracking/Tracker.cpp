@@ -29,12 +29,13 @@ Moment before(Moment m, std::int64_t ms) {
 
 } // namespace
 
-Tracker::Tracker(MainView& view, TrayView& tray, Ticker& ticker, FileSystem& fileSystem,
-                 const Clock& clock, IdleInput& idle, const TimingSettings& settings,
-                 std::string projectsDir, Separators separators)
-    : view_(view), tray_(tray), ticker_(ticker), fileSystem_(fileSystem), clock_(clock),
-      idle_(idle), settings_(settings), presenter_(std::move(separators)),
-      catalogue_(fileSystem, std::move(projectsDir)), totals_(fileSystem),
+Tracker::Tracker(MainView& view, TrayView& tray, Ticker& ticker, Background& background,
+                 FileSystem& fileSystem, const Clock& clock, IdleInput& idle,
+                 const TimingSettings& settings, std::string projectsDir, Separators separators)
+    : view_(view), tray_(tray), ticker_(ticker), background_(background), fileSystem_(fileSystem),
+      clock_(clock), idle_(idle), settings_(settings), presenter_(std::move(separators)),
+      catalogue_(fileSystem, std::move(projectsDir)),
+      totals_(std::make_shared<SelectionTotals>(fileSystem)),
       recorder_(view, fileSystem, presenter_) {
     timing_.caption = Presenter::activeClockCaption(false);
     timing_.activeClock = presenter_.clock(0);
@@ -176,7 +177,7 @@ void Tracker::deleteProject() {
         view_.warn(worded(removed));
         return;
     }
-    totals_.forget(fileName);
+    totals_->forget(fileName);
     view_.removeProject(*chosen);
     tray_.removeEntry(*chosen);
     if (catalogue_.empty()) {
@@ -216,7 +217,7 @@ Status Tracker::renameProject(ProjectId id, const std::string& title) {
         return renamed;
     }
     // The kept minutes go by the file's name.
-    totals_.forget(oldFile);
+    totals_->forget(oldFile);
     showRow(id);
     tray_.renameEntry(id, text(project->title()));
     if (id == session_.project()) {
@@ -411,17 +412,61 @@ void Tracker::programEnding() {
 // ---- Selection totals ----
 
 void Tracker::updateTotal() {
-    std::vector<const Project*> selected;
-    for (const ProjectId id : view_.selectedProjects()) {
+    const std::uint64_t asked = ++*totalsAsked_;
+    const std::vector<ProjectId> ids = view_.selectedProjects();
+    if (view_.sinceOption() != MainView::SinceOption::SinceDate) {
+        // From the totals held in memory: no file is read.
+        std::vector<const Project*> selected;
+        selected.reserve(ids.size());
+        for (const ProjectId id : ids) {
+            if (const Project* project = catalogue_.find(id)) {
+                selected.push_back(project);
+            }
+        }
+        view_.showTotal(Presenter::totalCaption(totals_->figure(selected, std::nullopt)));
+        return;
+    }
+    // The background reads from copies of the selected projects, which the
+    // catalogue may change or drop in the meantime.
+    struct Reading {
+        std::vector<Project> projects;
+        Moment from;
+        SelectionTotals::Figure figure;
+    };
+    auto reading = std::make_shared<Reading>();
+    reading->projects.reserve(ids.size());
+    for (const ProjectId id : ids) {
         if (const Project* project = catalogue_.find(id)) {
-            selected.push_back(project);
+            reading->projects.push_back(*project);
         }
     }
-    std::optional<Moment> since;
-    if (view_.sinceOption() == MainView::SinceOption::SinceDate) {
-        since = view_.sinceDate();
-    }
-    view_.showTotal(Presenter::totalCaption(totals_.figure(selected, since)));
+    reading->from = view_.sinceDate();
+    const auto work = [reading, totals = totals_] {
+        std::vector<const Project*> projects;
+        projects.reserve(reading->projects.size());
+        for (const Project& project : reading->projects) {
+            projects.push_back(&project);
+        }
+        reading->figure = totals->figure(projects, reading->from);
+    };
+    // What the background brings back is shown while no later
+    // recomputation came, and while the tracker is there.
+    const auto latest = [asked, alive = std::weak_ptr(totalsAsked_)] {
+        const std::shared_ptr<std::uint64_t> count = alive.lock();
+        return count && *count == asked;
+    };
+    background_.run(
+        work,
+        [this, reading, latest] {
+            if (latest()) {
+                view_.showTotal(Presenter::totalCaption(reading->figure));
+            }
+        },
+        [this, latest] {
+            if (latest()) {
+                view_.showTotal(Presenter::totalBeingRead());
+            }
+        });
 }
 
 void Tracker::selectionClicked() {

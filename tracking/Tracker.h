@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Background.h"
 #include "MainView.h"
 #include "Presenter.h"
 #include "Records.h"
@@ -19,6 +20,7 @@
 #include "settings/TimingSettings.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,10 +31,11 @@ namespace hourglen {
 // command line, and shown through MainView and TrayView.
 class Tracker {
 public:
-    // `projectsDir` ends with the path separator.
-    Tracker(MainView& view, TrayView& tray, Ticker& ticker, FileSystem& fileSystem,
-            const Clock& clock, IdleInput& idle, const TimingSettings& settings,
-            std::string projectsDir, Separators separators = {});
+    // `projectsDir` ends with the path separator. The files of a total since
+    // a date are read through `background`.
+    Tracker(MainView& view, TrayView& tray, Ticker& ticker, Background& background,
+            FileSystem& fileSystem, const Clock& clock, IdleInput& idle,
+            const TimingSettings& settings, std::string projectsDir, Separators separators = {});
 
     // The program's load: the projects folder's projects, read once.
     void loadProjects();
@@ -44,7 +47,7 @@ public:
     const Catalogue& catalogue() const { return catalogue_; }
     // The figures of any choice of projects, from the same kept minutes as
     // the selection total.
-    SelectionTotals& totals() { return totals_; }
+    SelectionTotals& totals() { return *totals_; }
     const std::string& projectsDir() const { return catalogue_.dir(); }
     std::optional<ProjectId> activeProject() const { return session_.project(); }
     bool paused() const { return session_.paused(); }
@@ -67,7 +70,10 @@ public:
     void selectionMoved();
     void sinceOptionChosen(MainView::SinceOption option);
     void sinceDateChosen();
-    // Recomputes the selection total from the files as they are now.
+    // Recomputes the selection total from the files as they are now. Since a
+    // date the files are read in the background: a reading that outlasts a
+    // frame says that it is under way, and the figure shows when it lands,
+    // unless a later recomputation came first.
     void updateTotal();
 
     // The tray: the middle button pauses by hand or ends any pause; a
@@ -127,6 +133,7 @@ private:
     MainView& view_;
     TrayView& tray_;
     Ticker& ticker_;
+    Background& background_;
     FileSystem& fileSystem_;
     const Clock& clock_;
     IdleInput& idle_;
@@ -135,7 +142,13 @@ private:
     Presenter presenter_;
     Catalogue catalogue_;
     TimingSession session_;
-    SelectionTotals totals_;
+    // Shared with the readings in the background, which may outlast the
+    // tracker.
+    std::shared_ptr<SelectionTotals> totals_;
+    // The recomputations of the selection total so far; a reading that lands
+    // shows its figure only if none came after it, and only while the
+    // tracker is there.
+    std::shared_ptr<std::uint64_t> totalsAsked_ = std::make_shared<std::uint64_t>(0);
     PeriodRecorder recorder_;
 
     TimingShown timing_;

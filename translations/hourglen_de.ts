@@ -739,6 +739,11 @@ Noch einmal versuchen? Wenn Sie aufgeben, wird die Zeit dieses Zeitabschnitts ni
         <source>Every total would count the shared time twice.</source>
         <translation>Jede Summe würde die gemeinsame Zeit doppelt zählen.</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>Dateien werden gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

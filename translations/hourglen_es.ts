@@ -739,6 +739,11 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <source>Every total would count the shared time twice.</source>
         <translation>Todos los totales contarían dos veces el tiempo compartido.</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>Leyendo archivos…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

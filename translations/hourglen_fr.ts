@@ -739,6 +739,11 @@ Réessayer ? Si vous abandonnez, le temps de cette période n’est pas enregist
         <source>Every total would count the shared time twice.</source>
         <translation>Chaque total compterait deux fois le temps partagé.</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>Lecture des fichiers…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

@@ -739,6 +739,11 @@ Riprovare? Se rinunci, il tempo di questo periodo non viene registrato.</transla
         <source>Every total would count the shared time twice.</source>
         <translation>Ogni totale conterebbe due volte il tempo in comune.</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>Lettura dei file…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

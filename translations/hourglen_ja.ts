@@ -732,6 +732,11 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <source>Every total would count the shared time twice.</source>
         <translation>どの合計も重なった時間を二重に数えてしまいます。</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>ファイルを読み込み中…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

@@ -739,6 +739,11 @@ Opnieuw proberen? Als u opgeeft, wordt de tijd van deze periode niet geregistree
         <source>Every total would count the shared time twice.</source>
         <translation>Elk totaal zou de gedeelde tijd dubbel tellen.</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>Bestanden worden gelezen…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

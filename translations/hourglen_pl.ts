@@ -746,6 +746,11 @@ Spróbować ponownie? Jeśli zrezygnujesz, czas tego okresu nie zostanie zapisan
         <source>Every total would count the shared time twice.</source>
         <translation>Każda suma policzyłaby wspólny czas dwa razy.</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>Odczytywanie plików…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

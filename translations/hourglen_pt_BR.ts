@@ -739,6 +739,11 @@ Tentar de novo? Se desistir, o tempo deste período não será registrado.</tran
         <source>Every total would count the shared time twice.</source>
         <translation>Todos os totais contariam o tempo compartilhado duas vezes.</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>Lendo arquivos…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

@@ -746,6 +746,11 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <source>Every total would count the shared time twice.</source>
         <translation>Любой итог учёл бы общее время дважды.</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>Чтение файлов…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

@@ -732,6 +732,11 @@ Try again? If you give up, this period&apos;s time is not recorded.</source>
         <source>Every total would count the shared time twice.</source>
         <translation>每个合计都会把重叠的时间计算两次。</translation>
     </message>
+    <message>
+        <source>Reading files…</source>
+        <extracomment>Beside the total while the files it counts are being read.</extracomment>
+        <translation>正在读取文件…</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>

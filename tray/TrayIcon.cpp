@@ -70,27 +70,46 @@ struct TrayIcon::State {
     bool timingShown = false;
     QAction* dash = nullptr;
     // The project entries, in the catalogue's order, and each one's project;
-    // identities grow in that order. Their menu entries are made when the
-    // menu first opens: a menu takes each entry in a time that grows with the
-    // entries it already holds. Until then an entry is only its title; the
-    // titles wait one after another in UTF-8, since a string each would take
-    // megabytes for a catalogue of many thousands of projects. Once made, the
-    // menu entries are all there is of them.
+    // identities grow in that order. The titles wait one after another in
+    // UTF-8, since a string each would take megabytes for a catalogue of many
+    // thousands of projects.
     std::deque<ProjectId> ids;
     QByteArray titles;
     // Where each entry's title ends in titles. A deque grows without copying
     // itself, which would leave the old copies behind as free memory.
     std::deque<qsizetype> titleEnds;
-    bool built = false;
-    std::vector<QAction*> projects;
     // The entry of the project being timed carries the check mark.
     std::optional<ProjectId> checked;
+
+    // The menu's entries are made when it first opens: a menu takes each
+    // entry in a time that grows with the entries it already holds.
+    bool built = false;
+    // Listed: one menu entry for each project, changed as the projects are.
+    std::vector<QAction*> projects;
+    // Grouped: the active project's entry, then submenus of stretches of
+    // the projects, each of which makes its entries, or its own submenus,
+    // when it opens. A change makes them again, when the menu next opens.
+    bool grouped = false;
+    bool stale = false;
+    QAction* activeEntry = nullptr;
+    std::vector<QMenu*> groups;
     QString tip;
 
+    std::size_t entryCount() const { return ids.size(); }
     qsizetype titleStart(std::size_t entry) const { return entry == 0 ? 0 : titleEnds[entry - 1]; }
     QString title(std::size_t entry) const {
         const qsizetype start = titleStart(entry);
         return QString::fromUtf8(titles.constData() + start, titleEnds[entry] - start);
+    }
+    // A grouped entry keeps the identity of its project in itself.
+    QAction* groupedAction(QMenu* in, std::size_t entry) const {
+        auto* action = new QAction(menuText(title(entry), statusNotifier), in);
+        action->setData(QVariant::fromValue(ids[entry].value));
+        if (ids[entry] == checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        return action;
     }
 };
 
@@ -124,18 +143,29 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     connect(exit, &QAction::triggered, this, &TrayIcon::exitRequested);
 
     connect(&d_->menu, &QMenu::aboutToShow, this, &TrayIcon::buildProjectActions);
-    // One connection for every project entry, rather than one each.
+    // One connection for every project entry, rather than one each; the
+    // submenus' entries come here too.
     connect(&d_->menu, &QMenu::triggered, this, [this](QAction* action) {
-        const auto found = std::find(d_->projects.begin(), d_->projects.end(), action);
-        if (found == d_->projects.end()) {
+        std::optional<ProjectId> picked;
+        if (d_->grouped) {
+            if (action->data().isValid()) {
+                picked = ProjectId{action->data().value<std::uint32_t>()};
+            }
+        } else {
+            const auto found = std::find(d_->projects.begin(), d_->projects.end(), action);
+            if (found != d_->projects.end()) {
+                picked = d_->ids[static_cast<std::size_t>(found - d_->projects.begin())];
+            }
+        }
+        if (!picked) {
             return;
         }
-        // Check marks follow the active project only, through setMenuCheck:
-        // undo the toggle that picking the checked entry made.
+        // Check marks follow the active project only, through showTray: undo
+        // the toggle that picking the checked entry made.
         if (action->isCheckable()) {
             action->setChecked(true);
         }
-        emit projectPicked(d_->ids[static_cast<std::size_t>(found - d_->projects.begin())]);
+        emit projectPicked(*picked);
     });
     d_->icon->setContextMenu(&d_->menu);
     connect(d_->icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::openRequested);
@@ -163,17 +193,97 @@ bool TrayIcon::trayAvailable() {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+void TrayIcon::clearProjectActions() {
+    // Out of the menu now, deleted later: the entry just picked may be one
+    // of them, its signal still under way.
+    const auto drop = [this](QAction* action) {
+        d_->menu.removeAction(action);
+        action->deleteLater();
+    };
+    for (QAction* action : d_->projects) {
+        drop(action);
+    }
+    d_->projects.clear();
+    if (d_->activeEntry != nullptr) {
+        drop(d_->activeEntry);
+        d_->activeEntry = nullptr;
+    }
+    for (QMenu* group : d_->groups) {
+        d_->menu.removeAction(group->menuAction());
+        group->deleteLater();
+    }
+    d_->groups.clear();
+}
+
 void TrayIcon::buildProjectActions() {
-    if (d_->built) {
+    if (d_->built && !d_->stale) {
         return;
     }
+    clearProjectActions();
     d_->built = true;
-    d_->projects.reserve(d_->titleEnds.size());
-    for (std::size_t entry = 0; entry < d_->titleEnds.size(); ++entry) {
-        addProjectAction(d_->title(entry), d_->ids[entry] == d_->checked);
+    d_->stale = false;
+    const std::size_t count = d_->entryCount();
+    d_->grouped = count > static_cast<std::size_t>(mostListedProjects);
+    if (!d_->grouped) {
+        d_->projects.reserve(count);
+        for (std::size_t entry = 0; entry < count; ++entry) {
+            addProjectAction(d_->title(entry), d_->ids[entry] == d_->checked);
+        }
+        return;
     }
-    d_->titles = QByteArray();
-    d_->titleEnds = {};
+    // The active project first, where the user looks for it.
+    if (const std::optional<std::size_t> active =
+            d_->checked ? entryOf(*d_->checked) : std::nullopt) {
+        d_->activeEntry = d_->groupedAction(&d_->menu, *active);
+        d_->menu.insertAction(d_->dash, d_->activeEntry);
+    }
+    addGroups(&d_->menu, d_->dash, 0, count);
+}
+
+void TrayIcon::addGroups(QMenu* menu, QAction* before, std::size_t first, std::size_t end) {
+    // Stretches of at least mostListedProjects projects, and no more than
+    // mostProjectGroups of them, each named by its first and last project.
+    const std::size_t size = std::max<std::size_t>(
+        mostListedProjects, (end - first + mostProjectGroups - 1) / mostProjectGroups);
+    for (std::size_t from = first; from < end; from += size) {
+        const std::size_t to = std::min(end, from + size);
+        auto* group =
+            new QMenu(menuText(d_->title(from) + QStringLiteral(" – ") + d_->title(to - 1),
+                               d_->statusNotifier),
+                      menu);
+        menu->insertMenu(before, group);
+        if (menu == &d_->menu) {
+            d_->groups.push_back(group);
+        }
+        if (d_->statusNotifier) {
+            fillGroup(group, from, to);
+        } else {
+            connect(group, &QMenu::aboutToShow, this, [this, group, from, to] {
+                if (group->isEmpty()) {
+                    fillGroup(group, from, to);
+                }
+            });
+        }
+    }
+}
+
+void TrayIcon::fillGroup(QMenu* group, std::size_t first, std::size_t end) {
+    if (end - first > static_cast<std::size_t>(mostListedProjects)) {
+        addGroups(group, nullptr, first, end);
+        return;
+    }
+    for (std::size_t entry = first; entry < end; ++entry) {
+        group->addAction(d_->groupedAction(group, entry));
+    }
+}
+
+void TrayIcon::projectsChanged() {
+    d_->stale = true;
+    // A StatusNotifierItem host reads the menu whenever it likes, and an open
+    // menu shows what it holds.
+    if (d_->statusNotifier || d_->menu.isVisible()) {
+        buildProjectActions();
+    }
 }
 
 void TrayIcon::addTrayIcon() {
@@ -193,14 +303,22 @@ void TrayIcon::removeTrayIcon() {
 }
 
 void TrayIcon::addEntries(const std::vector<TrayEntry>& entries) {
+    bool regroup = false;
     for (const TrayEntry& entry : entries) {
         d_->ids.push_back(entry.id);
-        if (d_->built) {
+        d_->titles += entry.title.toUtf8();
+        d_->titleEnds.push_back(d_->titles.size());
+        if (!d_->built) {
+            continue;
+        }
+        if (!d_->grouped && d_->entryCount() <= static_cast<std::size_t>(mostListedProjects)) {
             addProjectAction(entry.title, entry.id == d_->checked);
         } else {
-            d_->titles += entry.title.toUtf8();
-            d_->titleEnds.push_back(d_->titles.size());
+            regroup = true;
         }
+    }
+    if (regroup) {
+        projectsChanged();
     }
     // The separator after the project entries shows while there are some.
     d_->dash->setVisible(!d_->ids.empty());
@@ -232,14 +350,6 @@ void TrayIcon::removeEntry(ProjectId id) {
     const std::size_t entry = *found;
     const auto offset = static_cast<std::ptrdiff_t>(entry);
     d_->ids.erase(d_->ids.begin() + offset);
-    d_->dash->setVisible(!d_->ids.empty());
-    if (d_->built) {
-        QAction* action = d_->projects[entry];
-        d_->projects.erase(d_->projects.begin() + offset);
-        d_->menu.removeAction(action);
-        action->deleteLater();
-        return;
-    }
     const qsizetype start = d_->titleStart(entry);
     const qsizetype length = d_->titleEnds[entry] - start;
     d_->titles.remove(start, length);
@@ -247,6 +357,18 @@ void TrayIcon::removeEntry(ProjectId id) {
     for (auto end = d_->titleEnds.begin() + offset; end != d_->titleEnds.end(); ++end) {
         *end -= length;
     }
+    d_->dash->setVisible(!d_->ids.empty());
+    if (!d_->built) {
+        return;
+    }
+    if (d_->grouped) {
+        projectsChanged();
+        return;
+    }
+    QAction* action = d_->projects[entry];
+    d_->projects.erase(d_->projects.begin() + offset);
+    d_->menu.removeAction(action);
+    action->deleteLater();
 }
 
 void TrayIcon::renameEntry(ProjectId id, const QString& title) {
@@ -255,10 +377,8 @@ void TrayIcon::renameEntry(ProjectId id, const QString& title) {
         return;
     }
     const std::size_t entry = *found;
-    if (d_->built) {
-        d_->projects[entry]->setText(menuText(title, d_->statusNotifier));
-        return;
-    }
+    // The titles are kept for the grouped menu, which makes its entries and
+    // names its submenus from them whenever it is made again.
     const qsizetype start = d_->titleStart(entry);
     const QByteArray utf8 = title.toUtf8();
     const qsizetype grown = utf8.size() - (d_->titleEnds[entry] - start);
@@ -267,10 +387,22 @@ void TrayIcon::renameEntry(ProjectId id, const QString& title) {
          end != d_->titleEnds.end(); ++end) {
         *end += grown;
     }
+    if (!d_->built) {
+        return;
+    }
+    if (d_->grouped) {
+        projectsChanged();
+        return;
+    }
+    d_->projects[entry]->setText(menuText(title, d_->statusNotifier));
 }
 
 void TrayIcon::setChecked(std::optional<ProjectId> id, bool checked) {
     if (!id || !d_->built) {
+        return;
+    }
+    if (d_->grouped) {
+        projectsChanged();
         return;
     }
     if (const std::optional<std::size_t> entry = entryOf(*id)) {

@@ -11,6 +11,9 @@
 #include <optional>
 #include <vector>
 
+class QAction;
+class QMenu;
+
 namespace hourglen {
 
 // The notification-area icon and its menu. It decides nothing: mouse actions
@@ -25,6 +28,12 @@ public:
     void removeTrayIcon();
     // False where the desktop offers no notification area at all.
     static bool trayAvailable();
+    // Up to this many projects a menu lists each of them; beyond, the tray
+    // menu shows the active project and then submenus of stretches of the
+    // projects, as many as it takes up to mostProjectGroups, each of which
+    // does the same with its own stretch.
+    static constexpr int mostListedProjects = 200;
+    static constexpr int mostProjectGroups = 16;
 
     void addEntries(const std::vector<TrayEntry>& entries) override;
     void removeEntry(ProjectId id) override;
@@ -48,8 +57,16 @@ private:
     // Where the project's entry stands among the project entries.
     std::optional<std::size_t> entryOf(ProjectId id) const;
     void setChecked(std::optional<ProjectId> id, bool checked);
-    // The project entries, made once: when the menu first opens.
+    // The project entries as the entries now are: made when the menu opens
+    // and again after a change that the menu shown cannot take by itself.
     void buildProjectActions();
+    void clearProjectActions();
+    // The menu from now on, or when it next opens.
+    void projectsChanged();
+    // Submenus for the entries first to end - 1, put in `menu` before
+    // `before` (at its end for none).
+    void addGroups(QMenu* menu, QAction* before, std::size_t first, std::size_t end);
+    void fillGroup(QMenu* group, std::size_t first, std::size_t end);
 
     struct State;
     std::unique_ptr<State> d_;

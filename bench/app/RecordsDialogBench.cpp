@@ -2,6 +2,13 @@
 // The records dialog on one project file of a million records: opening it
 // (reading, parsing, the table's first paint) against reading the file once,
 // and saving one change against writing the file once.
+// Time is the wall clock, CPU the processor time of every thread of the
+// process. With HOURGLEN_BENCH_MEMORY=1 the run also tells memory, against
+// the file's size: "held/file" is the heap that the open dialog holds (or
+// that the saves leave held), "peak/file" the most the process's resident
+// memory grew while it opened (or saved), as /proc tells it. For that the
+// allocator gives every large block back to the system when it is freed,
+// which costs time: that run's times are not the figures.
 
 #include "app/RecordsDialog.h"
 #include "core/Project.h"
@@ -13,10 +20,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -26,6 +38,38 @@ using namespace hourglen;
 constexpr int recordCount = 1000000;
 
 std::string fileName;
+double fileBytes = 0;
+bool memoryTold = false;
+
+// Bytes of the heap in use, large blocks of their own included.
+double heapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// A field of /proc/self/status, in bytes.
+double statusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kilobytes = 0;
+    while (status >> name) {
+        if (name == field + ":") {
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// How far the resident memory grows above what it is now while `work` runs:
+// the kernel's high-water mark is set back to the present first.
+template <typename Work> double peakGrowth(Work work) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = statusBytes("VmRSS");
+    work();
+    return statusBytes("VmHWM") - before;
+}
 
 // A few periods a day over a working life, in time order.
 std::string makeRecords() {
@@ -95,6 +139,24 @@ void openDialog(benchmark::State& state) {
         benchmark::DoNotOptimize(dialog.table()->model()->rowCount());
     }
     state.counters["records"] = recordCount;
+    if (!memoryTold) {
+        return;
+    }
+    // Once more, outside the timing, for the memory it takes.
+    double held = 0;
+    const double peak = peakGrowth([&] {
+        const double before = heapBytes();
+        RecordEditor editor(files);
+        if (!editor.open(fileName).ok()) {
+            return;
+        }
+        RecordsDialog dialog(editor, QStringLiteral("Bench"), Separators{});
+        dialog.show();
+        dialog.table()->viewport()->repaint();
+        held = heapBytes() - before;
+    });
+    state.counters["held/file"] = held / fileBytes;
+    state.counters["peak/file"] = peak / fileBytes;
 }
 
 void writeFileOnce(benchmark::State& state) {
@@ -115,6 +177,9 @@ void writeFileOnce(benchmark::State& state) {
     ignoreFailure(files.removeFile(copy));
 }
 
+// Each save but the first follows the editor's own write, which a stamp
+// cannot vouch for: the file is compared byte by byte under the appends'
+// lock, the slower way.
 void saveOneChange(benchmark::State& state) {
     LocalFileSystem files;
     RecordEditor editor(files);
@@ -122,31 +187,96 @@ void saveOneChange(benchmark::State& state) {
         state.SkipWithError("open failed");
         return;
     }
+    const double before = heapBytes();
     const std::size_t middle = editor.lineCount() / 2;
     const Record record = editor.line(middle).record;
     std::int32_t minutes = record.minutes;
+    double peak = 0;
     for (auto _ : state) {
         minutes = minutes == record.minutes ? record.minutes + 1 : record.minutes;
+        const bool first = peak == 0;
+        if (first) {
+            state.PauseTiming();
+            std::ofstream("/proc/self/clear_refs") << "5";
+            state.ResumeTiming();
+        }
+        const double rss = first ? statusBytes("VmRSS") : 0;
         if (!editor.changeRecord(middle, record.moment(), minutes).ok()) {
             state.SkipWithError("change failed");
             break;
         }
+        if (first) {
+            peak = std::max(1.0, statusBytes("VmHWM") - rss);
+        }
     }
     state.counters["records"] = recordCount;
+    if (memoryTold) {
+        state.counters["held/file"] = (heapBytes() - before) / fileBytes;
+        state.counters["peak/file"] = peak / fileBytes;
+    }
 }
 
-BENCHMARK(readFileOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadProject)->Unit(benchmark::kMillisecond);
-BENCHMARK(parseRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(openDialog)->Unit(benchmark::kMillisecond);
-BENCHMARK(writeFileOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(saveOneChange)->Unit(benchmark::kMillisecond);
+// The first save after opening a file that had lain unwritten for a while:
+// its stamp vouches for it under the appends' lock, and it is not read again.
+void saveSettledFile(benchmark::State& state) {
+    LocalFileSystem files;
+    std::int32_t minutes = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::last_write_time(fileName, std::filesystem::file_time_type::clock::now() -
+                                                       std::chrono::hours(1));
+        auto editor = std::make_unique<RecordEditor>(files);
+        if (!editor->open(fileName).ok()) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        const std::size_t middle = editor->lineCount() / 2;
+        const Record record = editor->line(middle).record;
+        minutes = minutes == record.minutes ? record.minutes + 1 : record.minutes;
+        const bool first = peak == 0;
+        if (first) {
+            std::ofstream("/proc/self/clear_refs") << "5";
+        }
+        const double rss = first ? statusBytes("VmRSS") : 0;
+        state.ResumeTiming();
+        if (!editor->changeRecord(middle, record.moment(), minutes).ok()) {
+            state.SkipWithError("change failed");
+            break;
+        }
+        state.PauseTiming();
+        if (first) {
+            peak = std::max(1.0, statusBytes("VmHWM") - rss);
+        }
+        editor.reset();
+        state.ResumeTiming();
+    }
+    state.counters["records"] = recordCount;
+    if (memoryTold) {
+        state.counters["peak/file"] = peak / fileBytes;
+    }
+}
+
+BENCHMARK(readFileOnce)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(loadProject)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(parseRecords)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openDialog)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(writeFileOnce)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(saveOneChange)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(saveSettledFile)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    memoryTold = qEnvironmentVariableIntValue("HOURGLEN_BENCH_MEMORY") == 1;
+    if (memoryTold) {
+        // Every large block straight from the system and back to it when
+        // freed, rather than kept by the allocator for reuse, so that the
+        // resident memory's high-water mark tells what each step takes.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -159,13 +289,17 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     fileName = (dir / "Bench.csv").string();
 
-    LocalFileSystem files;
-    const std::string content = makeRecords();
-    if (!files.writeFile(fileName, content, FileSystem::WriteMode::Truncate).ok()) {
-        std::cerr << "Could not write the project file\n";
-        return 1;
+    {
+        LocalFileSystem files;
+        const std::string content = makeRecords();
+        if (!files.writeFile(fileName, content, FileSystem::WriteMode::Truncate).ok()) {
+            std::cerr << "Could not write the project file\n";
+            return 1;
+        }
+        fileBytes = static_cast<double>(content.size());
+        std::cout << "Project file: " << recordCount << " records, " << content.size()
+                  << " bytes\n";
     }
-    std::cout << "Project file: " << recordCount << " records, " << content.size() << " bytes\n";
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

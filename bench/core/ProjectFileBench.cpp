@@ -2,6 +2,8 @@
 // Reads one project file of a million records: a plain read of its bytes (the
 // floor any reader stands on), a project's load, minutesSince, and the index
 // that a since-date total keeps of an unchanged file.
+// Time is the wall clock, CPU the processor time of every thread of the
+// process.
 
 #include "core/Project.h"
 #include "core/RecordWriter.h"
@@ -98,9 +100,9 @@ void minutesSince(benchmark::State& state) {
     state.counters["records"] = recordCount;
 }
 
-BENCHMARK(plainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(load)->Unit(benchmark::kMillisecond);
-BENCHMARK(minutesSince)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainRead)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(load)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(minutesSince)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What a since-date total keeps of an unchanged file: built once per change
 // of the file, asked at every figure.
@@ -136,8 +138,8 @@ void sinceFromIndex(benchmark::State& state) {
     state.counters["records"] = recordCount;
 }
 
-BENCHMARK(indexRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(sinceFromIndex)->Unit(benchmark::kMicrosecond);
+BENCHMARK(indexRecords)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sinceFromIndex)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,7 +2,8 @@
 // The report for 1,000 projects of 1,000 records each over all time, set
 // against a plain read of the same files: its figures alone, the window on
 // screen (offscreen platform) with its table and chart, and a change of the
-// grouping, which works on what was read and reads no file.
+// grouping, which works on what was read and reads no file. Time is the wall
+// clock, CPU the processor time of every thread of the process.
 
 #include "CountingFileSystem.h"
 #include "GeneratedCatalogue.h"
@@ -10,6 +11,7 @@
 #include "platform/LocalFileSystem.h"
 #include "report/ReportWindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -35,6 +37,16 @@ public:
     CivilTime localNow() const override { return {2022, 12, 31, 12, 0, 0}; }
 };
 
+// Runs the posted events until none is left, as the event loop would: the
+// chart lays itself out, and the window is drawn, through events that others
+// post on the way, and what the chart let go of is deleted (outside a running
+// event loop only an explicit call deletes it).
+void settle() {
+    do {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents));
+}
+
 std::vector<ReportProject> allProjects() {
     std::vector<ReportProject> projects;
     LocalFileSystem files;
@@ -55,7 +67,7 @@ void BM_PlainRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * files.bytes());
 }
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReportFigures(benchmark::State& state) {
     const GeneratedCatalogue& files = catalogue();
@@ -88,7 +100,7 @@ void BM_ReportFigures(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * files.bytes());
     state.SetLabel(std::to_string(total) + " minutes");
 }
-BENCHMARK(BM_ReportFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportFigures)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // From the command to the window painted with its table and chart.
 void BM_ReportOnScreen(benchmark::State& state) {
@@ -99,17 +111,16 @@ void BM_ReportOnScreen(benchmark::State& state) {
         auto window = std::make_unique<ReportWindow>(projects, fileSystem, clock, catalogue().dir(),
                                                      [] { return QString(); });
         window->show();
-        QApplication::processEvents();
-        window->repaint();
+        settle();
         state.PauseTiming();
         window.reset();
-        QApplication::processEvents();
+        settle();
         state.ResumeTiming();
     }
     state.counters["files read"] =
         benchmark::Counter(fileSystem.reads.load(), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ReportOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOnScreen)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ChangeGrouping(benchmark::State& state) {
     CountingFileSystem fileSystem;
@@ -117,20 +128,20 @@ void BM_ChangeGrouping(benchmark::State& state) {
     ReportWindow window(allProjects(), fileSystem, clock, catalogue().dir(),
                         [] { return QString(); });
     window.show();
-    QApplication::processEvents();
+    settle();
     const std::int64_t readsBefore = fileSystem.reads;
     bool weeks = false;
     for (auto _ : state) {
         weeks = !weeks;
         window.setGrouping(weeks ? Grouping::Week : Grouping::Month);
-        window.repaint();
+        settle();
     }
     if (fileSystem.reads != readsBefore) {
         state.SkipWithError("a change of grouping read the files again");
     }
     state.counters["files read"] = fileSystem.reads - readsBefore;
 }
-BENCHMARK(BM_ChangeGrouping)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeGrouping)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace hourglen

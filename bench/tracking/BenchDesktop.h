@@ -3,11 +3,13 @@
 
 #include "core/Clock.h"
 #include "platform/IdleInput.h"
+#include "tracking/Background.h"
 #include "tracking/MainView.h"
 #include "tracking/Ticker.h"
 #include "tracking/TrayView.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,10 +17,12 @@ namespace hourglen {
 
 // Everything around the tracker that a benchmark does not measure: a window
 // and tray that show nothing (every row counts as selected), a tick that never
-// comes, a clock that stands still and an idle source without input.
+// comes, background work done at once, a clock that stands still and an idle
+// source without input.
 class BenchDesktop final : public MainView,
                            public TrayView,
                            public Ticker,
+                           public Background,
                            public Clock,
                            public IdleInput {
 public:
@@ -49,6 +53,12 @@ public:
     void tell(const QString&) override {}
 
     void setTicking(bool) override {}
+
+    void run(std::function<void()> work, std::function<void()> landed,
+             std::function<void()>) override {
+        work();
+        landed();
+    }
 
     CivilTime localNow() const override { return {2026, 3, 2, 12, 0, 0}; }
 

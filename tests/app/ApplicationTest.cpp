@@ -86,6 +86,10 @@ protected:
         return !cell(row(title)).data(Qt::DecorationRole).value<QIcon>().isNull();
     }
     QString total() const { return child<QLabel>(objectNames::totalFigure)->text(); }
+    // A figure since a date lands from the files read in the background.
+    bool totalBecomes(const QString& figure) const {
+        return QTest::qWaitFor([&] { return total() == figure; });
+    }
 
     int row(const QString& title) const {
         for (int position = 1; position <= rowCount(); ++position) {
@@ -167,9 +171,9 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
 
         click(objectNames::sinceDateOption);
         EXPECT_TRUE(child(objectNames::sinceDate)->isEnabled());
-        EXPECT_EQ(total(), "0 hrs 0 mins");
+        EXPECT_TRUE(totalBecomes("0 hrs 0 mins")) << total().toStdString();
         child<QDateEdit>(objectNames::sinceDate)->setDate(QDate(2024, 1, 1));
-        EXPECT_EQ(total(), "1 hrs 30 mins");
+        EXPECT_TRUE(totalBecomes("1 hrs 30 mins")) << total().toStdString();
         click(objectNames::allRecordsOption);
         EXPECT_FALSE(child(objectNames::sinceDate)->isEnabled());
         app->requestEnd();

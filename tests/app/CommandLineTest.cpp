@@ -5,6 +5,7 @@
 
 #include "app/CommandHelp.h"
 #include "platform/LocalFileSystem.h"
+#include "support/FakeBackground.h"
 #include "support/FakeClock.h"
 #include "support/FakeIdleInput.h"
 #include "support/FakeView.h"
@@ -139,11 +140,12 @@ TEST(Commands, AProjectWhoseFileNameIsNoUtf8IsFoundByTheNameItShows) {
     }
     FakeView view;
     FakeTicker ticker;
+    FakeBackground background;
     FakeClock clock;
     FakeIdleInput idle;
     TimingSettings settings;
     clock.set({2026, 3, 2, 10, 0, 0});
-    Tracker tracker(view, view, ticker, disk, clock, idle, settings, dir);
+    Tracker tracker(view, view, ticker, background, disk, clock, idle, settings, dir);
     tracker.loadProjects();
     const QString shown = QStringLiteral("caf\uFFFD");
     for (Tracker* running : {static_cast<Tracker*>(nullptr), &tracker}) {
@@ -181,13 +183,14 @@ TEST(Commands, WhileAStopWaitsOnItsQuestionNoneClaimsToHaveActed) {
     FaultyFileSystem files{disk};
     FakeView view;
     FakeTicker ticker;
+    FakeBackground background;
     FakeClock clock;
     FakeIdleInput idle;
     TimingSettings settings;
     settings.enableTimeout = false;
     clock.set({2026, 3, 2, 10, 0, 0});
     idle.start(100000);
-    Tracker tracker(view, view, ticker, files, clock, idle, settings, dir);
+    Tracker tracker(view, view, ticker, background, files, clock, idle, settings, dir);
     tracker.loadProjects();
     CommandContext context{&tracker, &files, dir, Separators{}};
     const auto run = [&](const QStringList& words) {
@@ -293,8 +296,8 @@ protected:
 
     Tracker& program() {
         if (!tracker) {
-            tracker =
-                std::make_unique<Tracker>(view, view, ticker, disk, clock, idle, settings, dir);
+            tracker = std::make_unique<Tracker>(view, view, ticker, background, disk, clock, idle,
+                                                settings, dir);
             tracker->loadProjects();
         }
         return *tracker;
@@ -328,6 +331,7 @@ protected:
     LocalFileSystem disk;
     FakeView view;
     FakeTicker ticker;
+    FakeBackground background;
     FakeClock clock;
     FakeIdleInput idle;
     TimingSettings settings;

@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "core/Catalogue.h"
 #include "platform/LocalFileSystem.h"
+#include "support/FakeBackground.h"
 #include "support/FakeClock.h"
 #include "support/FakeIdleInput.h"
 #include "support/FakeView.h"
@@ -54,10 +55,11 @@ TEST(FolderReadersTest, TheReadersAgreeAroundTheMostProjects) {
         // The window.
         FakeView view;
         FakeTicker ticker;
+        FakeBackground background;
         FakeClock clock;
         FakeIdleInput idle;
         TimingSettings settings;
-        Tracker tracker(view, view, ticker, disk, clock, idle, settings, dir);
+        Tracker tracker(view, view, ticker, background, disk, clock, idle, settings, dir);
         tracker.loadProjects();
         EXPECT_EQ(view.rowCount(), counted);
         EXPECT_EQ(view.menu.size(), static_cast<std::size_t>(counted));

@@ -154,6 +154,12 @@ void checkMainWindow(const QLocale& locale) {
         EXPECT_LT(close->x(), about->x());
         EXPECT_LT(close->x(), window.width() / 2);
     }
+
+    // So did the total while its files are read.
+    window.showTotal(Presenter::totalBeingRead());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    checkWindow(&window, "reading", {0}, titles);
+    EXPECT_EQ(window.width(), idleWidth);
     window.allowClose();
 }
 

@@ -351,7 +351,7 @@ TEST_F(ProjectFile, ALongFileLoadsInRegionsAsItReadsInOrder) {
         // reading in order stops it.
         {"over.csv",
          "#2007-01-01#,2147000000\r\n",
-         "#2009-01-01#,400000\r\n#2009-02-02#,99\r\n",
+         "#2009-01-01#,2000000\r\n#2009-02-02#,99\r\n",
          0,
          "#2010-05-05#,3\r\n",
          record,
@@ -407,6 +407,27 @@ TEST_F(ProjectFile, ALongFileLoadsInRegionsAsItReadsInOrder) {
         }
         EXPECT_EQ(messages.texts,
                   warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning});
+
+        // The kept minutes come of the same regions and count what a reading
+        // in order counts.
+        SinceIndex index;
+        std::size_t badLines = 0;
+        ASSERT_TRUE(project.indexRecords(index, badLines).ok());
+        EXPECT_EQ(badLines, c.badLines.size());
+        for (const Moment from : {Moment(), at(2007, 1, 1), at(2008, 8, 12), at(2008, 8, 13),
+                                  at(2009, 1, 1), at(2010, 1, 1), at(2010, 5, 5)}) {
+            std::int32_t fromFile = -1;
+            std::int32_t fromIndex = -2;
+            const bool counted = project.minutesSince(from, fromFile).ok();
+            if (index.since(from, fromIndex)) {
+                EXPECT_TRUE(counted);
+                EXPECT_EQ(fromIndex, fromFile) << from.days();
+            } else {
+                // Only minutes that may leave the range are left to the
+                // reading in order.
+                EXPECT_NE(c.warning, nullptr);
+            }
+        }
     }
 }
 

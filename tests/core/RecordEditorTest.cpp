@@ -2,6 +2,7 @@
 #include "core/RecordEditor.h"
 #include "core/Project.h"
 #include "core/RecordWriter.h"
+#include "core/RegionRead.h"
 #include "platform/LocalFileSystem.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -427,6 +430,127 @@ TEST_F(RecordEditing, UndoGoesBackOneChangeAtATime) {
     EXPECT_EQ(local.listOrdinaryFiles(dir.path()), std::vector<std::string>{"Alpha.csv"});
 }
 
+// A file long enough to be read in stretches on several threads: each line
+// keeps its number, text, kind and place, with blank lines running across
+// every place where the file is cut, and after a change that moves every
+// later line.
+TEST_F(RecordEditing, ALongFileReadsAsOneReadingInOrder) {
+    struct Expected {
+        std::size_t number;
+        std::size_t offset;
+        std::string text;
+        bool damaged;
+        std::int32_t minutes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> ends;
+    };
+    const Case cases[] = {{"mixed line ends", {"\r\n", "\n", "\r", "\r\n", "\n"}},
+                          {"CR alone", {"\r"}}};
+    constexpr std::size_t size = std::size_t{3} * 1024 * 1024 + 12345;
+    const std::size_t stretches = loadRegionsOf(size);
+    ASSERT_GT(stretches, 1u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        faulty.clearFaults();
+        std::string content;
+        std::vector<Expected> expected;
+        std::size_t number = 0;
+        std::size_t nextCut = 1;
+        std::int64_t total = 0;
+        // Blank lines up to each place the file is cut at, so that a stretch
+        // ends with them and the next begins with a record.
+        const auto blanksUpTo = [&](std::size_t place) {
+            while (content.size() < place) {
+                content += c.ends.front();
+                ++number;
+            }
+        };
+        blanksUpTo(64);
+        for (std::size_t i = 0; content.size() + 100 < size; ++i) {
+            if (const std::size_t cut = size * nextCut / stretches;
+                nextCut < stretches && content.size() + 200 >= cut) {
+                blanksUpTo(cut);
+                ++nextCut;
+            }
+            const std::string& end = c.ends[i % c.ends.size()];
+            Expected line{++number, content.size(), {}, i % 97 == 5, 0};
+            if (line.damaged) {
+                line.text = "not a record " + std::to_string(i);
+            } else {
+                line.minutes = static_cast<std::int32_t>(i % 600);
+                RecordWriter::append(
+                    line.text,
+                    Moment::fromDayAndSecond(39448 + static_cast<std::int32_t>(i / 1440),
+                                             static_cast<std::int32_t>(i % 1440) * 60),
+                    line.minutes);
+                line.text.resize(line.text.size() - 2);
+                total += line.minutes;
+            }
+            content += line.text + end;
+            expected.push_back(line);
+        }
+        // The last line, damaged, ends the file without a line end.
+        expected.push_back(
+            {++number, content.size(), std::string(size - content.size(), 'x'), true, 0});
+        content += expected.back().text;
+        ASSERT_EQ(content.size(), size);
+        ASSERT_EQ(nextCut, stretches);
+
+        RecordEditor editor = opened(content);
+        const auto matches = [&](const std::vector<Expected>& lines) {
+            ASSERT_EQ(editor.lineCount(), lines.size());
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                SCOPED_TRACE(i);
+                const RecordEditor::Line line = editor.line(i);
+                ASSERT_EQ(line.number, lines[i].number);
+                ASSERT_EQ(line.offset, lines[i].offset);
+                ASSERT_EQ(editor.text(i), lines[i].text);
+                ASSERT_EQ(line.damaged, lines[i].damaged);
+                if (!line.damaged) {
+                    ASSERT_EQ(line.record.minutes, lines[i].minutes);
+                }
+            }
+        };
+        matches(expected);
+        std::size_t damaged = 0;
+        for (const Expected& line : expected) {
+            damaged += line.damaged ? 1 : 0;
+        }
+        EXPECT_EQ(editor.recordCount(), expected.size() - damaged);
+        EXPECT_EQ(editor.totalMinutes(), total);
+
+        // A longer line in the first stretch moves every line after it.
+        const std::size_t changed = 7;
+        ASSERT_FALSE(expected[changed].damaged);
+        const Moment start = editor.line(changed).record.moment();
+        ASSERT_TRUE(editor.changeRecord(changed, start, 1234567).ok());
+        std::string written;
+        RecordWriter::append(written, start, 1234567);
+        const std::size_t endAt = expected[changed].offset + expected[changed].text.size();
+        const std::size_t oldEnd = endAt + c.ends[changed % c.ends.size()].size();
+        const std::ptrdiff_t moved = static_cast<std::ptrdiff_t>(written.size()) -
+                                     static_cast<std::ptrdiff_t>(oldEnd - expected[changed].offset);
+        content.replace(expected[changed].offset, oldEnd - expected[changed].offset, written);
+        expected[changed].text = written.substr(0, written.size() - 2);
+        expected[changed].minutes = 1234567;
+        for (std::size_t i = changed + 1; i < expected.size(); ++i) {
+            expected[i].offset =
+                static_cast<std::size_t>(static_cast<std::ptrdiff_t>(expected[i].offset) + moved);
+        }
+        EXPECT_EQ(readRaw(), content);
+        EXPECT_EQ(editor.totalMinutes(), total - (changed % 600) + 1234567);
+        matches(expected);
+        // Minutes that would take the running total out of the range in a
+        // later stretch are refused, and nothing changes.
+        EXPECT_FALSE(
+            editor.changeRecord(changed, start, std::numeric_limits<std::int32_t>::max()).ok());
+        EXPECT_EQ(readRaw(), content);
+        matches(expected);
+    }
+}
+
 // A Stop appends to the file while the records are open; no change or undo
 // may write over that record.
 TEST_F(RecordEditing, AFileChangedMeanwhileIsReadAgainNotOverwritten) {
@@ -483,6 +607,64 @@ TEST_F(RecordEditing, ARecordAppendedDuringTheSaveIsKept) {
         EXPECT_EQ(readRaw(), appended);
         EXPECT_EQ(editor.content(), appended);
         EXPECT_EQ(local.listOrdinaryFiles(dir.path()), std::vector<std::string>{"Alpha.csv"});
+    }
+}
+
+// A file that had lain unwritten for a while when it was read is vouched for
+// by its stamp at the save and not read again; one written just before may
+// be written again without its stamp changing, and is compared byte by byte.
+// An append changes the stamp either way and is kept.
+TEST_F(RecordEditing, OnlyASettledStampSparesTheComparisonAtTheSave) {
+    struct Case {
+        const char* name;
+        bool settled;
+        bool appendMeanwhile;
+        int readsAtTheSave;
+    };
+    const Case cases[] = {
+        {"settled", true, false, 0},
+        {"settled, appended to", true, true, 1},
+        {"just written", false, false, 1},
+        {"just written, appended to", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        faulty.clearFaults();
+        writeRaw(three);
+        if (c.settled) {
+            std::filesystem::last_write_time(nativePath(path()),
+                                             std::filesystem::file_time_type::clock::now() -
+                                                 std::chrono::hours(1));
+        }
+        RecordEditor editor(faulty);
+        ASSERT_TRUE(editor.open(path()).ok());
+        if (c.appendMeanwhile) {
+            ASSERT_TRUE(
+                local
+                    .writeFile(path(), "#2008-08-16 11:00:00#,9\r\n", FileSystem::WriteMode::Append)
+                    .ok());
+        }
+        const std::string before = readRaw();
+        const int reads = faulty.calls(Primitive::ReadFile);
+        const Status status = editor.changeRecord(1, at(2008, 8, 14, 9), 60);
+        EXPECT_EQ(faulty.calls(Primitive::ReadFile) - reads, c.readsAtTheSave);
+        if (c.appendMeanwhile) {
+            ASSERT_FALSE(status.ok());
+            EXPECT_NE(status.reason().find("was changed meanwhile"), std::string::npos);
+            EXPECT_EQ(readRaw(), before);
+            EXPECT_EQ(editor.content(), before);
+            continue;
+        }
+        ASSERT_TRUE(status.ok()) << status.reason();
+        const std::string changed = "#2008-08-13 10:00:00#,5\r\n"
+                                    "#2008-08-14 09:00:00#,60\r\n"
+                                    "#2008-08-15#,7\r\n";
+        EXPECT_EQ(readRaw(), changed);
+        // The file was written just now: the next save compares again.
+        const int afterSave = faulty.calls(Primitive::ReadFile);
+        ASSERT_TRUE(editor.undo().ok());
+        EXPECT_EQ(faulty.calls(Primitive::ReadFile) - afterSave, 1);
+        EXPECT_EQ(readRaw(), three);
     }
 }
 

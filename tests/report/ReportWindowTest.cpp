@@ -11,6 +11,8 @@
 
 #include <QAbstractAxis>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QFile>
@@ -304,9 +306,9 @@ TEST_F(ReportWindowTest, NothingIsSavedInTheProjectsFolder) {
 
 TEST_F(ReportWindowTest, ChartFollowsTheFiguresAndThePalette) {
     for (int p = 0; p < 9; ++p) {
-        write("P" + std::to_string(p) + ".csv", "#2026-12-0" + std::to_string(p + 1) +
-                                                    " 10:00:00#," + std::to_string(10 + p) +
-                                                    "\r\n");
+        write(std::string("P").append(std::to_string(p)).append(".csv"),
+              "#2026-12-0" + std::to_string(p + 1) + " 10:00:00#," + std::to_string(10 + p) +
+                  "\r\n");
     }
     std::vector<ReportProject> projects;
     for (int p = 0; p < 9; ++p) {
@@ -359,6 +361,39 @@ TEST_F(ReportWindowTest, ChartFollowsTheFiguresAndThePalette) {
     EXPECT_EQ(static_cast<QStackedWidget*>(note->parentWidget())->currentWidget(), chart);
 }
 
+// Up to labelledPeriods bars each is named; beyond, every so many are, at
+// their own bars, sparseLabels names in all.
+TEST_F(ReportWindowTest, ChartNamesEveryBarOrEverySoMany) {
+    write("A.csv", "#2026-12-01 10:00:00#,10\r\n#2026-12-30 10:00:00#,20\r\n");
+    open({{QStringLiteral("A"), dir.path() + "A.csv", true}});
+    window->setGrouping(Grouping::Day);
+    QChart* chart = window->chartView()->chart();
+    const auto bottomAxis = [&] { return chart->axes(Qt::Horizontal).value(0); };
+    // The names of the days of two stretches of twelve, each bar named.
+    QStringList names;
+    for (const int first : {1, 16}) {
+        window->setRange(QDate(2026, 12, first), QDate(2026, 12, first + 11));
+        auto* every = qobject_cast<QBarCategoryAxis*>(bottomAxis());
+        ASSERT_NE(every, nullptr);
+        ASSERT_EQ(every->categories().size(), ReportChartView::labelledPeriods);
+        names += every->categories();
+    }
+    const auto nameOf = [&](int day) { return names[day <= 12 ? day - 1 : day - 16 + 12]; };
+
+    window->setRange(QDate(2026, 12, 1), QDate(2026, 12, 30));
+    auto* some = qobject_cast<QCategoryAxis*>(bottomAxis());
+    ASSERT_NE(some, nullptr);
+    const QStringList labels = some->categoriesLabels();
+    ASSERT_EQ(labels.size(), ReportChartView::sparseLabels);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const int bar = static_cast<int>(i) * 5;
+        EXPECT_EQ(labels[i], nameOf(1 + bar));
+        EXPECT_EQ(some->endValue(labels[i]), bar);
+    }
+    EXPECT_EQ(some->min(), -0.5);
+    EXPECT_EQ(some->max(), 29.5);
+}
+
 // Another grouping or range scrolls the table instead of resizing the
 // window, and the periods' names stand upright rather than cut short where
 // they do not fit side by side.
@@ -385,9 +420,15 @@ TEST_F(ReportWindowTest, TheWindowKeepsItsSizeAndNoPeriodNameIsCut) {
         QApplication::processEvents();
         EXPECT_EQ(window->size(), opened) << static_cast<int>(grouping);
     }
-    // Ninety-two days do not fit side by side, three months do; thirteen
-    // weeks fit a wide chart and not a narrow one.
+    // Ninety-two days are named every so many bars, and those names too
+    // stand upright in a chart too narrow for them side by side; three
+    // months fit; thirteen weeks fit a wide chart and not a narrow one.
+    const int width = chart->width();
+    chart->resize(300, chart->height());
     EXPECT_EQ(angle(), -90);
+    chart->resize(3000, chart->height());
+    EXPECT_EQ(angle(), 0);
+    chart->resize(width, chart->height());
     window->setGrouping(Grouping::Month);
     EXPECT_EQ(angle(), 0);
     window->setGrouping(Grouping::Week);

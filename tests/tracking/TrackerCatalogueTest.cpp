@@ -119,7 +119,7 @@ TEST_F(CatalogueTest, LoadKeepsListingOrderAndSkipsWhatIsNoProject) {
 // one project at a time in listing order.
 TEST_F(CatalogueTest, ManyFilesLoadInListingOrderWithTheirWarnings) {
     for (int i = 0; i < 300; ++i) {
-        writeProjectFile("P" + std::to_string(i) + ".csv",
+        writeProjectFile(std::string("P").append(std::to_string(i)).append(".csv"),
                          i % 37 == 5 ? std::string("damaged\r\n")
                                      : "#2026-03-01 09:00:00#," + std::to_string(i) + "\r\n");
     }
@@ -224,7 +224,9 @@ TEST_F(CatalogueTest, FirstProjectCreatesTheFolder) {
     // The next start finds the new project as it was made.
     FakeView again;
     FakeTicker ticker;
-    Tracker restarted(again, again, ticker, disk_, clock_, idle_, settings_, projectsDir_);
+    FakeBackground background;
+    Tracker restarted(again, again, ticker, background, disk_, clock_, idle_, settings_,
+                      projectsDir_);
     restarted.loadProjects();
     EXPECT_TRUE(again.warnings.isEmpty());
     EXPECT_EQ(again.rows.at(0).texts, QStringList({"First", "0 hrs 0 mins", unsetDate, unsetDate}));

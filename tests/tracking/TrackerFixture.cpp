@@ -19,8 +19,8 @@ TrackerFixture::TrackerFixture() : projectsDir_(temp_.path() + "projects/") {
 }
 
 void TrackerFixture::startTracker() {
-    tracker_ = std::make_unique<Tracker>(view_, view_, ticker_, fileSystem_, clock_, idle_,
-                                         settings_, projectsDir_);
+    tracker_ = std::make_unique<Tracker>(view_, view_, ticker_, background_, fileSystem_, clock_,
+                                         idle_, settings_, projectsDir_);
     tracker_->loadProjects();
     tracker_->updateTotal();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/LocalFileSystem.h"
 #include "settings/TimingSettings.h"
+#include "support/FakeBackground.h"
 #include "support/FakeClock.h"
 #include "support/FakeIdleInput.h"
 #include "support/FakeView.h"
@@ -21,8 +22,9 @@
 namespace hourglen {
 
 // A tracker on a real projects folder inside a temporary directory, with a
-// recording view and clocks that move only when the test steps them. The file
-// system passes every call through unless a test plans a failure.
+// recording view, clocks that move only when the test steps them, and
+// background work that runs at once unless the test holds it. The file system
+// passes every call through unless a test plans a failure.
 class TrackerFixture : public ::testing::Test {
 protected:
     TrackerFixture();
@@ -61,6 +63,7 @@ protected:
     FaultyFileSystem fileSystem_{disk_};
     FakeView view_;
     FakeTicker ticker_;
+    FakeBackground background_;
     FakeClock clock_;
     FakeIdleInput idle_;
     TimingSettings settings_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace hourglen {
@@ -68,7 +69,9 @@ TEST_F(TotalsTest, NothingSelectedOrNothingThereIsZero) {
 
     FakeView empty;
     FakeTicker ticker;
-    Tracker none(empty, empty, ticker, disk_, clock_, idle_, settings_, temp_.path() + "missing/");
+    FakeBackground background;
+    Tracker none(empty, empty, ticker, background, disk_, clock_, idle_, settings_,
+                 temp_.path() + "missing/");
     none.loadProjects();
     none.updateTotal();
     EXPECT_EQ(empty.total, "0 hrs 0 mins");
@@ -136,7 +139,8 @@ TEST_F(TotalsTest, SumBeyondTheRangeOfOneRecordIsShownWhole) {
     writeProjectFile("Huge2.csv", "#2026-03-01 09:00:00#,2147483647\r\n");
     FakeView view;
     FakeTicker ticker;
-    Tracker tracker(view, view, ticker, disk_, clock_, idle_, settings_, projectsDir_);
+    FakeBackground background;
+    Tracker tracker(view, view, ticker, background, disk_, clock_, idle_, settings_, projectsDir_);
     tracker.loadProjects();
     for (FakeView::Row& row : view.rows) {
         row.selected = row.texts.front().startsWith("Huge");
@@ -331,6 +335,99 @@ INSTANTIATE_TEST_SUITE_P(Events, EveryEventRecomputesTest,
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
+
+// A reading that outlasts its frame: the figure says in words that the files
+// are being read, no file is read in the window's thread, and the figure
+// shows when the reading lands; the minutes it read are kept.
+TEST_F(TotalsTest, AReadingThatOutlastsItsFrameShowsItsFigureWhenItLands) {
+    for (const char* name : {"Alpha.csv", "Beta.csv", "Gamma.csv"}) {
+        age(name);
+    }
+    select({alpha_, beta_});
+    tracker_->selectionMoved();
+    ASSERT_EQ(view_.total, "2 hrs 15 mins");
+    background_.holding = true;
+    const int before = reads();
+    chooseSince(midnightOf(2026, 3, 2));
+    EXPECT_EQ(view_.total, "2 hrs 15 mins");
+    background_.outlast();
+    EXPECT_EQ(view_.total, "Reading files…");
+    EXPECT_EQ(reads(), before);
+    ASSERT_EQ(background_.landAll(), 1U);
+    EXPECT_EQ(view_.total, "0 hrs 35 mins");
+    EXPECT_EQ(reads(), before + 2);
+
+    background_.holding = false;
+    view_.date = midnightOf(2026, 1, 1);
+    tracker_->sinceDateChosen();
+    EXPECT_EQ(view_.total, "2 hrs 15 mins");
+    EXPECT_EQ(reads(), before + 2);
+}
+
+// Whatever comes while a reading is under way, the figure of the latest
+// recomputation is the one left on show: the earlier reading's landing, and
+// its frame's end, change nothing.
+TEST_F(TotalsTest, OnlyTheLatestRecomputationShowsItsFigure) {
+    const struct {
+        const char* name;
+        std::function<void()> next;
+        const char* shownAtLast;
+        // Captions shown once the held readings land: the latest's figure.
+        int landed;
+    } cases[] = {
+        {"other rows",
+         [this] {
+             select({gamma_});
+             tracker_->selectionMoved();
+         },
+         "0 hrs 0 mins", 1},
+        {"all records",
+         [this] {
+             view_.option = MainView::SinceOption::AllRecords;
+             tracker_->sinceOptionChosen(MainView::SinceOption::AllRecords);
+         },
+         "2 hrs 15 mins", 0},
+        // The file is read after the period is on disk.
+        {"a stop",
+         [this] {
+             tracker_->setActive();
+             stepTo(10, 20, 0, [&](int) { idle_.input(); });
+             tracker_->stopTiming();
+         },
+         "0 hrs 55 mins", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setTime(10, 0, 0);
+        view_.option = MainView::SinceOption::AllRecords;
+        tracker_->sinceOptionChosen(MainView::SinceOption::AllRecords);
+        clickProject("Alpha");
+        select({alpha_, beta_});
+        background_.holding = true;
+        chooseSince(midnightOf(2026, 3, 2));
+        background_.outlast();
+        ASSERT_EQ(view_.total, "Reading files…");
+        c.next();
+        const int captions = view_.totalCaptions;
+        background_.landAll();
+        EXPECT_EQ(view_.total, c.shownAtLast);
+        EXPECT_EQ(view_.totalCaptions, captions + c.landed);
+        background_.holding = false;
+    }
+}
+
+// The reading works on its own copies of what it needs: it may land after
+// the tracker has gone, and then shows nothing.
+TEST_F(TotalsTest, AReadingThatLandsAfterTheTrackerIsGoneShowsNothing) {
+    select({alpha_, beta_});
+    background_.holding = true;
+    chooseSince(midnightOf(2026, 1, 1));
+    const int captions = view_.totalCaptions;
+    tracker_.reset();
+    background_.outlast();
+    ASSERT_EQ(background_.landAll(), 1U);
+    EXPECT_EQ(view_.totalCaptions, captions);
+}
 
 TEST_F(TotalsTest, InTheModeOverAllRecordsTheDatePlaysNoPart) {
     select({alpha_, beta_});

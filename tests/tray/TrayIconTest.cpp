@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -162,23 +163,167 @@ TEST_F(TrayIconTest, ChangesBeforeTheFirstOpeningShowAsMade) {
     }
 }
 
+// The project entries of a menu and of the submenus it holds, in order, each
+// opened as the user would open it: "[x]" before a checked one. Each menu
+// holds at most `most` entries, and each submenu is named by the first and
+// last project it holds.
+void collectProjects(QMenu* menu, qsizetype from, qsizetype to, qsizetype most,
+                     QStringList& entries) {
+    const QList<QAction*> actions = menu->actions();
+    EXPECT_LE(to - from, most) << menu->title().toStdString();
+    for (qsizetype i = from; i < to; ++i) {
+        QAction* action = actions[i];
+        if (QMenu* group = action->menu()) {
+            emit group->aboutToShow();
+            const qsizetype before = entries.size();
+            collectProjects(group, 0, group->actions().size(), most, entries);
+            ASSERT_GT(entries.size(), before);
+            const auto plain = [](QString entry) { return entry.remove(QStringLiteral("[x] ")); };
+            EXPECT_EQ(action->text(), plain(entries[before]) + " – " + plain(entries.back()));
+        } else {
+            entries << (action->isChecked() ? QStringLiteral("[x] ") : QString()) + action->text();
+        }
+    }
+}
+
+// Up to mostListedProjects the menu lists every project as it is; beyond, it
+// shows the active project, checked, and then submenus that hold the
+// projects in order, none of them more than a screen can show.
 TEST_F(TrayIconTest, ManyProjectsKeepTheirOrder) {
+    constexpr int most = TrayIcon::mostListedProjects;
+    constexpr int groups = TrayIcon::mostProjectGroups;
+    const struct {
+        int count;
+        int active; // 0 for none
+    } cases[] = {{most, most / 2},          {most + 1, 0}, {most + 1, most + 1}, {groups * most, 1},
+                 {groups * most + 1, 3000}, {30000, 29999}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        TrayIcon fresh(images);
+        fresh.addTrayIcon();
+        QMenu* freshMenu = fresh.findChild<QSystemTrayIcon*>()->contextMenu();
+        QStringList titles;
+        std::vector<TrayEntry> entries;
+        for (int i = 0; i < c.count; ++i) {
+            titles << QStringLiteral("Project %1").arg((i * 7919) % c.count);
+            entries.push_back({ProjectId{static_cast<std::uint32_t>(i + 1)}, titles.back()});
+        }
+        fresh.addEntries(entries);
+        if (c.active > 0) {
+            fresh.showTray({TrayState::Active, QStringLiteral("tip"),
+                            ProjectId{static_cast<std::uint32_t>(c.active)}});
+            titles[c.active - 1] = "[x] " + titles[c.active - 1];
+        }
+        emit freshMenu->aboutToShow();
+        const QList<QAction*> actions = freshMenu->actions();
+        // Open Hourglen, Settings and a separator, and while a project is
+        // timed Pause, Stop Timing and a separator; Exit after the projects'
+        // separator.
+        const qsizetype head = c.active > 0 ? 6 : 3;
+        ASSERT_GE(actions.size(), head + 2);
+        EXPECT_EQ(actions[2]->isSeparator(), true);
+        if (c.active > 0) {
+            EXPECT_EQ(actions[3]->text(), "Pause");
+            EXPECT_EQ(actions[4]->text(), "Stop Timing");
+            EXPECT_EQ(actions[5]->isSeparator(), true);
+        }
+        EXPECT_EQ(actions.last()->text(), "Exit");
+        qsizetype first = head;
+        if (c.count > most && c.active > 0) {
+            // The active project heads the submenus.
+            EXPECT_EQ(actions[head]->menu(), nullptr);
+            EXPECT_EQ("[x] " + actions[head]->text(), titles[c.active - 1]);
+            EXPECT_TRUE(actions[head]->isChecked());
+            first = head + 1;
+        }
+        QStringList listed;
+        collectProjects(freshMenu, first, actions.size() - 2, std::max(most, groups), listed);
+        EXPECT_EQ(listed, titles);
+        if (c.count <= most) {
+            EXPECT_EQ(actions.size(), c.count + head + 2);
+        } else {
+            EXPECT_LE(actions.size() - head - 2, groups + 1);
+        }
+    }
+}
+
+TEST_F(TrayIconTest, BeyondTheListedProjectsEveryEntryPicksItsProject) {
+    constexpr int most = TrayIcon::mostListedProjects;
     QStringList titles;
-    std::vector<TrayEntry> entries;
-    for (int i = 0; i < 3000; ++i) {
-        titles << QStringLiteral("Project %1").arg((i * 7919) % 3000);
-        entries.push_back({ProjectId{static_cast<std::uint32_t>(i + 1)}, titles.back()});
+    for (int i = 1; i <= most + 2; ++i) {
+        titles << QStringLiteral("P%1").arg(i);
     }
-    tray.addEntries(entries);
-    check(1500);
-    const QStringList menuEntries = shown();
-    ASSERT_EQ(menuEntries.size(), 3000 + 8);
-    EXPECT_EQ(menuEntries.mid(0, 6),
-              (QStringList{"Open Hourglen", "Settings", "-", "Pause", "Stop Timing", "-"}));
-    EXPECT_EQ(menuEntries.mid(6 + 3000), (QStringList{"-", "Exit"}));
-    for (int i = 0; i < 3000; ++i) {
-        EXPECT_EQ(menuEntries[6 + i], (i == 1499 ? QStringLiteral("[x] ") : QString()) + titles[i]);
+    add(titles);
+    check(most + 1);
+    // After Open Hourglen, Settings, Pause, Stop Timing and their separators.
+    constexpr qsizetype projects = 6;
+    QSignalSpy picked(&tray, &TrayIcon::projectPicked);
+    QSignalSpy pause(&tray, &TrayIcon::pauseRequested);
+    QSignalSpy stop(&tray, &TrayIcon::stopRequested);
+    QMenu* shownMenu = menu();
+    QAction* active = shownMenu->actions()[projects];
+    EXPECT_EQ(active->text(), QStringLiteral("P%1").arg(most + 1));
+    active->trigger();
+    EXPECT_TRUE(active->isChecked());
+    QMenu* second = shownMenu->actions()[projects + 2]->menu();
+    ASSERT_NE(second, nullptr);
+    emit second->aboutToShow();
+    second->actions()[1]->trigger();
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_EQ(picked.at(0).at(0).value<ProjectId>(), ProjectId{most + 1});
+    EXPECT_EQ(picked.at(1).at(0).value<ProjectId>(), ProjectId{most + 2});
+    // The pause and the stop stay within reach however the projects show.
+    tray.showTray({TrayState::Paused, QStringLiteral("tip"), ProjectId{most + 1}});
+    EXPECT_EQ(shown().mid(3, 4),
+              (QStringList{"Resume", "Stop Timing", "-", QStringLiteral("[x] P%1").arg(most + 1)}));
+    entry("Resume")->trigger();
+    entry("Stop Timing")->trigger();
+    EXPECT_EQ(pause.size(), 1);
+    EXPECT_EQ(stop.size(), 1);
+    EXPECT_EQ(picked.size(), 2);
+
+    // A renamed project shows its new title in its submenu and in the
+    // submenu's name.
+    tray.renameEntry(ProjectId{most + 2}, QStringLiteral("Renamed & last"));
+    second = menu()->actions()[projects + 2]->menu();
+    ASSERT_NE(second, nullptr);
+    emit second->aboutToShow();
+    EXPECT_EQ(menu()->actions()[projects + 2]->text(),
+              QStringLiteral("P%1 – Renamed && last").arg(most + 1));
+    EXPECT_EQ(second->actions()[1]->text(), "Renamed && last");
+    tray.renameEntry(ProjectId{most + 2}, QStringLiteral("P%1").arg(most + 2));
+
+    // A change shows at the next opening: the check moves, and back within
+    // the listed count every project is listed again, each entry still
+    // naming its own project.
+    check(2);
+    EXPECT_EQ(menu()->actions()[projects]->text(), "P2");
+    EXPECT_TRUE(menu()->actions()[projects]->isChecked());
+    tray.removeEntry(ProjectId{1});
+    tray.removeEntry(ProjectId{3});
+    QStringList listed;
+    for (int i = 2; i <= most + 2; ++i) {
+        if (i != 3) {
+            listed << (i == 2 ? QStringLiteral("[x] P2") : QStringLiteral("P%1").arg(i));
+        }
     }
+    QStringList entries;
+    collectProjects(menu(), projects, menu()->actions().size() - 2, most, entries);
+    EXPECT_EQ(entries, listed);
+    EXPECT_EQ(menu()->actions().size(), most + projects + 2);
+    entry("P4")->trigger();
+    ASSERT_EQ(picked.size(), 3);
+    EXPECT_EQ(picked.at(2).at(0).value<ProjectId>(), ProjectId{4});
+    // A rename in the listed menu, and one more project groups them again,
+    // the active project first.
+    tray.renameEntry(ProjectId{4}, QStringLiteral("Four"));
+    EXPECT_NE(entry("Four"), nullptr);
+    add({"Last"});
+    EXPECT_EQ(menu()->actions()[projects]->text(), "P2");
+    EXPECT_TRUE(menu()->actions()[projects]->isChecked());
+    EXPECT_NE(menu()->actions()[projects + 1]->menu(), nullptr);
+    emit menu()->actions()[projects + 1]->menu()->aboutToShow();
+    EXPECT_EQ(menu()->actions()[projects + 1]->menu()->actions()[1]->text(), "Four");
 }
 
 TEST_F(TrayIconTest, PickReportsTheProjectAndLeavesTheCheckAlone) {

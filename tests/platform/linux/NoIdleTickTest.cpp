@@ -3,6 +3,7 @@
 // tracking logic: no pause starts by itself, whatever the timeout.
 #include "platform/LocalFileSystem.h"
 #include "platform/linux/NoIdleInput.h"
+#include "support/FakeBackground.h"
 #include "support/FakeClock.h"
 #include "support/FakeView.h"
 #include "support/TempDir.h"
@@ -33,7 +34,9 @@ TEST(NoIdleTickTest, NoPauseStartsByItself) {
         settings.timeoutMs = timeout;
         FakeView view;
         FakeTicker ticker;
-        Tracker tracker(view, view, ticker, fileSystem, clock, idle, settings, dir.path());
+        FakeBackground background;
+        Tracker tracker(view, view, ticker, background, fileSystem, clock, idle, settings,
+                        dir.path());
         tracker.loadProjects();
         view.clickRow(1);
 
