@@ -3,14 +3,10 @@
 
 #include "app/CommandReply.h"
 
-#include <QString>
-
 namespace hourglen {
 
-// `text` as one quoted argument of a desktop entry's Exec line.
-QString desktopExecArgument(const QString& text);
-
-// Writes or removes the entry that starts the program, hidden, at login.
+// Writes or removes the entry that starts the program, hidden, at login,
+// where the platform's desktop reads it.
 CommandReply setAutostart(bool on);
 
 } // namespace hourglen

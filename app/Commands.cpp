@@ -7,6 +7,7 @@
 #include "core/ProjectName.h"
 #include "core/RecordEditor.h"
 #include "language/Wording.h"
+#include "platform/SystemClock.h"
 #include "tracking/SelectionTotals.h"
 #include "tracking/Tracker.h"
 
@@ -647,11 +648,9 @@ QJsonValue jsonMoment(Moment moment) {
     if (isUnset(moment)) {
         return QJsonValue::Null;
     }
-    const CivilTime c = moment.toCivil();
-    const QDateTime local(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second));
     // The offset in force at that moment on the local clock; written out
     // always, "+00:00" too, so that every moment reads alike.
-    const int offset = local.offsetFromUtc();
+    const int offset = utcOffsetSeconds(moment.toCivil());
     const int minutes = std::abs(offset) / 60;
     return storedText(moment).replace(10, 1, QLatin1Char('T')) +
            QStringLiteral("%1%2:%3")

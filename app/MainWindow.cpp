@@ -22,6 +22,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <utility>
 
 namespace hourglen {
 
@@ -273,10 +274,19 @@ void MainWindow::showTotal(const QString& text) {
 
 void MainWindow::showCommands(const CommandsShown& commands) {
     commands_ = commands;
-    setActiveButton_->setEnabled(commands.setActive);
-    stopButton_->setEnabled(commands.stop);
-    deleteButton_->setEnabled(commands.deleteProject);
-    pauseButton_->setEnabled(commands.pause);
+    // Those turned on first: a button that turns itself off hands the focus
+    // to the next one that is on, as Set Active does to Stop Timing.
+    const std::pair<QPushButton*, bool> states[] = {{setActiveButton_, commands.setActive},
+                                                    {stopButton_, commands.stop},
+                                                    {pauseButton_, commands.pause},
+                                                    {deleteButton_, commands.deleteProject}};
+    for (const bool on : {true, false}) {
+        for (const auto& [button, enabled] : states) {
+            if (enabled == on) {
+                button->setEnabled(on);
+            }
+        }
+    }
     projects_->showCommands(commands, paused_);
 }
 

@@ -66,6 +66,18 @@ constexpr QSize sinceDate{121, 21};
 constexpr int noteLines = 3;
 } // namespace measure
 
+// The width `text` takes in `label`, measured as the label measures its own
+// text: where glyphs advance by fractions of a pixel (on Windows at 144 dots
+// per inch) the rounded sum of the advances can fall a pixel short of it.
+int labelTextWidth(const QLabel* label, const QString& text) {
+    const QMargins margins = label->contentsMargins();
+    return label->fontMetrics()
+               .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                             static_cast<int>(label->alignment()) | Qt::TextExpandTabs, text)
+               .width() +
+           margins.left() + margins.right();
+}
+
 // A value label keeps the width of its widest value, so that a running clock
 // or a new total does not make the window change its size on every change.
 void keepValueWidth(QLabel* label, int width, const QString& widest) {
@@ -84,9 +96,7 @@ void keepValueWidth(QLabel* label, int width, const QString& widest) {
             c = wideDigit;
         }
     }
-    const int margins = label->contentsMargins().left() + label->contentsMargins().right();
-    label->setMinimumWidth(
-        std::max(width, label->fontMetrics().horizontalAdvance(sample) + margins));
+    label->setMinimumWidth(std::max(width, labelTextWidth(label, sample)));
 }
 
 QHBoxLayout* row(QLayout* parent) {
@@ -237,12 +247,10 @@ void MainWindow::placeActiveClock() {
 }
 
 void MainWindow::reserveActiveClockCaptions(const QStringList& captions) {
-    const QMargins margins = activeClockCaption_->contentsMargins();
     activeCaptionRoom_ = 0;
     for (const QString& caption : captions) {
-        activeCaptionRoom_ = std::max(
-            activeCaptionRoom_, activeClockCaption_->fontMetrics().horizontalAdvance(caption) +
-                                    margins.left() + margins.right());
+        activeCaptionRoom_ =
+            std::max(activeCaptionRoom_, labelTextWidth(activeClockCaption_, caption));
     }
     placeActiveClock();
 }

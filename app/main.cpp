@@ -4,6 +4,7 @@
 #include "app/Launcher.h"
 #include "app/SingleInstance.h"
 #include "language/Languages.h"
+#include "platform/Console.h"
 #include "settings/LanguageSetting.h"
 #include "settings/UserSettingsStore.h"
 #include "tracking/ProjectsFolder.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     }
     // A command needs no display: it prints, or hands over to the program.
     if (!hourglen::CommandLine::startsProgram(arguments)) {
+        hourglen::Console::useParentConsole();
         QCoreApplication app(argc, argv);
         name();
         showLanguage(arguments);

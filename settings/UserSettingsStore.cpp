@@ -4,6 +4,7 @@
 #include "platform/SettingsLocation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace hourglen {
@@ -12,6 +13,12 @@ namespace {
 
 QString keyPath(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
+}
+
+// The store as the user looks for it: a file in the platform's own separators
+// (QSettings gives slashes on Windows too), or the registry key.
+QString shownPath(const QSettings& settings) {
+    return QDir::toNativeSeparators(settings.fileName());
 }
 
 // Words made in the user's language already.
@@ -72,16 +79,16 @@ Status UserSettingsStore::write(const QString& section, const QString& key, cons
             QCoreApplication::translate("UserSettingsStore",
                                         "The settings could not be saved in %1: it cannot be "
                                         "written.")
-                .arg(settings.fileName()));
+                .arg(shownPath(settings)));
     case QSettings::FormatError:
         return failure(QCoreApplication::translate("UserSettingsStore",
                                                    "The settings could not be saved in %1: its "
                                                    "content is not in the expected form.")
-                           .arg(settings.fileName()));
+                           .arg(shownPath(settings)));
     }
     return failure(
         QCoreApplication::translate("UserSettingsStore", "The settings could not be saved in %1.")
-            .arg(settings.fileName()));
+            .arg(shownPath(settings)));
 }
 
 } // namespace hourglen

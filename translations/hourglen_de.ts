@@ -19,6 +19,23 @@
         <source>Hourglen starts at login, in the tray: %1</source>
         <translation>Hourglen startet bei der Anmeldung im Infobereich: %1</translation>
     </message>
+    <message>
+        <source>%1, value %2</source>
+        <extracomment>Where the entry lies: %1 is the registry key, %2 the name of its value.</extracomment>
+        <translation>%1, Wert %2</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -19,6 +19,23 @@
         <source>Hourglen starts at login, in the tray: %1</source>
         <translation>Hourglen démarre à l’ouverture de session, dans la zone de notification : %1</translation>
     </message>
+    <message>
+        <source>%1, value %2</source>
+        <extracomment>Where the entry lies: %1 is the registry key, %2 the name of its value.</extracomment>
+        <translation>%1, valeur %2</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -19,6 +19,23 @@
         <source>Hourglen starts at login, in the tray: %1</source>
         <translation>Hourglen si avvia all’accesso, nell’area di notifica: %1</translation>
     </message>
+    <message>
+        <source>%1, value %2</source>
+        <extracomment>Where the entry lies: %1 is the registry key, %2 the name of its value.</extracomment>
+        <translation>%1, valore %2</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>Impossibile rimuovere %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -19,6 +19,23 @@
         <source>Hourglen starts at login, in the tray: %1</source>
         <translation>Hourglen uruchamia się po zalogowaniu, w zasobniku systemowym: %1</translation>
     </message>
+    <message>
+        <source>%1, value %2</source>
+        <extracomment>Where the entry lies: %1 is the registry key, %2 the name of its value.</extracomment>
+        <translation>%1, wartość %2</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Nie udało się otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>Nie udało się usunąć %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

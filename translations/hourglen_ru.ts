@@ -19,6 +19,23 @@
         <source>Hourglen starts at login, in the tray: %1</source>
         <translation>Hourglen запускается при входе в систему, в области уведомлений: %1</translation>
     </message>
+    <message>
+        <source>%1, value %2</source>
+        <extracomment>Where the entry lies: %1 is the registry key, %2 the name of its value.</extracomment>
+        <translation>%1, значение %2</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>Не удалось удалить %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -18,4 +18,18 @@ CivilTime SystemClock::localNow() const {
                      local.tm_hour,        local.tm_min,     local.tm_sec > 59 ? 59 : local.tm_sec};
 }
 
+int utcOffsetSeconds(const CivilTime& local) {
+    std::tm fields{};
+    fields.tm_year = local.year - 1900;
+    fields.tm_mon = local.month - 1;
+    fields.tm_mday = local.day;
+    fields.tm_hour = local.hour;
+    fields.tm_min = local.minute;
+    fields.tm_sec = local.second;
+    // Whether daylight saving time was in force then is the zone's to say.
+    fields.tm_isdst = -1;
+    std::mktime(&fields);
+    return static_cast<int>(fields.tm_gmtoff);
+}
+
 } // namespace hourglen

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 #include "ModalHelper.h"
+#include "PlatformTraits.h"
 #include "app/RecordsDialog.h"
 #include "report/ReportTableModel.h"
 #include "report/ReportWindow.h"
@@ -36,6 +37,7 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace hourglen {
 namespace {
@@ -45,8 +47,13 @@ class ApplicationTest : public ::testing::Test {
 protected:
     ApplicationTest() {
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path()));
-        // The desktop's trash, where Delete Project puts a file, of the test's own.
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path()));
+        // The desktop's trash, where Delete Project puts a file, of the test's
+        // own where that is the freedesktop trash. Windows' recycle bin is the
+        // system's (Wine keeps it below the data folder of its Linux process,
+        // which a Windows path here would only turn back to the user's own).
+        if (trashIsBelowTheDataHome()) {
+            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path()));
+        }
         QDir().mkpath(projectsDir());
         write("Alpha.csv", "#2024-01-02 10:00:00#,90\r\n");
         write("Beta.csv", "#2024-01-03 09:30:00#,45\r\n");
@@ -181,10 +188,15 @@ TEST_F(ApplicationTest, LoadShowsTheCatalogueAndTheListDrivesTheTotal) {
     EXPECT_EQ(code, 0);
 }
 
-// At start: settings that are no file are not opened, and the user is told;
-// a save's temporary file that a crash left is removed, and nothing else.
+// At start: settings that are no file are not opened, and the user is told
+// (where the settings are a file at all); a save's temporary file that a
+// crash left is removed, and nothing else.
 TEST_F(ApplicationTest, StartWarnsOfUnreadableSettingsAndTidiesUpAfterACrash) {
-    QDir().mkpath(QString::fromStdString(config.path()) + QStringLiteral("Hourglen/Hourglen.ini"));
+    const std::optional<QString> settingsFile =
+        settingsFileBelow(QString::fromStdString(config.path()));
+    if (settingsFile) {
+        QDir().mkpath(*settingsFile);
+    }
     const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     const QStringList names = {QStringLiteral(".hourglen-0123456789abcdef.tmp"),
                                QStringLiteral(".hourglen-notours.tmp")};
@@ -193,16 +205,21 @@ TEST_F(ApplicationTest, StartWarnsOfUnreadableSettingsAndTidiesUpAfterACrash) {
         std::filesystem::last_write_time(nativePath((projectsDir() + name).toStdString()), hourAgo);
     }
     QString warning;
-    answerModal<QMessageBox>([&](QMessageBox* box) {
-        warning = box->text();
-        box->accept();
-    });
+    if (settingsFile) {
+        answerModal<QMessageBox>([&](QMessageBox* box) {
+            warning = box->text();
+            box->accept();
+        });
+    }
     const int code = runWith([this] {
         EXPECT_EQ(rowCount(), 2);
         app->requestEnd();
     });
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(warning.contains(QStringLiteral("is no ordinary file"))) << warning.toStdString();
+    if (settingsFile) {
+        EXPECT_TRUE(warning.contains(QStringLiteral("is no ordinary file")))
+            << warning.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(projectsDir() + names[0]));
     EXPECT_TRUE(QFile::exists(projectsDir() + names[1]));
 }
@@ -446,7 +463,6 @@ TEST_F(ApplicationTest, ActionsTakeTheProjectShownWhateverTheOrderAndSearch) {
 // end of the session. SessionEnd is how the end of the session reaches a Qt
 // program on Windows: a request to commit its data, after which the system may
 // end the process at any moment, then the end of the event loop.
-enum class WayOut { Exit, Quit, Term, Int, Hup, SessionEnd };
 enum class OpenModal { NamePrompt, DeleteQuestion, About, Settings };
 
 class ApplicationEndTest : public ApplicationTest,
@@ -474,13 +490,13 @@ TEST_P(ApplicationEndTest, RecordsTheRunningPeriodOnceAndEnds) {
                             QCoreApplication::quit();
                             break;
                         case WayOut::Term:
-                            std::raise(SIGTERM);
-                            break;
                         case WayOut::Int:
-                            std::raise(SIGINT);
-                            break;
                         case WayOut::Hup:
-                            std::raise(SIGHUP);
+                            for (const auto& [way, signal] : exitSignals()) {
+                                if (way == wayOut) {
+                                    std::raise(signal);
+                                }
+                            }
                             break;
                         case WayOut::SessionEnd:
                             QGuiApplicationPrivate::instance()->commitData();
@@ -526,10 +542,18 @@ std::string endTestName(const ::testing::TestParamInfo<std::tuple<WayOut, OpenMo
            modals[static_cast<int>(std::get<1>(info.param))];
 }
 
+// Those of every platform, and the requests from outside that this one sends.
+std::vector<WayOut> waysOut() {
+    std::vector<WayOut> ways{WayOut::Exit, WayOut::Quit, WayOut::SessionEnd};
+    for (const auto& [way, signal] : exitSignals()) {
+        ways.push_back(way);
+    }
+    return ways;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, ApplicationEndTest,
-    ::testing::Combine(::testing::Values(WayOut::Exit, WayOut::Quit, WayOut::Term, WayOut::Int,
-                                         WayOut::Hup, WayOut::SessionEnd),
+    ::testing::Combine(::testing::ValuesIn(waysOut()),
                        ::testing::Values(OpenModal::NamePrompt, OpenModal::DeleteQuestion,
                                          OpenModal::About, OpenModal::Settings)),
     endTestName);
@@ -539,6 +563,9 @@ INSTANTIATE_TEST_SUITE_P(
 // button; where no trash can be had, the question says that the time is lost
 // and the file is deleted for good.
 TEST_F(ApplicationTest, DeleteMovesToTheTrashOrSaysTheDeletionIsFinal) {
+    if (!trashIsBelowTheDataHome()) {
+        GTEST_SKIP() << "the recycle bin is tested on its own";
+    }
     const QString trash = QString::fromStdString(data.path()) + QStringLiteral("Trash/");
     const int code = runWith([&] {
         QString asked;

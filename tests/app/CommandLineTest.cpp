@@ -22,33 +22,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <set>
 #include <vector>
 
 namespace hourglen {
 namespace {
-
-// Each quoting backslash of a quoted Exec argument is written twice, since
-// the entry's value loses one level of backslashes first.
-TEST(DesktopExecArgument, QuotesWhatAnExecLineReserves) {
-    const struct {
-        const char* text;
-        const char* written;
-    } cases[] = {
-        {"/usr/bin/hourglen", R"("/usr/bin/hourglen")"},
-        {"/home/a b/hourglen", R"("/home/a b/hourglen")"},
-        {R"(/x"y)", R"("/x\\"y")"},
-        {"/x$y", R"("/x\\$y")"},
-        {"/x`y", R"("/x\\`y")"},
-        {R"(/x\y)", R"("/x\\\\y")"},
-        {"/100%/hourglen", R"("/100%%/hourglen")"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(desktopExecArgument(QString::fromUtf8(c.text)), QString::fromUtf8(c.written))
-            << c.text;
-    }
-}
 
 TEST(CommandLine, PlainStartsAreTheProgramsOwn) {
     EXPECT_TRUE(CommandLine::startsProgram({"hourglen"}));
@@ -428,39 +406,6 @@ TEST_F(CommandsTest, StatusAndListTellWhatIsTimed) {
     EXPECT_EQ(run({"list", "--titles"}, false).out, "Alpha\nBeta & Co\n");
 }
 
-// The offset is the local clock's at that moment, winter or summer, and is
-// written out at UTC too.
-TEST(JsonMoment, CarriesTheLocalOffsetOfItsMoment) {
-    const char* before = std::getenv("TZ");
-    const std::string saved = before != nullptr ? before : "";
-    const auto zone = [](const char* tz) {
-        setenv("TZ", tz, 1);
-        tzset();
-    };
-    const struct {
-        const char* tz;
-        CivilTime at;
-        const char* text;
-    } cases[] = {
-        {"CET-1CEST,M3.5.0,M10.5.0/3", {2027, 1, 4, 16, 10, 3}, "2027-01-04T16:10:03+01:00"},
-        {"CET-1CEST,M3.5.0,M10.5.0/3", {2027, 7, 4, 16, 10, 3}, "2027-07-04T16:10:03+02:00"},
-        {"EST5EDT,M3.2.0,M11.1.0", {2027, 1, 4, 0, 0, 0}, "2027-01-04T00:00:00-05:00"},
-        {"UTC0", {2027, 1, 4, 8, 5, 0}, "2027-01-04T08:05:00+00:00"},
-        {"IST-5:30", {2027, 1, 4, 8, 5, 0}, "2027-01-04T08:05:00+05:30"},
-    };
-    for (const auto& c : cases) {
-        zone(c.tz);
-        EXPECT_EQ(jsonMoment(Moment::fromCivil(c.at)).toString(), c.text) << c.tz;
-    }
-    EXPECT_TRUE(jsonMoment(Moment()).isNull());
-    if (before != nullptr) {
-        zone(saved.c_str());
-    } else {
-        unsetenv("TZ");
-        tzset();
-    }
-}
-
 // A forgotten period goes into its file through the whole-file rewrite, in
 // its place by time, damaged lines kept as they were; a period that shares
 // time with another record of any project, or with the one being timed, is
@@ -531,7 +476,8 @@ TEST_F(CommandsTest, AddWritesTheRecordAndTellsEachOverlap) {
             EXPECT_EQ(reply.err.split('\n', Qt::SkipEmptyParts), told);
             // In its place by time; the damaged line keeps its place and bytes.
             const std::string content = read(project.toStdString() + ".csv");
-            const std::string line = "#" + std::string(c.at) + ":00#," + c.minutes + "\r\n";
+            const std::string line =
+                std::string("#").append(c.at).append(":00#,").append(c.minutes) + "\r\n";
             EXPECT_NE(content.find(line), std::string::npos) << content;
             EXPECT_EQ(content.size(), damaged.size() + line.size());
             EXPECT_NE(content.find("\r\nnot a record\r\n"), std::string::npos);

@@ -373,6 +373,18 @@ TEST_F(MainWindowTest, ShortcutsReachTheCommands) {
     EXPECT_EQ(deleted.count(), 1);
 }
 
+// A command that turns itself off hands the keyboard's focus on to the next
+// command that is on: Set Active to Stop Timing, which the same change turns
+// on, so that Space stops what it started.
+TEST_F(MainWindowTest, FocusGoesFromSetActiveToStopTiming) {
+    showWindow();
+    window->showCommands({true, false, true, false, true});
+    child(objectNames::setActiveButton)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), child(objectNames::setActiveButton));
+    window->showCommands({false, true, true, true, true});
+    EXPECT_EQ(QApplication::focusWidget(), child(objectNames::stopButton));
+}
+
 TEST_F(MainWindowTest, ListHasFourColumnsAndSelectsSeveralRows) {
     showWindow();
     QTreeView* lv = list();
@@ -672,6 +684,9 @@ TEST_F(MainWindowTest, TheIdleTimeLeftOutIsOfferedInTheWindow) {
     TimingShown timed = timing(true);
     timed.idleNote = QStringLiteral("No input from 16:12 to 16:35: 23 minutes were left out of "
                                     "this period.");
+    // The size while the project is timed, before the note comes.
+    window->showTiming(timing(true));
+    window->layout()->activate();
     const QSize before = window->size();
     window->showTiming(timed);
     auto* count = child<QPushButton>(objectNames::countIdleButton);

@@ -38,7 +38,7 @@ class RecordsDialogTest : public ::testing::Test {
 protected:
     void open(const std::string& bytes) {
         {
-            std::ofstream out(path(), std::ios::binary | std::ios::trunc);
+            std::ofstream out(nativePath(path()), std::ios::binary | std::ios::trunc);
             out << bytes;
         }
         ASSERT_TRUE(editor.open(path()).ok());
@@ -52,7 +52,7 @@ protected:
 
     std::string path() const { return dir.path() + "Alpha.csv"; }
     std::string file() const {
-        std::ifstream in(path(), std::ios::binary);
+        std::ifstream in(nativePath(path()), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
@@ -257,7 +257,7 @@ TEST_F(RecordsDialogTest, AReloadShowsWhatAStopAppended) {
     QTest::keyClick(table(), Qt::Key_Delete);
     ASSERT_TRUE(button("undo")->isEnabled());
     {
-        std::ofstream out(path(), std::ios::binary | std::ios::app);
+        std::ofstream out(nativePath(path()), std::ios::binary | std::ios::app);
         out << "#2008-08-14 10:00:00#,5\r\n";
     }
     dialog->reload();
@@ -334,8 +334,10 @@ TEST_F(RecordsDialogTest, TheEntryReadsDatesAsTheListAndTakesThemTypedWhole) {
                 [&](QWidget* w) {
                     auto* start = w->findChild<QDateTimeEdit*>(QStringLiteral("start"));
                     shown = start->text();
-                    // As the user finds it: the field first, its day chosen.
-                    EXPECT_EQ(QApplication::focusWidget(), start);
+                    // As the user finds it: the field first, its day chosen,
+                    // once the window system has made the dialog active.
+                    EXPECT_TRUE(
+                        QTest::qWaitFor([start] { return QApplication::focusWidget() == start; }));
                     QTest::keyClicks(start, QStringLiteral("03/01/2027 09:00:00"));
                     static_cast<QDialog*>(w)->accept();
                 });

@@ -49,7 +49,9 @@ TEST(TemporaryFiles, OnlyThisProgramsOwnStaleTemporaryFilesAreRemoved) {
     const std::vector<std::string> kept = {
         ".hourglen-fedcba9876543210.tmp", // written a minute ago: a save may be at it
         ".hourglen-0123456789abcdeg.tmp",
-        ".hourglen-0123456789ABCDEF.tmp",
+        // Not the stale one's name in capitals, which on Windows is the
+        // same file.
+        ".hourglen-0123456789ABCDEE.tmp",
         ".hourglen-0123.tmp",
         ".hourglen-0123456789abcdef.csv",
         "Alpha.csv",

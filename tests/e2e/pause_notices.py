@@ -96,6 +96,9 @@ def main():
         try:
             offer = s.label(r"No input from \d\d:\d\d to \d\d:\d\d: (less than a minute was|"
                             r"1 minute was|\d+ minutes were) left out of this period\.")
+            # Its words now: the label stays, and the accessible object gives
+            # whatever text the label holds when asked.
+            offered = offer.name
             s.control("push button", "Count them")
             boxes = [w.name for w in s.application()
                      if w is not None and w.getRoleName() in ("dialog", "alert")

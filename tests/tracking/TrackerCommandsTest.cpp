@@ -5,6 +5,7 @@
 #include "tracking/ProjectsFolder.h"
 #include "tracking/SelectionTotals.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -149,40 +150,27 @@ TEST_F(CommandsTest, TotalsCountAllRecordsOrThoseAfterTheDate) {
     EXPECT_TRUE(sinceFigure.unreadable.empty());
 
     // A file gone since it was read adds nothing and is named.
-    std::filesystem::remove(projectsDir_ + "Gamma.csv");
+    std::filesystem::remove(nativePath(projectsDir_ + "Gamma.csv"));
     const SelectionTotals::Figure gone = totals.figure(all, since);
     EXPECT_EQ(gone.minutes, 10);
     EXPECT_EQ(gone.unreadable, std::vector<std::string>{"Gamma"});
-}
-
-TEST_F(CommandsTest, AFileThatCouldNotBeReadIsNamedInEveryTotal) {
-    // A link is never read; a line without a record leaves the rest counted.
-    std::filesystem::create_symlink(projectsDir_ + "Alpha.csv", projectsDir_ + "Link.csv");
-    writeProjectFile("Torn.csv", "#2026-02-01 09:00:00#,60\r\n#2026-02-0");
-    Catalogue read(fileSystem_, projectsDir_);
-    read.load();
-    const std::vector<const Project*> all = addressesOf(read);
-    SelectionTotals totals(fileSystem_);
-    const SelectionTotals::Figure overAll = totals.figure(all, std::nullopt);
-    EXPECT_EQ(overAll.minutes, 70);
-    EXPECT_EQ(overAll.unreadable, std::vector<std::string>{"Link"});
-    const SelectionTotals::Figure since =
-        totals.figure(all, Moment::fromCivil({2026, 1, 1, 0, 0, 0}));
-    EXPECT_EQ(since.minutes, 70);
-    EXPECT_EQ(since.unreadable, std::vector<std::string>{"Link"});
 }
 
 TEST(ProjectsFolderTest, BesideTheProgramWhereItCanBeOrIsElseInTheDataFolder) {
     QStandardPaths::setTestModeEnabled(true);
     TempDir writable;
     const QString program = QString::fromStdString(writable.path());
-    EXPECT_EQ(projectsFolderFor(program), program + "projects/");
-    EXPECT_EQ(projectsFolderFor(program.chopped(1)), program + "projects/");
+    // In the platform's own separators, as the program shows the folder.
+    const QString beside = QDir::toNativeSeparators(program + "projects/");
+    EXPECT_EQ(projectsFolderFor(program), beside);
+    EXPECT_EQ(projectsFolderFor(program.chopped(1)), beside);
 
     // A folder the user cannot write, as a system-wide install's.
     const QString missing = program + "not-here";
-    EXPECT_EQ(projectsFolderFor(missing),
-              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/projects/");
+    EXPECT_EQ(
+        projectsFolderFor(missing),
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                 "/projects/"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "FileNameTraits.h"
 #include "TrackerFixture.h"
 
 #include <algorithm>
@@ -59,7 +60,9 @@ TEST_P(RenameCaseTest, RenamesTheFileOrRefusesInWords) {
     const std::string to = c.to.toStdString();
     if (c.warning.isEmpty()) {
         EXPECT_TRUE(view_.warnings.isEmpty()) << view_.warnings.join("\n").toStdString();
-        std::vector<std::string> expected{to + ".csv", "Beta.csv"};
+        const bool caseAlone = c.to.compare(QStringLiteral("Alpha"), Qt::CaseInsensitive) == 0;
+        const std::string listed = caseAlone && !caseChangeShowsInTheListing() ? "Alpha" : to;
+        std::vector<std::string> expected{listed + ".csv", "Beta.csv"};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(files(), expected);
         EXPECT_EQ(projectFile(to + ".csv"), alphaRecords);
@@ -127,8 +130,12 @@ TEST_F(RenameTest, AFileThatCameLaterOrANameTooLongIsRefusedInWords) {
     ASSERT_EQ(view_.warnings.size(), 2);
     EXPECT_EQ(view_.warnings[0], "Project Later already exists.");
     EXPECT_TRUE(view_.warnings[1].startsWith("Project Alpha could not be renamed to xxx"));
-    EXPECT_TRUE(view_.warnings[1].endsWith("File name too long"))
-        << view_.warnings[1].toStdString();
+    // The system's reason follows the file's name.
+    const QString reason = view_.warnings[1].section(QStringLiteral(".csv: "), 1);
+    EXPECT_FALSE(reason.isEmpty()) << view_.warnings[1].toStdString();
+    if (const std::optional<std::string> words = tooLongNameReason()) {
+        EXPECT_EQ(reason.toStdString(), *words);
+    }
     EXPECT_EQ(projectFile("Alpha.csv"), alphaRecords);
     EXPECT_EQ(projectFile("Later.csv"), "#2026-03-01 11:00:00#,1\r\n");
 }

@@ -602,7 +602,7 @@ TEST_F(TimingTest, AWriteThatFailedAfterItsEffectIsNeitherAskedAgainNorDoubled) 
 TEST_F(TimingTest, StopMakesAgainAProjectsFolderDeletedDuringThePeriod) {
     startAlphaAt(10, 0, 0);
     stepTo(10, 3, 0, [&](int) { idle_.input(); });
-    std::filesystem::remove_all(projectsDir_);
+    std::filesystem::remove_all(nativePath(projectsDir_));
     tracker_->stopTiming();
     EXPECT_TRUE(view_.retryQuestions.isEmpty());
     EXPECT_EQ(projectFile("Alpha.csv"), "#2026-03-02 10:00:00#,3\r\n");

@@ -97,9 +97,11 @@ TEST_F(WindowsFiles, ListingLeavesOutHiddenSystemFilesAndFolders) {
     make("old.csv\\inner.csv");
 
     // Windows gives a dot-file no attribute of its own; Wine marks it hidden
-    // to mirror Unix. Either way it is listed exactly when it is not hidden.
+    // to mirror Unix, unless its ShowDotFiles setting says otherwise (the
+    // tests' prefixes do). Either way it is listed exactly when it is not
+    // hidden.
     const bool dotHidden = (attributes(".dot.csv") & FILE_ATTRIBUTE_HIDDEN) != 0;
-    EXPECT_EQ(dotHidden, runsUnderWine());
+    EXPECT_TRUE(!dotHidden || runsUnderWine());
     std::vector<std::string> expected = {"a.csv", "readonly.csv"};
     if (!dotHidden) {
         expected.insert(expected.begin(), ".dot.csv");

@@ -44,5 +44,33 @@ TEST(SystemClock, ReadsTheSystemsLocalTimeWhateverTzSays) {
     EXPECT_LE(fields(now), fields(civil(after)));
 }
 
+// The offset of a moment from UTC is the system zone's too: now, the two
+// clocks of the system differ by it, and under Wine, whose system zone is
+// TZ's, it is nine hours winter and summer, where the C runtime would make
+// UTC of the zone's name.
+TEST(SystemClock, OffsetIsTheSystemZonesWhateverTzSays) {
+    const auto seconds = [](const SYSTEMTIME& t) {
+        FILETIME file{};
+        EXPECT_TRUE(::SystemTimeToFileTime(&t, &file));
+        return static_cast<long long>(
+                   ULARGE_INTEGER{{file.dwLowDateTime, file.dwHighDateTime}}.QuadPart) /
+               10000000;
+    };
+    SYSTEMTIME local{};
+    SYSTEMTIME utc{};
+    ::GetLocalTime(&local);
+    ::GetSystemTime(&utc);
+    // Whole minutes, should the second have turned between the readings.
+    const long long apart = (seconds(local) - seconds(utc) + 30) / 60 * 60;
+    EXPECT_EQ(utcOffsetSeconds(civil(local)), apart);
+    if (runsUnderWine()) {
+        for (const CivilTime& at :
+             {CivilTime{2027, 1, 4, 16, 10, 3}, CivilTime{2027, 7, 4, 3, 0, 0},
+              CivilTime{1999, 12, 31, 23, 59, 59}}) {
+            EXPECT_EQ(utcOffsetSeconds(at), 9 * 3600) << at.year << "-" << at.month;
+        }
+    }
+}
+
 } // namespace
 } // namespace hourglen
