@@ -8,6 +8,7 @@
 #include "app/Regional.h"
 
 #include "core/FileReplace.h"
+#include "language/Wording.h"
 #include "platform/IdleInputFactory.h"
 #include "report/ReportWindow.h"
 #include "settings/SettingsDialog.h"
@@ -216,7 +217,7 @@ void Application::paintBeforeLoading() {
 
 CommandReply Application::answer(const QStringList& arguments) {
     if (ending_) {
-        return {ExitCode::Refused, {}, QStringLiteral("Hourglen is ending.\n")};
+        return {ExitCode::Refused, {}, tr("Hourglen is ending.") + QLatin1Char('\n')};
     }
     const CommandLine line = CommandLine::parse(arguments);
     if (!line.error.isEmpty()) {
@@ -342,8 +343,8 @@ void Application::showRecords() {
     const QString title = QString::fromStdString(project->title());
     RecordEditor editor(fileSystem_);
     if (const Status opened = editor.open(project->fileName()); !opened.ok()) {
-        window_.warn(QStringLiteral("The records of project %1 could not be read: %2")
-                         .arg(title, QString::fromStdString(opened.reason())));
+        window_.warn(
+            tr("The records of project %1 could not be read: %2").arg(title, worded(opened)));
         return;
     }
     RecordsDialog dialog(editor, title, regionalSeparators(), &window_);
@@ -381,7 +382,7 @@ void Application::followRename(ProjectId id) {
 void Application::openProjectsFolder() {
     const QString folder = QString::fromStdString(tracker_.projectsDir());
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        window_.warn(QStringLiteral("The projects folder %1 could not be opened.").arg(folder));
+        window_.warn(tr("The projects folder %1 could not be opened.").arg(folder));
     }
 }
 

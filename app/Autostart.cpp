@@ -14,10 +14,15 @@ CommandReply setAutostart(bool on) {
         return {ExitCode::Refused, {}, change.error + QLatin1Char('\n')};
     }
     if (!on) {
-        return {ExitCode::Done, QStringLiteral("Hourglen no longer starts at login.\n"), {}};
+        return {ExitCode::Done,
+                QCoreApplication::translate("Autostart", "Hourglen no longer starts at login.") +
+                    QLatin1Char('\n'),
+                {}};
     }
     return {ExitCode::Done,
-            QStringLiteral("Hourglen starts at login, in the tray: %1\n").arg(change.place),
+            QCoreApplication::translate("Autostart", "Hourglen starts at login, in the tray: %1")
+                    .arg(change.place) +
+                QLatin1Char('\n'),
             {}};
 }
 

@@ -76,10 +76,10 @@ bool CentredBoxes::confirm(const QString& text) {
     QMessageBox box(QMessageBox::Question, programName, text, QMessageBox::Ok | QMessageBox::Cancel,
                     window_);
     box.setTextFormat(Qt::PlainText);
-    // Alt+O and Alt+C answer from the keyboard; one Enter too many changes
+    // Both answers have a mnemonic for the keyboard; one Enter too many changes
     // nothing.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box.button(QMessageBox::Ok)->setText(tr("&OK"));
+    box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
     box.setDefaultButton(QMessageBox::Cancel);
     return exec(box) == QMessageBox::Ok;
 }
@@ -87,8 +87,8 @@ bool CentredBoxes::confirm(const QString& text) {
 bool CentredBoxes::askRetry(const QString& text) {
     QMessageBox box(QMessageBox::Warning, programName, text, QMessageBox::NoButton, window_);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* retry = box.addButton(QStringLiteral("&Try Again"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("&Give Up"), QMessageBox::RejectRole);
+    QPushButton* retry = box.addButton(tr("&Try Again"), QMessageBox::AcceptRole);
+    box.addButton(tr("&Give Up"), QMessageBox::RejectRole);
     box.setDefaultButton(retry);
     exec(box);
     return box.clickedButton() == retry;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandHelp.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace hourglen {
@@ -70,7 +71,7 @@ QList<QPair<QString, QString>> optionRows(const std::vector<CommandOption>& opti
 
 CommandOption commandHelpOption() {
     return {.name = QStringLiteral("help"),
-            .description = QStringLiteral("Shows this help."),
+            .description = QCoreApplication::translate("CommandHelp", "Shows this help."),
             .shortName = QStringLiteral("h")};
 }
 
@@ -126,35 +127,54 @@ QString zshDescription(QString text) {
 } // namespace
 
 QString programHelp() {
-    QString out = QStringLiteral("Usage: hourglen [--hidden]\n"
-                                 "       hourglen COMMAND [OPTIONS] [TITLE...]\n\n");
+    //: The usage of the program; the placeholders in capitals stay as they are, as in every
+    //: command's usage.
+    QString out =
+        QCoreApplication::translate("CommandHelp", "Usage: hourglen [--hidden]\n"
+                                                   "       hourglen COMMAND [OPTIONS] [TITLE...]") +
+        QStringLiteral("\n\n");
     out += wrapped(CommandTexts::about(), 0);
-    out += QStringLiteral("\nCommands:\n");
+    out += QLatin1Char('\n') + QCoreApplication::translate("CommandHelp", "Commands:") +
+           QLatin1Char('\n');
     QList<QPair<QString, QString>> rows;
     for (const Command& command : commands()) {
         rows.append(
             {(command.word + QLatin1Char(' ') + command.syntax).trimmed(), command.summary});
     }
     out += columns(rows);
-    out += QStringLiteral("\nOptions:\n") + columns(optionRows(programOptions()));
-    out += QStringLiteral("\nExamples:\n");
+    out += QLatin1Char('\n') + QCoreApplication::translate("CommandHelp", "Options:") +
+           QLatin1Char('\n') + columns(optionRows(programOptions()));
+    out += QLatin1Char('\n') + QCoreApplication::translate("CommandHelp", "Examples:") +
+           QLatin1Char('\n');
     for (const Command& command : commands()) {
         out += QStringLiteral("  ") + command.examples.front() + QLatin1Char('\n');
     }
-    out += QStringLiteral("\n\"hourglen COMMAND --help\" tells more of each command.\n\n");
-    out += wrapped(QStringLiteral("Exit status: ") + CommandTexts::exitStatus(), 0);
+    out += QLatin1Char('\n') +
+           QCoreApplication::translate("CommandHelp",
+                                       "\"hourglen COMMAND --help\" tells more of each command.") +
+           QStringLiteral("\n\n");
+    //: %1 tells what each exit status means.
+    out += wrapped(QCoreApplication::translate("CommandHelp", "Exit status: %1")
+                       .arg(CommandTexts::exitStatus()),
+                   0);
     return out;
 }
 
 QString commandHelp(const Command& command) {
-    QString out = QStringLiteral("Usage: ") + usageOf(command) + QStringLiteral("\n\n");
-    out += wrapped(command.summary.left(1).toUpper() + command.summary.mid(1) +
-                       QStringLiteral(". ") + command.description,
-                   0);
+    //: %1 is the command's usage, which stays as it is.
+    QString out = QCoreApplication::translate("CommandHelp", "Usage: %1").arg(usageOf(command)) +
+                  QStringLiteral("\n\n");
+    //: A command's help: %1 is its line in the list of commands, %2 what it does.
+    out += wrapped(
+        QCoreApplication::translate("CommandHelp", "%1. %2")
+            .arg(command.summary.left(1).toUpper() + command.summary.mid(1), command.description),
+        0);
     std::vector<CommandOption> options = command.options;
     options.push_back(commandHelpOption());
-    out += QStringLiteral("\nOptions:\n") + columns(optionRows(options));
-    out += QStringLiteral("\nExamples:\n");
+    out += QLatin1Char('\n') + QCoreApplication::translate("CommandHelp", "Options:") +
+           QLatin1Char('\n') + columns(optionRows(options));
+    out += QLatin1Char('\n') + QCoreApplication::translate("CommandHelp", "Examples:") +
+           QLatin1Char('\n');
     for (const QString& example : command.examples) {
         out += QStringLiteral("  ") + example + QLatin1Char('\n');
     }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
+#include "language/Languages.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 
@@ -9,13 +12,23 @@ namespace hourglen {
 
 namespace {
 
-CommandOption jsonOption(const QString& what = QStringLiteral("The answer as JSON.")) {
+CommandOption jsonOption(const QString& what = QCoreApplication::translate("CommandLine",
+                                                                           "The answer as JSON.")) {
     return {.name = QStringLiteral("json"), .description = what};
 }
 
 CommandOption sinceOption(const QString& what) {
     return {
         .name = QStringLiteral("since"), .valueName = QStringLiteral("DATE"), .description = what};
+}
+
+// The languages that --language takes, as the shell completes them.
+QStringList languageCodes() {
+    QStringList codes;
+    for (const Language& language : Languages::available()) {
+        codes << language.code;
+    }
+    return codes;
 }
 
 QCommandLineOption parserOption(const CommandOption& option) {
@@ -48,7 +61,10 @@ std::optional<Moment> momentValue(const QString& text) {
 }
 
 QString usageOf(const Command& command) {
-    return QStringLiteral("Usage: hourglen %1 %2").arg(command.word, command.syntax).trimmed();
+    //: %1 is the command, %2 what it takes ("[--json] TITLE"); both stay as they are.
+    return QCoreApplication::translate("CommandLine", "Usage: hourglen %1 %2")
+        .arg(command.word, command.syntax)
+        .trimmed();
 }
 
 // The command's own words, read by its options in the table. False with
@@ -91,7 +107,8 @@ bool parseCommandWords(const Command& command, const QStringList& words, Command
     if (command.leastTitles > 0) {
         for (const QString& title : request.titles) {
             if (title.isEmpty()) {
-                error = QStringLiteral("A project needs a name. %1").arg(usageOf(command));
+                error = QCoreApplication::translate("CommandLine", "A project needs a name. %1")
+                            .arg(usageOf(command));
                 return false;
             }
         }
@@ -100,36 +117,42 @@ bool parseCommandWords(const Command& command, const QStringList& words, Command
     request.csv = isSet("csv");
     request.titlesOnly = isSet("titles");
     if (request.json && request.csv) {
-        error = QStringLiteral("--json and --csv do not go together.");
+        error = QCoreApplication::translate("CommandLine", "--json and --csv do not go together.");
         return false;
     }
     if (request.titlesOnly && request.json) {
-        error = QStringLiteral("--titles and --json do not go together.");
+        error =
+            QCoreApplication::translate("CommandLine", "--titles and --json do not go together.");
         return false;
     }
     if (isSet("since")) {
         request.since = dateValue(parser.value(QStringLiteral("since")));
         if (!request.since) {
-            error = QStringLiteral("--since %1 is no date; write it as YYYY-MM-DD.")
+            error = QCoreApplication::translate("CommandLine",
+                                                "--since %1 is no date; write it as YYYY-MM-DD.")
                         .arg(parser.value(QStringLiteral("since")));
             return false;
         }
     }
     if (command.name == Command::Name::Add) {
         if (!isSet("at") || !isSet("minutes")) {
-            error = QStringLiteral("add needs --at and --minutes. %1").arg(usageOf(command));
+            error = QCoreApplication::translate("CommandLine", "add needs --at and --minutes. %1")
+                        .arg(usageOf(command));
             return false;
         }
         request.at = momentValue(parser.value(QStringLiteral("at")));
         if (!request.at) {
-            error = QStringLiteral("--at \"%1\" is no moment; write it as \"YYYY-MM-DD HH:MM\".")
-                        .arg(parser.value(QStringLiteral("at")));
+            error =
+                QCoreApplication::translate(
+                    "CommandLine", "--at \"%1\" is no moment; write it as \"YYYY-MM-DD HH:MM\".")
+                    .arg(parser.value(QStringLiteral("at")));
             return false;
         }
         bool whole = false;
         request.minutes = parser.value(QStringLiteral("minutes")).toLongLong(&whole);
         if (!whole) {
-            error = QStringLiteral("--minutes %1 is no whole number of minutes.")
+            error = QCoreApplication::translate("CommandLine",
+                                                "--minutes %1 is no whole number of minutes.")
                         .arg(parser.value(QStringLiteral("minutes")));
             return false;
         }
@@ -145,8 +168,10 @@ const std::vector<Command>& commands() {
         {.name = Name::Status,
          .word = QStringLiteral("status"),
          .syntax = QStringLiteral("[--json]"),
-         .summary = QStringLiteral("the active project, its time so far, paused or not"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate(
+             "CommandLine", "the active project, its time so far, paused or not"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Tells which project is active, how long its period has run, its pauses left out, "
              "and whether it is paused. When no program runs it says so, and starts none."),
          .options = {jsonOption()},
@@ -155,21 +180,24 @@ const std::vector<Command>& commands() {
         {.name = Name::Start,
          .word = QStringLiteral("start"),
          .syntax = QStringLiteral("[--json] TITLE"),
-         .summary = QStringLiteral("Set Active on that project"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate("CommandLine", "Set Active on that project"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Makes the project active, as Set Active does in the window: a period of another "
              "project that runs is stopped and recorded first. Starts the program when none "
              "runs."),
-         .options = {jsonOption(QStringLiteral("The state afterwards as JSON, as status gives "
-                                               "it."))},
+         .options = {jsonOption(QCoreApplication::translate(
+             "CommandLine", "The state afterwards as JSON, as status gives "
+                            "it."))},
          .examples = {QStringLiteral("hourglen start \"Client work\"")},
          .leastTitles = 1,
          .mostTitles = 1},
         {.name = Name::Stop,
          .word = QStringLiteral("stop"),
          .syntax = QStringLiteral("[--json]"),
-         .summary = QStringLiteral("Stop Timing"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate("CommandLine", "Stop Timing"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Stops the active project and records its period, as Stop Timing does. Starts the "
              "program when none runs."),
          .options = {jsonOption()},
@@ -177,44 +205,54 @@ const std::vector<Command>& commands() {
         {.name = Name::Pause,
          .word = QStringLiteral("pause"),
          .syntax = QStringLiteral("[--json]"),
-         .summary = QStringLiteral("pause the active project by hand"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate("CommandLine", "pause the active project by hand"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Pauses the active project, as the tray icon's middle button does; the time paused "
              "is not counted. Starts the program when none runs."),
-         .options = {jsonOption(QStringLiteral("The state afterwards as JSON, as status gives "
-                                               "it."))},
+         .options = {jsonOption(QCoreApplication::translate(
+             "CommandLine", "The state afterwards as JSON, as status gives "
+                            "it."))},
          .examples = {QStringLiteral("hourglen pause")}},
         {.name = Name::Resume,
          .word = QStringLiteral("resume"),
          .syntax = QStringLiteral("[--json]"),
-         .summary = QStringLiteral("end the pause"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate("CommandLine", "end the pause"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Ends a pause of the active project, by hand or by the idle rule. Starts the program "
              "when none runs."),
-         .options = {jsonOption(QStringLiteral("The state afterwards as JSON, as status gives "
-                                               "it."))},
+         .options = {jsonOption(QCoreApplication::translate(
+             "CommandLine", "The state afterwards as JSON, as status gives "
+                            "it."))},
          .examples = {QStringLiteral("hourglen resume")}},
         {.name = Name::List,
          .word = QStringLiteral("list"),
          .syntax = QStringLiteral("[--json|--titles]"),
-         .summary = QStringLiteral("titles with their totals and dates, as in the list"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate(
+             "CommandLine", "titles with their totals and dates, as in the list"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Lists the projects with their time spent, the date each was first and last "
              "active, and which one is active or paused, in the folder's order."),
          .options = {jsonOption(),
                      {.name = QStringLiteral("titles"),
-                      .description = QStringLiteral("Only the titles, one a line.")}},
+                      .description = QCoreApplication::translate("CommandLine",
+                                                                 "Only the titles, one a line.")}},
          .examples = {QStringLiteral("hourglen list"), QStringLiteral("hourglen list --titles")},
          .runs = Runs::InProgramOrOnFiles},
         {.name = Name::Total,
          .word = QStringLiteral("total"),
          .syntax = QStringLiteral("[--since DATE] [--json] [TITLE...]"),
-         .summary = QStringLiteral("the total of the named projects, or of all"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate("CommandLine",
+                                                "the total of the named projects, or of all"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Sums the recorded minutes of the named projects, or of every project, as the "
              "window's total over the selection does. A project named twice counts once."),
-         .options = {sinceOption(QStringLiteral("Only records that began after the start of "
-                                                "this day, YYYY-MM-DD.")),
+         .options = {sinceOption(QCoreApplication::translate(
+                         "CommandLine", "Only records that began after the start of "
+                                        "this day, YYYY-MM-DD.")),
                      jsonOption()},
          .examples = {QStringLiteral("hourglen total"),
                       QStringLiteral("hourglen total --since 2027-01-01 Alpha \"Beta & Co\"")},
@@ -224,29 +262,34 @@ const std::vector<Command>& commands() {
          .word = QStringLiteral("report"),
          .syntax = QStringLiteral("[--from DATE] [--to DATE] [--by day|week|month] "
                                   "[--format text|csv|json] [--json] [TITLE...]"),
-         .summary = QStringLiteral("recorded time by day, week or month"),
-         .description = QStringLiteral(
+         .summary =
+             QCoreApplication::translate("CommandLine", "recorded time by day, week or month"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Prints the report's table of the named projects, or of all of them: one row per "
              "day, week or month, one column per project and a total. Each period counts in "
              "the day it began; a period being timed now is not counted."),
          .options =
              {{.name = QStringLiteral("from"),
                .valueName = QStringLiteral("DATE"),
-               .description = QStringLiteral("First day, YYYY-MM-DD (default: the first "
-                                             "day with a record).")},
+               .description = QCoreApplication::translate(
+                   "CommandLine", "First day, YYYY-MM-DD (default: the first "
+                                  "day with a record).")},
               {.name = QStringLiteral("to"),
                .valueName = QStringLiteral("DATE"),
-               .description = QStringLiteral("Last day, YYYY-MM-DD (default: the last day "
-                                             "with a record).")},
+               .description = QCoreApplication::translate(
+                   "CommandLine", "Last day, YYYY-MM-DD (default: the last day "
+                                  "with a record).")},
               {.name = QStringLiteral("by"),
                .valueName = QStringLiteral("day|week|month"),
-               .description = QStringLiteral("Grouping (default: month)."),
+               .description =
+                   QCoreApplication::translate("CommandLine", "Grouping (default: month)."),
                .values = {QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month")}},
               {.name = QStringLiteral("format"),
                .valueName = QStringLiteral("text|csv|json"),
-               .description = QStringLiteral("Output (default: text)."),
+               .description = QCoreApplication::translate("CommandLine", "Output (default: text)."),
                .values = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")}},
-              jsonOption(QStringLiteral("The same as --format json."))},
+              jsonOption(QCoreApplication::translate("CommandLine", "The same as --format json."))},
          .examples = {QStringLiteral("hourglen report --by week --from 2027-01-01"),
                       QStringLiteral("hourglen report --format csv Alpha > alpha.csv")},
          .runs = Runs::OnFiles,
@@ -254,8 +297,9 @@ const std::vector<Command>& commands() {
         {.name = Name::New,
          .word = QStringLiteral("new"),
          .syntax = QStringLiteral("[--json] TITLE"),
-         .summary = QStringLiteral("New Project with that title"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate("CommandLine", "New Project with that title"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Makes a project, as New Project does, with the same refusals: a title that a file "
              "name cannot hold, or one that exists."),
          .options = {jsonOption()},
@@ -267,18 +311,22 @@ const std::vector<Command>& commands() {
         {.name = Name::Add,
          .word = QStringLiteral("add"),
          .syntax = QStringLiteral("--at \"YYYY-MM-DD HH:MM\" --minutes N [--json] TITLE"),
-         .summary = QStringLiteral("add a forgotten period to a project"),
-         .description = QStringLiteral(
+         .summary =
+             QCoreApplication::translate("CommandLine", "add a forgotten period to a project"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Adds a record of a period that was not timed, as Add does in the records dialog: "
              "the file is rewritten whole, the record in its place by time. A period that "
              "shares time with another record of any project, or with the period being timed, "
              "is added and the overlap told."),
          .options = {{.name = QStringLiteral("at"),
                       .valueName = QStringLiteral("YYYY-MM-DD HH:MM"),
-                      .description = QStringLiteral("When the period began.")},
+                      .description =
+                          QCoreApplication::translate("CommandLine", "When the period began.")},
                      {.name = QStringLiteral("minutes"),
                       .valueName = QStringLiteral("N"),
-                      .description = QStringLiteral("How long it lasted, in whole minutes.")},
+                      .description = QCoreApplication::translate(
+                          "CommandLine", "How long it lasted, in whole minutes.")},
                      jsonOption()},
          .examples = {QStringLiteral(
              "hourglen add --at \"2027-01-04 09:00\" --minutes 90 \"Client work\"")},
@@ -289,17 +337,21 @@ const std::vector<Command>& commands() {
         {.name = Name::Records,
          .word = QStringLiteral("records"),
          .syntax = QStringLiteral("[--since DATE] [--json|--csv] TITLE"),
-         .summary = QStringLiteral("a project's records as its file holds them"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate("CommandLine",
+                                                "a project's records as its file holds them"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Prints the project's records in the order of its file, one a line, with the "
              "number of each line; a line that holds no record is shown with its number and "
              "text."),
-         .options = {sinceOption(QStringLiteral("Only records that began after the start of "
-                                                "this day, YYYY-MM-DD; damaged lines still "
-                                                "show.")),
+         .options = {sinceOption(QCoreApplication::translate(
+                         "CommandLine", "Only records that began after the start of "
+                                        "this day, YYYY-MM-DD; damaged lines still "
+                                        "show.")),
                      jsonOption(),
                      {.name = QStringLiteral("csv"),
-                      .description = QStringLiteral("The records as CSV.")}},
+                      .description =
+                          QCoreApplication::translate("CommandLine", "The records as CSV.")}},
          .examples = {QStringLiteral("hourglen records Alpha"),
                       QStringLiteral("hourglen records --since 2027-01-01 --csv Alpha")},
          .runs = Runs::OnFiles,
@@ -308,8 +360,9 @@ const std::vector<Command>& commands() {
         {.name = Name::Rename,
          .word = QStringLiteral("rename"),
          .syntax = QStringLiteral("[--json] OLD NEW"),
-         .summary = QStringLiteral("Rename… the project OLD to NEW"),
-         .description = QStringLiteral(
+         .summary = QCoreApplication::translate("CommandLine", "Rename… the project OLD to NEW"),
+         .description = QCoreApplication::translate(
+             "CommandLine",
              "Renames a project, as Rename… does: its file takes the new title's name in the "
              "same folder, in one step, with New Project's refusals in words (a title that "
              "exists, a character a file name cannot hold, a name too long). A period being "
@@ -327,18 +380,29 @@ const std::vector<Command>& commands() {
 const std::vector<CommandOption>& programOptions() {
     static const std::vector<CommandOption> options{
         {.name = QStringLiteral("help"),
-         .description = QStringLiteral("Shows this help; after a command, the command's own."),
+         .description = QCoreApplication::translate(
+             "CommandLine", "Shows this help; after a command, the command's own."),
          .shortName = QStringLiteral("h")},
         {.name = QStringLiteral("version"),
-         .description = QStringLiteral("Shows the version and the projects folder."),
+         .description = QCoreApplication::translate("CommandLine",
+                                                    "Shows the version and the projects folder."),
          .shortName = QStringLiteral("v")},
         {.name = QStringLiteral("json"),
-         .description = QStringLiteral("The command's answer as JSON.")},
+         .description =
+             QCoreApplication::translate("CommandLine", "The command's answer as JSON.")},
         {.name = QStringLiteral("hidden"),
-         .description = QStringLiteral("Starts in the tray, without the window.")},
+         .description =
+             QCoreApplication::translate("CommandLine", "Starts in the tray, without the window.")},
+        {.name = QStringLiteral("language"),
+         .valueName = QStringLiteral("CODE"),
+         .description = QCoreApplication::translate(
+             "CommandLine", "Shows the program and its answers in this language, a code such as "
+                            "de or pt_BR, whatever the system and the settings say."),
+         .values = languageCodes()},
         {.name = QStringLiteral("autostart"),
          .valueName = QStringLiteral("on|off"),
-         .description = QStringLiteral("Starts the program at login, or no more."),
+         .description =
+             QCoreApplication::translate("CommandLine", "Starts the program at login, or no more."),
          .values = {QStringLiteral("on"), QStringLiteral("off")}},
     };
     return options;
@@ -354,7 +418,8 @@ const Command* findCommand(const QString& word) {
 }
 
 QString CommandTexts::about() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Hourglen tracks the time spent on projects. Without a command it starts the program, "
         "or brings the running program's window to the front. A command acts on the running "
         "program, and starts it first where it must; list, total, new and add read or write "
@@ -363,24 +428,48 @@ QString CommandTexts::about() {
 }
 
 QString CommandTexts::exitStatus() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "0 done; 1 refused (no such project, no project active, a file that could not be read "
         "or written, or files left out of a figure over all projects); 2 bad usage.");
 }
 
 QString CommandTexts::projectsFolder() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "The projects folder lies beside the program where the program's folder holds one or "
         "can be written, else in the user's data folder; hourglen --version names it.");
 }
 
 bool CommandLine::startsProgram(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] != QLatin1String("--hidden") && arguments[i] != QLatin1String("--")) {
+        if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        if (arguments[i] != QLatin1String("--hidden") && arguments[i] != QLatin1String("--") &&
+            !arguments[i].startsWith(QLatin1String("--language="))) {
             return false;
         }
     }
     return true;
+}
+
+QString CommandLine::languageOption(const QStringList& arguments) {
+    // The program's options stand before the command's name.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        if (word == QLatin1String("--language") && i + 1 < arguments.size()) {
+            return arguments[i + 1];
+        }
+        if (word.startsWith(QLatin1String("--language="))) {
+            return word.mid(11);
+        }
+        if (!word.startsWith(QLatin1Char('-')) || word == QLatin1String("--")) {
+            break;
+        }
+    }
+    return {};
 }
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
@@ -400,10 +489,21 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     result.version = parser.isSet(QStringLiteral("version"));
     result.hidden = parser.isSet(QStringLiteral("hidden"));
     result.request.json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("language")) &&
+        Languages::match(parser.value(QStringLiteral("language"))).isEmpty()) {
+        //: %1 is what was asked for, %2 the languages the program has.
+        result.error = QCoreApplication::translate("CommandLine",
+                                                   "There is no language \"%1\"; there are: %2.")
+                           .arg(parser.value(QStringLiteral("language")),
+                                languageCodes().join(QStringLiteral(", ")));
+        return result;
+    }
     if (parser.isSet(QStringLiteral("autostart"))) {
         const QString value = parser.value(QStringLiteral("autostart"));
         if (value != QLatin1String("on") && value != QLatin1String("off")) {
-            result.error = QStringLiteral("--autostart takes on or off, not \"%1\".").arg(value);
+            result.error = QCoreApplication::translate("CommandLine",
+                                                       "--autostart takes on or off, not \"%1\".")
+                               .arg(value);
             return result;
         }
         result.autostart = value == QLatin1String("on");
@@ -411,14 +511,16 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     QStringList words = parser.positionalArguments();
     if (words.isEmpty()) {
         if (result.request.json) {
-            result.error = QStringLiteral("--json goes with a command.");
+            result.error =
+                QCoreApplication::translate("CommandLine", "--json goes with a command.");
         }
         return result;
     }
     const QString word = words.takeFirst();
     result.command = findCommand(word);
     if (result.command == nullptr) {
-        result.error = QStringLiteral("Unknown command \"%1\".").arg(word);
+        result.error =
+            QCoreApplication::translate("CommandLine", "Unknown command \"%1\".").arg(word);
         return result;
     }
     result.request.arguments = words;

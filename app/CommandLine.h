@@ -122,8 +122,11 @@ struct CommandLine {
     // `arguments` starts with the program's name.
     static CommandLine parse(const QStringList& arguments);
     // True for a start of the program itself: no command and no option but
-    // --hidden.
+    // --hidden and --language.
     static bool startsProgram(const QStringList& arguments);
+    // The language that --language asks for, before the command line is
+    // read (its help and its errors are in that language); empty without it.
+    static QString languageOption(const QStringList& arguments);
 };
 
 } // namespace hourglen

@@ -6,10 +6,14 @@
 #include "core/Overlaps.h"
 #include "core/ProjectName.h"
 #include "core/RecordEditor.h"
+#include "language/Wording.h"
 #include "platform/SystemClock.h"
 #include "tracking/SelectionTotals.h"
 #include "tracking/Tracker.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,7 +26,9 @@ namespace hourglen {
 
 namespace {
 
-const QString noProjectActive = QStringLiteral("No project active");
+QString noProjectActive() {
+    return QCoreApplication::translate("Commands", "No project active");
+}
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -43,7 +49,7 @@ CommandReply refused(const QString& why) {
 }
 
 QString noSuchProject(const QString& title) {
-    return QStringLiteral("There is no project named \"%1\".").arg(title);
+    return QCoreApplication::translate("Commands", "There is no project named \"%1\".").arg(title);
 }
 
 // "yyyy-mm-dd hh:mm:ss", as the file holds it.
@@ -102,7 +108,7 @@ Projects projectsOf(CommandContext& context) {
         projects.catalogue = projects.read.get();
         for (const Status& status : projects.read->load().statuses) {
             if (!status.ok()) {
-                projects.problems += line(text(status.reason()));
+                projects.problems += line(worded(status));
             }
         }
     }
@@ -110,7 +116,7 @@ Projects projectsOf(CommandContext& context) {
     projects.leftOut = leftOut > 0;
     if (projects.leftOut) {
         projects.problems +=
-            line(text(Catalogue::leftOutWarning(leftOut, projects.catalogue->dir())));
+            line(worded(Catalogue::leftOutWarning(leftOut, projects.catalogue->dir())));
     }
     return projects;
 }
@@ -144,18 +150,20 @@ CommandReply status(Tracker* tracker, const CommandRequest& request, const Separ
     }
     if (tracker == nullptr) {
         return {ExitCode::Done,
-                line(noProjectActive + QStringLiteral("; Hourglen is not running.")),
+                line(QCoreApplication::translate("Commands",
+                                                 "No project active; Hourglen is not running.")),
                 {}};
     }
     if (!tracker->activeProject()) {
-        return {ExitCode::Done, line(noProjectActive), {}};
+        return {ExitCode::Done, line(noProjectActive()), {}};
     }
-    QString out =
-        QStringLiteral("Project %1 currently active, %2 so far")
+    //: %1 is the project, %2 its time so far as the window's clock shows it.
+    const QString out =
+        (tracker->paused()
+             ? QCoreApplication::translate("Commands",
+                                           "Project %1 currently active, %2 so far, paused")
+             : QCoreApplication::translate("Commands", "Project %1 currently active, %2 so far"))
             .arg(activeTitle(*tracker), text(formatClock(tracker->secondsSoFar(), separators)));
-    if (tracker->paused()) {
-        out += QStringLiteral(", paused");
-    }
     return {ExitCode::Done, line(out), {}};
 }
 
@@ -176,47 +184,57 @@ CommandReply start(Tracker& tracker, const CommandRequest& request) {
     }
     tracker.startProject(*id);
     if (tracker.activeProject() != id) {
-        return refused(QStringLiteral("Project %1 could not be made active.").arg(title));
+        return refused(
+            QCoreApplication::translate("Commands", "Project %1 could not be made active.")
+                .arg(title));
     }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
+    return timing(tracker, request,
+                  QCoreApplication::translate("Presenter", "Project %1 currently active"));
 }
 
 CommandReply stop(Tracker& tracker, const CommandRequest& request) {
     if (!tracker.activeProject()) {
-        return refused(noProjectActive);
+        return refused(noProjectActive());
     }
     const QString title = activeTitle(tracker);
     tracker.stopTiming();
     // A Stop already waits on the question about its record.
     if (tracker.activeProject()) {
-        return refused(QStringLiteral("Project %1 could not be stopped now.").arg(title));
+        return refused(
+            QCoreApplication::translate("Commands", "Project %1 could not be stopped now.")
+                .arg(title));
     }
     if (request.json) {
         return {ExitCode::Done, json(QJsonObject{{"stopped", title}}), {}};
     }
-    return {ExitCode::Done, line(QStringLiteral("Project %1 stopped").arg(title)), {}};
+    return {ExitCode::Done,
+            line(QCoreApplication::translate("Commands", "Project %1 stopped").arg(title)),
+            {}};
 }
 
 CommandReply pause(Tracker& tracker, const CommandRequest& request) {
     if (!tracker.pauseByHand()) {
-        return refused(noProjectActive);
+        return refused(noProjectActive());
     }
     if (!tracker.paused()) {
         return refused(
-            QStringLiteral("Project %1 could not be paused now.").arg(activeTitle(tracker)));
+            QCoreApplication::translate("Commands", "Project %1 could not be paused now.")
+                .arg(activeTitle(tracker)));
     }
-    return timing(tracker, request, QStringLiteral("Project %1 paused"));
+    return timing(tracker, request, QCoreApplication::translate("Commands", "Project %1 paused"));
 }
 
 CommandReply resume(Tracker& tracker, const CommandRequest& request) {
     if (!tracker.resumeByHand()) {
-        return refused(noProjectActive);
+        return refused(noProjectActive());
     }
     if (tracker.paused()) {
         return refused(
-            QStringLiteral("Project %1 could not be resumed now.").arg(activeTitle(tracker)));
+            QCoreApplication::translate("Commands", "Project %1 could not be resumed now.")
+                .arg(activeTitle(tracker)));
     }
-    return timing(tracker, request, QStringLiteral("Project %1 currently active"));
+    return timing(tracker, request,
+                  QCoreApplication::translate("Presenter", "Project %1 currently active"));
 }
 
 // list --titles: only the names, which need no file read.
@@ -255,7 +273,9 @@ CommandReply list(CommandContext& context, const CommandRequest& request) {
         if (catalogue.idAt(i) != active) {
             return QString();
         }
-        return paused ? QStringLiteral("paused") : QStringLiteral("active");
+        //: The state of the project being timed, in the list's column of it.
+        return paused ? QCoreApplication::translate("Commands", "paused")
+                      : QCoreApplication::translate("Commands", "active");
     };
     if (request.json) {
         QJsonArray rows;
@@ -277,12 +297,15 @@ CommandReply list(CommandContext& context, const CommandRequest& request) {
     const auto dateText = [&](Moment m) { return text(formatDate(m, context.separators)); };
     // The list's four columns, and which project is being timed.
     TextTable table(QList<TextTable::Align>(5, TextTable::Align::Left));
-    table.addRow({QStringLiteral("Project"), QStringLiteral("Time Spent"),
-                  QStringLiteral("Date Started"), QStringLiteral("Last Active"),
-                  QStringLiteral("Timing")});
+    table.addRow({QCoreApplication::translate("Commands", "Project"),
+                  QCoreApplication::translate("Commands", "Time Spent"),
+                  QCoreApplication::translate("Commands", "Date Started"),
+                  QCoreApplication::translate("Commands", "Last Active"),
+                  //: The column that says which project is timed, active or paused.
+                  QCoreApplication::translate("Commands", "Timing")});
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const Project& project = catalogue.at(i);
-        table.addRow({text(project.title()), text(formatMinutes(project.totalMinutes())),
+        table.addRow({text(project.title()), minutesText(project.totalMinutes()),
                       dateText(project.dateStarted()), dateText(project.lastActive()),
                       timingOf(i)});
     }
@@ -324,7 +347,8 @@ CommandReply total(CommandContext& context, const CommandRequest& request) {
         figure.unreadable.empty() && !(projects.leftOut && request.titles.isEmpty());
     CommandReply reply{complete ? ExitCode::Done : ExitCode::Refused, {}, projects.problems};
     for (const std::string& title : figure.unreadable) {
-        reply.err += line(QStringLiteral("%1 could not be read").arg(text(title)));
+        reply.err +=
+            line(QCoreApplication::translate("Commands", "%1 could not be read").arg(text(title)));
     }
     if (request.json) {
         QJsonArray titles;
@@ -343,7 +367,7 @@ CommandReply total(CommandContext& context, const CommandRequest& request) {
                         {"unreadable", unreadable}});
     } else {
         // The whole figure, in 64 bits as it was summed.
-        reply.out = line(text(formatMinutes(figure.minutes)));
+        reply.out = line(minutesText(figure.minutes));
     }
     return reply;
 }
@@ -361,12 +385,14 @@ CommandReply newProject(CommandContext& context, const CommandRequest& request) 
         return catalogue.create(title.toStdString(), id);
     }();
     if (!made.ok()) {
-        return refused(text(made.reason()));
+        return refused(worded(made));
     }
     if (request.json) {
         return {ExitCode::Done, json(QJsonObject{{"created", title}}), {}};
     }
-    return {ExitCode::Done, line(QStringLiteral("Project %1 created").arg(title)), {}};
+    return {ExitCode::Done,
+            line(QCoreApplication::translate("Commands", "Project %1 created").arg(title)),
+            {}};
 }
 
 // The running program's Rename…, or the file renamed where no program runs,
@@ -389,12 +415,15 @@ CommandReply renameProject(CommandContext& context, const CommandRequest& reques
     const Status renamed = read ? read->rename(*id, title.toStdString())
                                 : context.tracker->renameProject(*id, title.toStdString());
     if (!renamed.ok()) {
-        return refused(text(renamed.reason()));
+        return refused(worded(renamed));
     }
     if (request.json) {
         return {ExitCode::Done, json(QJsonObject{{"renamed", old}, {"title", title}}), {}};
     }
-    return {ExitCode::Done, line(QStringLiteral("Project %1 renamed to %2").arg(old, title)), {}};
+    return {
+        ExitCode::Done,
+        line(QCoreApplication::translate("Commands", "Project %1 renamed to %2").arg(old, title)),
+        {}};
 }
 
 // A project file found by its title: in the running program's catalogue, or
@@ -447,8 +476,9 @@ std::optional<TitledFile> fileOf(CommandContext& context, const QString& title,
 }
 
 QString couldNotRead(const QString& title, const Status& status) {
-    return QStringLiteral("The records of project %1 could not be read: %2")
-        .arg(title, text(status.reason()));
+    return QCoreApplication::translate("Commands",
+                                       "The records of project %1 could not be read: %2")
+        .arg(title, worded(status));
 }
 
 CommandReply addRecord(CommandContext& context, const CommandRequest& request) {
@@ -473,15 +503,15 @@ CommandReply addRecord(CommandContext& context, const CommandRequest& request) {
         }
     }
     if (const Status added = editor.addRecord(at, request.minutes); !added.ok()) {
-        return refused(
-            QStringLiteral("The record could not be added: %1").arg(text(added.reason())));
+        return refused(QCoreApplication::translate("Commands", "The record could not be added: %1")
+                           .arg(worded(added)));
     }
     if (context.tracker != nullptr) {
         context.tracker->recordsEdited(*file->id, editor);
     }
     CommandReply reply;
     for (const Overlap& overlap : overlaps) {
-        reply.err += line(text(overlapWarning(overlap)));
+        reply.err += line(worded(overlapWarning(overlap)));
     }
     const std::size_t written =
         editor.lastWritten() ? editor.line(*editor.lastWritten()).number : 0;
@@ -502,7 +532,9 @@ CommandReply addRecord(CommandContext& context, const CommandRequest& request) {
                                      {"line", static_cast<qint64>(written)},
                                      {"overlaps", shared}});
     } else {
-        reply.out = line(QStringLiteral("Added to project %1 on line %2: %3, %4 minutes")
+        //: %1 is the project, %2 the line of its file, %3 the record's start, %4 its minutes.
+        reply.out = line(QCoreApplication::translate(
+                             "Commands", "Added to project %1 on line %2: %3, %4 minutes")
                              .arg(title)
                              .arg(written)
                              .arg(storedText(at).left(16))
@@ -591,11 +623,16 @@ CommandReply records(CommandContext& context, const CommandRequest& request) {
         return reply;
     }
     TextTable table({TextTable::Align::Right, TextTable::Align::Left, TextTable::Align::Right});
-    table.addRow({QStringLiteral("Line"), QStringLiteral("Start"), QStringLiteral("Minutes")});
+    table.addRow({QCoreApplication::translate("Commands", "Line"),
+                  QCoreApplication::translate("Commands", "Start"),
+                  QCoreApplication::translate("Commands", "Minutes")});
     for (const Shown& s : shown) {
         if (s.held.damaged) {
-            table.addRow({QString::number(s.line),
-                          QStringLiteral("not a record: %1").arg(s.damagedText), QString()});
+            table.addRow(
+                {QString::number(s.line),
+                 //: A line of the file that holds no record, and its text.
+                 QCoreApplication::translate("Commands", "not a record: %1").arg(s.damagedText),
+                 QString()});
         } else {
             table.addRow({QString::number(s.line), storedText(s.held.record.moment()),
                           QString::number(s.held.record.minutes)});

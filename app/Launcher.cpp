@@ -48,7 +48,9 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
         return exitStatus(
             {ExitCode::Usage,
              {},
-             QStringLiteral("%1\nTry \"hourglen --help\" for more.\n").arg(parsed.error)});
+             parsed.error + QLatin1Char('\n') +
+                 QCoreApplication::translate("Launcher", "Try \"hourglen --help\" for more.") +
+                 QLatin1Char('\n')});
     }
     if (parsed.help || (parsed.command == nullptr && !parsed.version && !parsed.autostart)) {
         return exitStatus({ExitCode::Done, programHelp(), {}});
@@ -57,10 +59,12 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
         return exitStatus({ExitCode::Done, commandHelp(*parsed.command), {}});
     }
     if (parsed.version) {
-        return exitStatus({ExitCode::Done,
-                           QStringLiteral("Hourglen " HOURGLEN_VERSION "\nProjects folder: %1\n")
-                               .arg(projectsDir),
-                           {}});
+        return exitStatus(
+            {ExitCode::Done,
+             QStringLiteral("Hourglen " HOURGLEN_VERSION "\n") +
+                 QCoreApplication::translate("Launcher", "Projects folder: %1").arg(projectsDir) +
+                 QLatin1Char('\n'),
+             {}});
     }
     if (parsed.autostart) {
         return exitStatus(setAutostart(*parsed.autostart));
@@ -89,15 +93,20 @@ int runFromTerminal(const QStringList& arguments, const QString& projectsDir) {
     program.setStandardErrorFile(QProcess::nullDevice());
     if (!program.startDetached()) {
         return exitStatus(
-            {ExitCode::Refused, {}, QStringLiteral("Hourglen could not be started.\n")});
+            {ExitCode::Refused,
+             {},
+             QCoreApplication::translate("Launcher", "Hourglen could not be started.") +
+                 QLatin1Char('\n')});
     }
     CommandReply reply = *instance.handOver(arguments, false);
     // Said first, and apart from the answer, which a script may read; only
     // a program that answered has started.
-    const bool answered = !reply.err.startsWith(QLatin1String("Hourglen did not start")) &&
-                          !reply.err.startsWith(QLatin1String("Hourglen is running but"));
+    const bool answered = !reply.err.startsWith(SingleInstance::notStarted()) &&
+                          !reply.err.startsWith(SingleInstance::notAnswering());
     if (answered) {
-        reply.err.prepend(QStringLiteral("Hourglen was not running; it has been started.\n"));
+        reply.err.prepend(QCoreApplication::translate(
+                              "Launcher", "Hourglen was not running; it has been started.") +
+                          QLatin1Char('\n'));
     }
     return exitStatus(reply);
 }

@@ -3,10 +3,12 @@
 
 #include "app/CentredBoxes.h"
 #include "app/ProjectList.h"
+#include "language/Wording.h"
 #include "shell/KeyboardPaths.h"
 #include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
+#include "tracking/Presenter.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,8 +29,14 @@ namespace hourglen {
 namespace {
 
 const QString programName = QStringLiteral("Hourglen");
-const QString pauseCaption = QStringLiteral("&Pause");
-const QString resumeCaption = QStringLiteral("&Resume");
+// Made when shown, in the language installed by then.
+QString pauseCaption() {
+    return QCoreApplication::translate("hourglen::MainWindow", "&Pause");
+}
+
+QString resumeCaption() {
+    return QCoreApplication::translate("hourglen::MainWindow", "&Resume");
+}
 
 // A plain widget is announced as a filler; this one is the program's window.
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
@@ -65,38 +73,36 @@ MainWindow::MainWindow(const QIcon& activeMarker, const QIcon& pausedMarker,
     connect(projects_, &ProjectList::pauseRequested, this, &MainWindow::pauseRequested);
     connect(projects_, &ProjectList::stopRequested, this, &MainWindow::stopRequested);
 
-    setActiveButton_ = makeButton(objectNames::setActiveButton, QStringLiteral("Set &Active"));
-    stopButton_ = makeButton(objectNames::stopButton, QStringLiteral("S&top Timing"));
-    newProjectButton_ = makeButton(objectNames::newProjectButton, QStringLiteral("&New Project"));
-    deleteButton_ = makeButton(objectNames::deleteButton, QStringLiteral("&Delete Project"));
+    setActiveButton_ = makeButton(objectNames::setActiveButton, tr("Set &Active"));
+    stopButton_ = makeButton(objectNames::stopButton, tr("S&top Timing"));
+    newProjectButton_ = makeButton(objectNames::newProjectButton, tr("&New Project"));
+    deleteButton_ = makeButton(objectNames::deleteButton, tr("&Delete Project"));
 
-    activeClockCaption_ = makeLabel(objectNames::activeClockCaption,
-                                    QStringLiteral("Time spent on last active project:"), false);
+    activeClockCaption_ =
+        makeLabel(objectNames::activeClockCaption, Presenter::activeClockCaption(false), false);
     activeClock_ = makeLabel(objectNames::activeClock, QStringLiteral("00:00:00"), true);
-    idleClockCaption_ =
-        makeLabel(objectNames::idleClockCaption, QStringLiteral("Time Idle:"), false);
+    idleClockCaption_ = makeLabel(objectNames::idleClockCaption, tr("Time Idle:"), false);
     idleClock_ = makeLabel(objectNames::idleClock, QStringLiteral("00:00:00"), true);
 
     timingNote_ = makeLabel(objectNames::timingNote, QString(), false);
-    countIdleButton_ = makeButton(objectNames::countIdleButton, QStringLiteral("Co&unt them"));
-    countIdleButton_->setToolTip(
-        QStringLiteral("The idle time is counted in the running period after all."));
+    countIdleButton_ = makeButton(objectNames::countIdleButton, tr("Co&unt them"));
+    countIdleButton_->setToolTip(tr("The idle time is counted in the running period after all."));
     countIdleButton_->hide();
-    pauseButton_ = makeButton(objectNames::pauseButton, pauseCaption);
-    pauseButton_->setToolTip(QStringLiteral("Ctrl+P"));
+    pauseButton_ = makeButton(objectNames::pauseButton, pauseCaption());
+    pauseButton_->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText));
 
-    totalCaption_ = makeLabel(objectNames::totalCaption,
-                              QStringLiteral("Total time spent on selected projects:"), false);
+    totalCaption_ =
+        makeLabel(objectNames::totalCaption, tr("Total time spent on selected projects:"), false);
     totalCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totalFigure_ = makeLabel(objectNames::totalFigure, QStringLiteral("0 hrs 0 mins"), true);
+    totalFigure_ = makeLabel(objectNames::totalFigure, minutesText(0), true);
 
-    allRecordsOption_ = new QRadioButton(QStringLiteral("Since start of rec&ords"), this);
+    allRecordsOption_ = new QRadioButton(tr("Since start of rec&ords"), this);
     allRecordsOption_->setObjectName(objectNames::allRecordsOption);
-    allRecordsOption_->setAccessibleName(withoutMnemonic(allRecordsOption_->text()));
+    allRecordsOption_->setAccessibleName(spokenCaption(allRecordsOption_->text()));
     allRecordsOption_->setChecked(true);
-    sinceDateOption_ = new QRadioButton(QStringLiteral("Since the spec&ified date:"), this);
+    sinceDateOption_ = new QRadioButton(tr("Since the spec&ified date:"), this);
     sinceDateOption_->setObjectName(objectNames::sinceDateOption);
-    sinceDateOption_->setAccessibleName(withoutMnemonic(sinceDateOption_->text()));
+    sinceDateOption_->setAccessibleName(spokenCaption(sinceDateOption_->text()));
     auto* options = new QButtonGroup(this);
     options->addButton(allRecordsOption_, static_cast<int>(SinceOption::AllRecords));
     options->addButton(sinceDateOption_, static_cast<int>(SinceOption::SinceDate));
@@ -105,14 +111,15 @@ MainWindow::MainWindow(const QIcon& activeMarker, const QIcon& pausedMarker,
 
     sinceDate_ = new QDateEdit(this);
     sinceDate_->setObjectName(objectNames::sinceDate);
-    sinceDate_->setAccessibleName(QStringLiteral("Date"));
+    //: The name a screen reader gives the totals' date.
+    sinceDate_->setAccessibleName(tr("Date"));
     sinceDate_->setCalendarPopup(true);
     keyboardPaths::typeWholeDates(sinceDate_);
     connect(sinceDate_, &QDateEdit::dateChanged, this, &MainWindow::sinceDateChanged);
 
-    aboutButton_ = makeButton(objectNames::aboutButton, QStringLiteral("A&bout"));
-    settingsButton_ = makeButton(objectNames::settingsButton, QStringLiteral("S&ettings"));
-    closeButton_ = makeButton(objectNames::closeButton, QStringLiteral("&Close"));
+    aboutButton_ = makeButton(objectNames::aboutButton, tr("A&bout"));
+    settingsButton_ = makeButton(objectNames::settingsButton, tr("S&ettings"));
+    closeButton_ = makeButton(objectNames::closeButton, tr("&Close"));
 
     // A screen reader announces each value with its caption.
     activeClockCaption_->setBuddy(activeClock_);
@@ -158,7 +165,7 @@ MainWindow::MainWindow(const QIcon& activeMarker, const QIcon& pausedMarker,
 QPushButton* MainWindow::makeButton(const char* name, const QString& caption) {
     // No button answers Enter or Escape on its own.
     auto* button = PlainButton::create(caption, name, this);
-    button->setAccessibleName(withoutMnemonic(caption));
+    button->setAccessibleName(spokenCaption(caption));
     return button;
 }
 
@@ -248,15 +255,16 @@ void MainWindow::showTiming(const TimingShown& timing) {
     activeClock_->setText(timing.activeClock);
     idleClock_->setText(timing.idleClock);
     // Told in words, and not by the tray icon's colour alone.
-    const QString state = timing.paused ? QStringLiteral("paused") : QString();
+    //: What a screen reader and the tip say of the active clock while the timing is paused.
+    const QString state = timing.paused ? tr("paused") : QString();
     activeClock_->setAccessibleDescription(state);
     activeClock_->setToolTip(state);
     timingNote_->setText(timing.paused ? timing.pauseNote : timing.idleNote);
     countIdleButton_->setVisible(!timing.paused && !timing.idleNote.isEmpty());
     paused_ = timing.paused;
-    const QString caption = timing.paused ? resumeCaption : pauseCaption;
+    const QString caption = timing.paused ? resumeCaption() : pauseCaption();
     pauseButton_->setText(caption);
-    pauseButton_->setAccessibleName(withoutMnemonic(caption));
+    pauseButton_->setAccessibleName(spokenCaption(caption));
     projects_->showCommands(commands_, paused_);
 }
 

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ProjectList.h"
+#include "language/Wording.h"
 #include "shell/DesignSize.h"
 #include "shell/FontScale.h"
 
@@ -90,7 +91,11 @@ void keepValueWidth(QLabel* label, int width, const QString& widest) {
         }
     }
     QString sample = widest;
-    sample.replace(QLatin1Char('0'), wideDigit);
+    for (QChar& c : sample) {
+        if (c.isDigit()) {
+            c = wideDigit;
+        }
+    }
     label->setMinimumWidth(std::max(width, labelTextWidth(label, sample)));
 }
 
@@ -140,7 +145,8 @@ void MainWindow::layOut() {
     }
     keepValueWidth(activeClock_, measure::activeClockWidth, QStringLiteral("00:00:00"));
     keepValueWidth(idleClock_, measure::idleClockWidth, QStringLiteral("00:00:00"));
-    keepValueWidth(totalFigure_, measure::totalFigureWidth, QStringLiteral("000 hrs 00 mins"));
+    // Three digits of hours and two of minutes, in the words of the language.
+    keepValueWidth(totalFigure_, measure::totalFigureWidth, minutesText(100 * 60 + 10));
     // The caption of the idle clock ends where that clock begins.
     idleClockCaption_->setMinimumWidth(measure::idleCaptionWidth);
     totalCaption_->setMinimumWidth(measure::totalCaptionWidth);

@@ -4,6 +4,7 @@
 #include "app/ListColumns.h"
 #include "app/ProjectListModel.h"
 #include "app/ProjectListOrder.h"
+#include "language/Wording.h"
 #include "shell/ObjectNames.h"
 
 #include <QAccessible>
@@ -23,9 +24,6 @@ namespace hourglen {
 
 namespace {
 
-const QStringList columnTitles = {QStringLiteral("Project"), QStringLiteral("Time Spent"),
-                                  QStringLiteral("Date Started"), QStringLiteral("Last Active")};
-
 // A key that types into the search rather than moving in the list.
 bool typesText(const QKeyEvent& key) {
     const QString text = key.text();
@@ -35,12 +33,16 @@ bool typesText(const QKeyEvent& key) {
 
 } // namespace
 
+QStringList ProjectList::columnTitles() {
+    return {tr("Project"), tr("Time Spent"), tr("Date Started"), tr("Last Active")};
+}
+
 ProjectList::ProjectList(QWidget* window, const QIcon& activeMarker, const QIcon& pausedMarker)
     : QObject(window) {
     view_ = new QTreeView(window);
     view_->setObjectName(objectNames::projectList);
-    view_->setAccessibleName(QStringLiteral("Projects"));
-    projects_ = new ProjectListModel(activeMarker, pausedMarker, columnTitles, view_);
+    view_->setAccessibleName(tr("Projects"));
+    projects_ = new ProjectListModel(activeMarker, pausedMarker, columnTitles(), view_);
     order_ = new ProjectListOrder(projects_, view_);
     view_->setModel(order_);
     view_->setRootIsDecorated(false);
@@ -70,34 +72,32 @@ ProjectList::ProjectList(QWidget* window, const QIcon& activeMarker, const QIcon
 
     menu_ = new QMenu(window);
     menu_->setObjectName(objectNames::projectMenu);
-    QAction* records =
-        menu_->addAction(QStringLiteral("&Records…"), this, &ProjectList::recordsRequested);
+    QAction* records = menu_->addAction(tr("&Records…"), this, &ProjectList::recordsRequested);
     // Enter on a row; the list takes the key itself.
     records->setShortcut(QKeySequence(Qt::Key_Return));
     records->setShortcutContext(Qt::WidgetShortcut);
-    rename_ = menu_->addAction(QStringLiteral("Re&name…"), this, &ProjectList::renameRequested);
+    rename_ = menu_->addAction(tr("Re&name…"), this, &ProjectList::renameRequested);
     rename_->setShortcut(QKeySequence(Qt::Key_F2));
     // F2 renames the row the commands act on from anywhere in the window.
     rename_->setShortcutContext(Qt::WindowShortcut);
     window->addAction(rename_);
     rowActions_ << records;
     // Needs no row: with none selected it reports every project.
-    menu_->addAction(QStringLiteral("Re&port…"), this, &ProjectList::reportRequested);
-    menu_->addAction(QStringLiteral("Open Project &Folder"), this,
-                     &ProjectList::openFolderRequested);
+    menu_->addAction(tr("Re&port…"), this, &ProjectList::reportRequested);
+    menu_->addAction(tr("Open Project &Folder"), this, &ProjectList::openFolderRequested);
     // The menu leaves F2 as it found it.
     connect(menu_, &QMenu::aboutToHide, this, [this] { rename_->setEnabled(renameAllowed_); });
     menu_->addSeparator();
-    pause_ = menu_->addAction(QStringLiteral("P&ause"), this, &ProjectList::pauseRequested);
+    pause_ = menu_->addAction(tr("P&ause"), this, &ProjectList::pauseRequested);
     pause_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     pause_->setShortcutContext(Qt::WindowShortcut);
     window->addAction(pause_);
-    stop_ = menu_->addAction(QStringLiteral("&Stop Timing"), this, &ProjectList::stopRequested);
+    stop_ = menu_->addAction(tr("&Stop Timing"), this, &ProjectList::stopRequested);
     for (QAction* action : {rename_, pause_, stop_}) {
         action->setEnabled(false);
     }
     // Delete on a row, and not in the search field, where it deletes text.
-    delete_ = new QAction(QStringLiteral("Delete Project"), view_);
+    delete_ = new QAction(tr("Delete Project"), view_);
     delete_->setShortcut(QKeySequence::Delete);
     delete_->setShortcutContext(Qt::WidgetShortcut);
     delete_->setEnabled(false);
@@ -107,10 +107,10 @@ ProjectList::ProjectList(QWidget* window, const QIcon& activeMarker, const QIcon
     searchBar_ = new QWidget(window);
     auto* bar = new QHBoxLayout(searchBar_);
     bar->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("&Search:"), searchBar_);
+    auto* caption = new QLabel(tr("&Search:"), searchBar_);
     searchField_ = new QLineEdit(searchBar_);
     searchField_->setObjectName(objectNames::searchField);
-    searchField_->setAccessibleName(QStringLiteral("Search projects"));
+    searchField_->setAccessibleName(tr("Search projects"));
     searchField_->setClearButtonEnabled(true);
     searchField_->installEventFilter(this);
     caption->setBuddy(searchField_);
@@ -256,7 +256,7 @@ void ProjectList::showCommands(const CommandsShown& commands, bool paused) {
     rename_->setEnabled(renameAllowed_);
     delete_->setEnabled(commands.deleteProject);
     pause_->setEnabled(commands.pause);
-    pause_->setText(paused ? QStringLiteral("Res&ume") : QStringLiteral("P&ause"));
+    pause_->setText(paused ? tr("Res&ume") : tr("P&ause"));
     // Stop Timing stops the timed project, whichever row is selected.
     stop_->setEnabled(commands.pause);
 }
@@ -295,9 +295,9 @@ void ProjectList::searchEdited(const QString& text) {
     const std::vector<ProjectId> before = selectedProjects();
     order_->search(text);
     searchCount_->setText(
-        text.isEmpty()
-            ? QString()
-            : QStringLiteral("%1 of %2 shown").arg(order_->rowCount()).arg(projects_->rowCount()));
+        text.isEmpty() ? QString()
+                       //: How many of the projects the search shows: %1 of all %2.
+                       : tr("%1 of %2 shown").arg(order_->rowCount()).arg(projects_->rowCount()));
     describe();
     if (selectedProjects() != before) {
         emit selectionNarrowed();
@@ -314,18 +314,24 @@ void ProjectList::closeSearch() {
 }
 
 void ProjectList::describe() {
-    QString order = QStringLiteral("In the folder's order");
+    //: The list's order, as a screen reader tells it.
+    QString order = tr("In the folder's order");
     if (sortColumn_ >= 0) {
-        order = QStringLiteral("Sorted by %1, %2")
-                    .arg(columnTitles[sortColumn_], sortOrder_ == Qt::AscendingOrder
-                                                        ? QStringLiteral("ascending")
-                                                        : QStringLiteral("descending"));
+        //: %1 is the title of the column the list is sorted by.
+        order = (sortOrder_ == Qt::AscendingOrder ? tr("Sorted by %1, ascending")
+                                                  : tr("Sorted by %1, descending"))
+                    .arg(columnTitles()[sortColumn_]);
     }
     QString description = order;
     if (!order_->searched().isEmpty()) {
-        description += QStringLiteral("; %1 of %2 projects shown")
-                           .arg(order_->rowCount())
-                           .arg(projects_->rowCount());
+        //: The list's order (%1) and how many projects the search shows (%2).
+        description = tr("%1; %2").arg(
+            order,
+            countedText("hourglen::ProjectList",
+                        QT_TRANSLATE_NOOP("hourglen::ProjectList", "%1 of 1 project shown"),
+                        QT_TRANSLATE_N_NOOP("hourglen::ProjectList", "%1 of %n projects shown"),
+                        projects_->rowCount())
+                .arg(order_->rowCount()));
     }
     view_->header()->setAccessibleDescription(order);
     if (description != view_->accessibleDescription()) {

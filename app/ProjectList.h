@@ -86,6 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list's four column titles, in the language shown.
+    static QStringList columnTitles();
     QModelIndex shownIndexOf(ProjectId id) const;
     ProjectId idOf(const QModelIndex& shown) const;
     void showMenu(QContextMenuEvent* event);

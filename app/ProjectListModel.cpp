@@ -76,9 +76,11 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
         }
         switch (marker(index.row())) {
         case Marker::Active:
-            return QStringLiteral("active");
+            //: What a screen reader says of the timed project's row.
+            return tr("active");
         case Marker::Paused:
-            return QStringLiteral("paused");
+            //: What a screen reader says of the timed project's row while its timing is paused.
+            return tr("paused");
         case Marker::None:
             break;
         }

@@ -2,11 +2,13 @@
 #include "app/RecordsDialog.h"
 
 #include "core/Rounding.h"
+#include "language/Wording.h"
 #include "shell/KeyboardPaths.h"
 #include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -40,12 +42,22 @@ Moment endOf(const Record& record) {
                                     static_cast<std::int32_t>(second - day * 86400));
 }
 
-QString minutesText(std::int64_t minutes) {
-    return QString::fromStdString(formatMinutes(clampToInt32(minutes)));
+QString shownMinutes(std::int64_t minutes) {
+    return minutesText(clampToInt32(minutes));
 }
 
-QString plural(std::size_t count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+QString recordsCount(std::size_t count) {
+    return countedText("hourglen::RecordsDialog",
+                       QT_TRANSLATE_NOOP("hourglen::RecordsDialog", "1 record"),
+                       QT_TRANSLATE_N_NOOP("hourglen::RecordsDialog", "%n records"),
+                       static_cast<std::int64_t>(count));
+}
+
+QString damagedCount(std::size_t count) {
+    return countedText("hourglen::RecordsDialog",
+                       QT_TRANSLATE_NOOP("hourglen::RecordsDialog", "1 damaged line"),
+                       QT_TRANSLATE_N_NOOP("hourglen::RecordsDialog", "%n damaged lines"),
+                       static_cast<std::int64_t>(count));
 }
 
 // Wall-clock readings with no zone, so that no daylight-saving gap hides a time.
@@ -67,6 +79,8 @@ Moment toMoment(const QDateTime& dateTime) {
 // with the regional separators, with the whole year and the seconds that a
 // record keeps.
 class RecordEntry : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(RecordEntry)
+
 public:
     RecordEntry(const QString& caption, Moment start, std::int64_t minutes,
                 const Separators& separators, QWidget* parent)
@@ -76,18 +90,19 @@ public:
                            QString::fromStdString(separators.time));
         setObjectName(QStringLiteral("recordEntry"));
         setWindowTitle(caption);
-        start_ = makeEdit("start", QStringLiteral("Start"));
+        //: The name a screen reader gives the record's start.
+        start_ = makeEdit("start", tr("Start"));
         minutesBox_ = new QSpinBox(this);
         minutesBox_->setObjectName(QStringLiteral("minutes"));
-        minutesBox_->setAccessibleName(QStringLiteral("Minutes"));
+        minutesBox_->setAccessibleName(tr("Minutes"));
         minutesBox_->setRange(std::numeric_limits<std::int32_t>::min(),
                               std::numeric_limits<std::int32_t>::max());
-        end_ = makeEdit("end", QStringLiteral("End"));
+        end_ = makeEdit("end", tr("End"));
 
         auto* form = new QFormLayout;
-        form->addRow(QStringLiteral("&Start:"), start_);
-        form->addRow(QStringLiteral("&Minutes:"), minutesBox_);
-        form->addRow(QStringLiteral("&End:"), end_);
+        form->addRow(tr("&Start:"), start_);
+        form->addRow(tr("&Minutes:"), minutesBox_);
+        form->addRow(tr("&End:"), end_);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -192,7 +207,8 @@ QVariant RecordsModel::data(const QModelIndex& index, int role) const {
         }
         if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == StartColumn) {
             const std::string_view text = editor_.text(line);
-            return QStringLiteral("Damaged line %1: %2")
+            //: A line of the file that holds no record: its number and its text.
+            return tr("Damaged line %1: %2")
                 .arg(entry.number)
                 .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         }
@@ -220,8 +236,7 @@ QVariant RecordsModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QString titles[] = {QStringLiteral("Start"), QStringLiteral("Minutes"),
-                                     QStringLiteral("End")};
+    const QString titles[] = {tr("Start"), tr("Minutes"), tr("End")};
     return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
 }
 
@@ -237,11 +252,12 @@ RecordsDialog::RecordsDialog(RecordEditor& editor, const QString& title, Separat
     : QDialog(parent), editor_(editor), separators_(separators),
       model_(new RecordsModel(editor, separators, this)) {
     setObjectName(objectNames::recordsDialog);
-    setWindowTitle(QStringLiteral("Records of %1").arg(title));
+    //: The window's title: %1 is the project's.
+    setWindowTitle(tr("Records of %1").arg(title));
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("records"));
-    table_->setAccessibleName(QStringLiteral("Records"));
+    table_->setAccessibleName(tr("Records"));
     // Fixed row heights and column widths: nothing measures every row. Set
     // before the rows come, so that each row's section is made fixed at once
     // rather than visited again.
@@ -271,14 +287,14 @@ RecordsDialog::RecordsDialog(RecordEditor& editor, const QString& title, Separat
     const auto button = [this](const QString& caption, const char* name) {
         auto* made = new QPushButton(caption, this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setAccessibleName(withoutMnemonic(caption));
+        made->setAccessibleName(spokenCaption(caption));
         return made;
     };
-    add_ = button(QStringLiteral("&Add…"), "add");
-    change_ = button(QStringLiteral("&Change…"), "change");
-    delete_ = button(QStringLiteral("&Delete"), "delete");
-    undo_ = button(QStringLiteral("&Undo"), "undo");
-    QPushButton* close = button(QStringLiteral("C&lose"), "close");
+    add_ = button(tr("&Add…"), "add");
+    change_ = button(tr("&Change…"), "change");
+    delete_ = button(tr("&Delete"), "delete");
+    undo_ = button(tr("&Undo"), "undo");
+    QPushButton* close = button(tr("C&lose"), "close");
     close->setDefault(true);
     // Escape closes the dialog as any dialog; Ctrl+W too.
     keyboardPaths::closeByKeys(this);
@@ -347,10 +363,12 @@ std::vector<std::size_t> RecordsDialog::selectedLines() const {
 void RecordsDialog::updateSummary() {
     std::size_t damaged =
         editor_.lineCount() - editor_.recordCount() - (editor_.creationLine() ? 1 : 0);
-    QString text = QStringLiteral("%1, %2").arg(plural(editor_.recordCount(), "record", "records"),
-                                                minutesText(editor_.totalMinutes()));
+    //: How many records the file holds (%1) and their total time (%2).
+    QString text =
+        tr("%1, %2").arg(recordsCount(editor_.recordCount()), shownMinutes(editor_.totalMinutes()));
     if (damaged > 0) {
-        text += QStringLiteral("; %1").arg(plural(damaged, "damaged line", "damaged lines"));
+        //: The records and their time (%1), and how many damaged lines there are (%2).
+        text = tr("%1; %2").arg(text, damagedCount(damaged));
     }
     summary_->setText(text);
 }
@@ -380,12 +398,12 @@ void RecordsDialog::changed(const Status& status) {
     updateButtons();
     emit recordsChanged();
     if (!status.ok()) {
-        warn(QString::fromStdString(status.reason()));
+        warn(worded(status));
     }
 }
 
 void RecordsDialog::projectRenamed(const QString& title, const std::string& fileName) {
-    setWindowTitle(QStringLiteral("Records of %1").arg(title));
+    setWindowTitle(tr("Records of %1").arg(title));
     editor_.followRename(fileName);
 }
 
@@ -396,11 +414,12 @@ bool RecordsDialog::keepDespiteOverlaps(Moment start, std::int64_t minutes,
         return true;
     }
     QMessageBox box(QMessageBox::Warning, programName,
-                    overlaps + QStringLiteral("\n\nKeep the record as it is?"),
-                    QMessageBox::NoButton, this);
+                    //: %1 tells which records the new one shares time with.
+                    tr("%1\n\nKeep the record as it is?").arg(overlaps), QMessageBox::NoButton,
+                    this);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* keep = box.addButton(QStringLiteral("&Keep It"), QMessageBox::AcceptRole);
-    QPushButton* change = box.addButton(QStringLiteral("C&hange It"), QMessageBox::RejectRole);
+    QPushButton* keep = box.addButton(tr("&Keep It"), QMessageBox::AcceptRole);
+    QPushButton* change = box.addButton(tr("C&hange It"), QMessageBox::RejectRole);
     // Enter alone counts no time twice.
     box.setDefaultButton(change);
     box.exec();
@@ -413,8 +432,7 @@ void RecordsDialog::reload() {
     updateSummary();
     updateButtons();
     if (!read.ok()) {
-        warn(QStringLiteral("The records could not be read again: %1")
-                 .arg(QString::fromStdString(read.reason())));
+        warn(tr("The records could not be read again: %1").arg(worded(read)));
     }
 }
 
@@ -429,7 +447,7 @@ void RecordsDialog::addRecord() {
     std::int64_t minutes = 0;
     // "Change it" takes the user back to the entry as it was typed.
     do {
-        RecordEntry entry(QStringLiteral("Add Record"), at, minutes, separators_, this);
+        RecordEntry entry(tr("Add Record"), at, minutes, separators_, this);
         if (entry.exec() != QDialog::Accepted) {
             return;
         }
@@ -449,8 +467,9 @@ void RecordsDialog::changeSelected() {
         const std::string_view text = editor_.text(line);
         QInputDialog input(this);
         input.setWindowTitle(programName);
-        input.setLabelText(QStringLiteral("Line %1 is damaged. Correct it to read "
-                                          "#yyyy-mm-dd hh:mm:ss#,minutes:")
+        //: The record's form stays as it is: it is what the project file holds.
+        input.setLabelText(tr("Line %1 is damaged. Correct it to read "
+                              "#yyyy-mm-dd hh:mm:ss#,minutes:")
                                .arg(editor_.line(line).number));
         input.setTextValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         Record mended;
@@ -472,7 +491,7 @@ void RecordsDialog::changeSelected() {
     Moment at = record.moment();
     std::int64_t minutes = record.minutes;
     do {
-        RecordEntry entry(QStringLiteral("Change Record"), at, minutes, separators_, this);
+        RecordEntry entry(tr("Change Record"), at, minutes, separators_, this);
         if (entry.exec() != QDialog::Accepted) {
             return;
         }
@@ -498,16 +517,15 @@ void RecordsDialog::deleteSelected() {
             minutes += editor_.line(line).record.minutes;
         }
     }
-    QStringList parts;
-    if (records > 0) {
-        parts << QStringLiteral("%1 of %2")
-                     .arg(plural(records, "record", "records"), minutesText(minutes));
-    }
-    if (damaged > 0) {
-        parts << plural(damaged, "damaged line", "damaged lines");
-    }
-    QMessageBox box(QMessageBox::Question, programName,
-                    QStringLiteral("Delete %1?").arg(parts.join(QStringLiteral(" and "))),
+    //: The records to delete (%1) and their time (%2).
+    const QString recordsPart = tr("%1 of %2").arg(recordsCount(records), shownMinutes(minutes));
+    const QString damagedPart = damagedCount(damaged);
+    //: What is deleted: records and their time (%1) and damaged lines (%2).
+    const QString what = records > 0 && damaged > 0 ? tr("%1 and %2").arg(recordsPart, damagedPart)
+                         : records > 0              ? recordsPart
+                                                    : damagedPart;
+    //: %1 says what is deleted: records and their time, damaged lines, or both.
+    QMessageBox box(QMessageBox::Question, programName, tr("Delete %1?").arg(what),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);

@@ -22,7 +22,8 @@ std::string separatorOf(const QString& format, const char* fallback) {
 } // namespace
 
 Separators regionalSeparators() {
-    const QLocale locale;
+    // The user's regional settings, whatever language the program is shown in.
+    const QLocale locale = QLocale::system();
     return {separatorOf(locale.dateFormat(QLocale::ShortFormat), "/"),
             separatorOf(locale.timeFormat(QLocale::ShortFormat), ":")};
 }

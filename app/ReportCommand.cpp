@@ -7,8 +7,10 @@
 #include "core/ProjectName.h"
 #include "core/Report.h"
 #include "core/ReportCsv.h"
+#include "language/Wording.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,10 +46,6 @@ QString periodText(const Report& report, std::size_t index) {
     return first + QStringLiteral("..") + last;
 }
 
-QString minutesText(std::int64_t minutes) {
-    return QString::fromStdString(formatMinutes(minutes));
-}
-
 QString reportText(const Report& report, const QStringList& titles) {
     // Names to the left, figures to the right, as in the window.
     QList<TextTable::Align> columns{TextTable::Align::Left};
@@ -55,8 +53,9 @@ QString reportText(const Report& report, const QStringList& titles) {
         columns << TextTable::Align::Right;
     }
     TextTable table(columns);
-    table.addRow(QStringList{QStringLiteral("Period")} + titles +
-                 QStringList{QStringLiteral("Total")});
+    const QString total = QCoreApplication::translate("ReportCommand", "Total");
+    table.addRow(QStringList{QCoreApplication::translate("ReportCommand", "Period")} + titles +
+                 QStringList{total});
     for (std::size_t i = 0; i < report.periodCount(); ++i) {
         QStringList row{periodText(report, i)};
         for (std::size_t p = 0; p < report.projectCount(); ++p) {
@@ -65,16 +64,20 @@ QString reportText(const Report& report, const QStringList& titles) {
         row << minutesText(report.periodTotal(i));
         table.addRow(row);
     }
-    QStringList totals{QStringLiteral("Total")};
+    QStringList totals{total};
     for (std::size_t p = 0; p < report.projectCount(); ++p) {
         totals << minutesText(report.projectTotal(p));
     }
     totals << minutesText(report.total());
     table.addRow(totals);
-    return table.text() +
-           QStringLiteral("\nEach period counts in the day it began; one that runs past midnight "
-                          "is not split.\nA period being timed now is not in the files yet and is "
-                          "not counted.\n");
+    return table.text() + QLatin1Char('\n') +
+           QCoreApplication::translate("ReportCommand",
+                                       "Each period counts in the day it began; "
+                                       "one that runs past midnight is not split.") +
+           QLatin1Char('\n') +
+           QCoreApplication::translate("ReportCommand", "A period being timed now is not in the "
+                                                        "files yet and is not counted.") +
+           QLatin1Char('\n');
 }
 
 QString reportJson(const Report& report, const QStringList& titles, const QString& by) {
@@ -118,7 +121,10 @@ std::optional<std::int32_t> dateOption(const QCommandLineParser& parser, const Q
     std::int32_t day = 0;
     const QString text = parser.value(name);
     if (!parseIsoDate(text.toStdString(), day)) {
-        usage += QStringLiteral("--%1 %2 is no date; write it as YYYY-MM-DD.\n").arg(name, text);
+        usage += QCoreApplication::translate("ReportCommand",
+                                             "--%1 %2 is no date; write it as YYYY-MM-DD.")
+                     .arg(name, text) +
+                 QLatin1Char('\n');
         return std::nullopt;
     }
     return day;
@@ -143,7 +149,10 @@ ReportRequest parseReport(const QStringList& words, bool json) {
     const QString byText =
         parser.isSet(QStringLiteral("by")) ? parser.value(QStringLiteral("by")) : groupings[2];
     if (!groupings.contains(byText)) {
-        request.usage += QStringLiteral("--by %1 is not one of day, week, month.\n").arg(byText);
+        request.usage +=
+            QCoreApplication::translate("ReportCommand", "--by %1 is not one of day, week, month.")
+                .arg(byText) +
+            QLatin1Char('\n');
     } else {
         request.grouping = static_cast<Grouping>(groupings.indexOf(byText));
     }
@@ -154,8 +163,10 @@ ReportRequest parseReport(const QStringList& words, bool json) {
                                    ? QStringLiteral("json")
                                    : formats[0];
     if (!formats.contains(formatText)) {
-        request.usage +=
-            QStringLiteral("--format %1 is not one of text, csv, json.\n").arg(formatText);
+        request.usage += QCoreApplication::translate("ReportCommand",
+                                                     "--format %1 is not one of text, csv, json.")
+                             .arg(formatText) +
+                         QLatin1Char('\n');
     } else {
         request.format = static_cast<ReportRequest::Format>(formats.indexOf(formatText));
     }
@@ -163,8 +174,9 @@ ReportRequest parseReport(const QStringList& words, bool json) {
     request.to = dateOption(parser, QStringLiteral("to"), request.usage);
     if (request.from && request.to && *request.to < *request.from) {
         request.usage +=
-            QStringLiteral("--from %1 lies after --to %2.\n")
-                .arg(parser.value(QStringLiteral("from")), parser.value(QStringLiteral("to")));
+            QCoreApplication::translate("ReportCommand", "--from %1 lies after --to %2.")
+                .arg(parser.value(QStringLiteral("from")), parser.value(QStringLiteral("to"))) +
+            QLatin1Char('\n');
     }
     request.titles = parser.positionalArguments();
     return request;
@@ -192,7 +204,10 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     for (const QString& title : request.titles) {
         const qsizetype found = listed.indexOf(title);
         if (found < 0) {
-            reply.err += QStringLiteral("There is no project named \"%1\".\n").arg(title);
+            reply.err +=
+                QCoreApplication::translate("ReportCommand", "There is no project named \"%1\".")
+                    .arg(title) +
+                QLatin1Char('\n');
             reply.exitCode = ExitCode::Refused;
         } else if (std::find(wanted.begin(), wanted.end(), static_cast<std::size_t>(found)) ==
                    wanted.end()) {
@@ -204,8 +219,7 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     }
     if (listing.leftOut > 0) {
         reply.err +=
-            QString::fromStdString(Catalogue::leftOutWarning(listing.leftOut, projectsDir)) +
-            QLatin1Char('\n');
+            worded(Catalogue::leftOutWarning(listing.leftOut, projectsDir)) + QLatin1Char('\n');
         if (request.titles.isEmpty()) {
             reply.exitCode = ExitCode::Refused;
         }
@@ -223,14 +237,15 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     DayRange span;
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         if (!statuses[k].ok()) {
-            reply.err += QStringLiteral("Not counted: ") +
-                         QString::fromStdString(statuses[k].reason()) + QLatin1Char('\n');
+            //: %1 says which file could not be read, and why.
+            reply.err += QCoreApplication::translate("ReportCommand", "Not counted: %1")
+                             .arg(worded(statuses[k])) +
+                         QLatin1Char('\n');
             reply.exitCode = ExitCode::Refused;
             continue;
         }
         if (read[k].badLines() > 0) {
-            reply.err +=
-                QString::fromStdString(read[k].badLinesNote(fileNames[k])) + QLatin1Char('\n');
+            reply.err += worded(read[k].badLinesNote(fileNames[k])) + QLatin1Char('\n');
         }
         totals.push_back(&read[k]);
         titles << listed[static_cast<qsizetype>(wanted[k])];
@@ -258,16 +273,27 @@ CommandReply runReport(const ReportRequest& request, FileSystem& fileSystem,
     const auto columns = static_cast<std::int64_t>(totals.size()) + 1;
     if (rows * columns > mostFigures) {
         reply.exitCode = ExitCode::Usage;
-        reply.err += QStringLiteral("From %1 to %2 by %3 the table has %4 rows of %5 %6, "
-                                    "more than the %7 figures a report prints. Choose a "
-                                    "shorter range (--from, --to) or longer periods (--by "
-                                    "week or month).\n")
+        //: %1 and %2 are the first and last day, %3 the grouping (day, week or month, as
+        //: typed), %4 the rows, %5 the figures of each row, %6 the most figures printed.
+        const QString tooLarge =
+            columns == 1
+                ? QCoreApplication::translate(
+                      "ReportCommand", "From %1 to %2 by %3 the table has %4 rows of %5 figure, "
+                                       "more than the %6 figures a report prints. Choose a "
+                                       "shorter range (--from, --to) or longer periods (--by "
+                                       "week or month).")
+                : QCoreApplication::translate(
+                      "ReportCommand", "From %1 to %2 by %3 the table has %4 rows of %5 figures, "
+                                       "more than the %6 figures a report prints. Choose a "
+                                       "shorter range (--from, --to) or longer periods (--by "
+                                       "week or month).");
+        reply.err += tooLarge
                          .arg(iso(range.first), iso(range.last),
                               groupings[static_cast<int>(request.grouping)])
                          .arg(rows)
                          .arg(columns)
-                         .arg(QLatin1String(columns == 1 ? "figure" : "figures"))
-                         .arg(mostFigures);
+                         .arg(mostFigures) +
+                     QLatin1Char('\n');
         return reply;
     }
     const Report report(totals, range, request.grouping, firstDayOfWeek);

@@ -2,6 +2,7 @@
 #include "app/SingleInstance.h"
 
 #include "app/ArgumentsReader.h"
+#include "language/Wording.h"
 #include "platform/PeerUser.h"
 #include "platform/RuntimeFolder.h"
 
@@ -39,6 +40,8 @@ constexpr int mostConnections = 64;
 // most likely) is tried again this often, until it listens.
 constexpr int relistenMs = 1000;
 
+const QChar newLine = QLatin1Char('\n');
+
 // Per projects folder, through its path, in the user's own folder.
 QString instanceName(const QString& folder, const QString& projectsDir) {
     const QByteArray key = QDir::cleanPath(QFileInfo(projectsDir).absoluteFilePath()).toUtf8();
@@ -64,7 +67,7 @@ public:
 SingleInstance::SingleInstance(const QString& projectsDir, QObject* parent) : QObject(parent) {
     std::string folder;
     if (const Status found = privateRuntimeFolder(folder); !found.ok()) {
-        problem_ = QString::fromStdString(found.reason());
+        problem_ = worded(found);
         return;
     }
     socketName_ = instanceName(QString::fromStdString(folder), projectsDir);
@@ -72,6 +75,14 @@ SingleInstance::SingleInstance(const QString& projectsDir, QObject* parent) : QO
     // A running program holds the lock for as long as it runs; only a lock
     // whose process is gone is stale.
     lock_->setStaleLockTime(0);
+}
+
+QString SingleInstance::notStarted() {
+    return tr("Hourglen did not start.");
+}
+
+QString SingleInstance::notAnswering() {
+    return tr("Hourglen is running but does not answer.");
 }
 
 SingleInstance::~SingleInstance() {
@@ -94,12 +105,10 @@ std::optional<CommandReply> SingleInstance::handOver(const QStringList& argument
         }
         if (!mayTakeLock && lockTaken.hasExpired() && lock_->tryLock(0)) {
             lock_->unlock();
-            return CommandReply{ExitCode::Refused, {}, QStringLiteral("Hourglen did not start.\n")};
+            return CommandReply{ExitCode::Refused, {}, notStarted() + newLine};
         }
         if (deadline.hasExpired()) {
-            return CommandReply{ExitCode::Refused,
-                                {},
-                                QStringLiteral("Hourglen is running but does not answer.\n")};
+            return CommandReply{ExitCode::Refused, {}, notAnswering() + newLine};
         }
         QThread::msleep(50);
     }
@@ -122,9 +131,10 @@ std::optional<CommandReply> SingleInstance::ask(const QStringList& arguments) {
     if (!peerIsThisUser(socket.socketDescriptor())) {
         return CommandReply{ExitCode::Refused,
                             {},
-                            QStringLiteral("Hourglen did not give the command to the program at "
-                                           "%1: that program runs as another user.\n")
-                                .arg(socketName_)};
+                            tr("Hourglen did not give the command to the program at %1: that "
+                               "program runs as another user.")
+                                    .arg(socketName_) +
+                                newLine};
     }
     {
         QDataStream out(&socket);
@@ -164,8 +174,11 @@ bool SingleInstance::listen(Handler handler) {
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
     if (!server_->listen(socketName_)) {
         // The program runs on; later starts cannot reach it, and say so.
-        std::fprintf(stderr, "hourglen: later starts cannot reach this program: %s\n",
-                     server_->errorString().toLocal8Bit().constData());
+        std::fprintf(stderr, "hourglen: %s\n",
+                     tr("later starts cannot reach this program: %1")
+                         .arg(server_->errorString())
+                         .toLocal8Bit()
+                         .constData());
         return false;
     }
     return true;
@@ -236,9 +249,7 @@ void SingleInstance::take(QLocalSocket* socket) {
             return;
         case ArgumentsReader::State::Refused:
             silence->stop();
-            send(
-                guarded,
-                {ExitCode::Usage, {}, QStringLiteral("hourglen: the command line is too long.\n")});
+            send(guarded, {ExitCode::Usage, {}, tr("the command line is too long.") + newLine});
             return;
         case ArgumentsReader::State::Done:
             break;

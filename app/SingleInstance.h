@@ -33,6 +33,10 @@ public:
     const QString& problem() const { return problem_; }
     // The socket's name, a path in the private folder.
     const QString& serverName() const { return socketName_; }
+    // What a hand-over answers when the program it started never took the
+    // lock, and when a running program does not answer.
+    static QString notStarted();
+    static QString notAnswering();
 
     // Hands `arguments` to the running program and returns its answer. When
     // no program runs and `mayTakeLock` holds, returns nothing with the lock

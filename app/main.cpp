@@ -3,7 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
 #include "app/SingleInstance.h"
+#include "language/Languages.h"
 #include "platform/Console.h"
+#include "settings/LanguageSetting.h"
+#include "settings/UserSettingsStore.h"
 #include "tracking/ProjectsFolder.h"
 
 #include <QApplication>
@@ -15,6 +18,16 @@ namespace {
 void name() {
     QCoreApplication::setApplicationName(QStringLiteral("Hourglen"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HOURGLEN_VERSION));
+}
+
+// --language, else the language chosen in Settings, else the user's own.
+void showLanguage(const QStringList& arguments) {
+    QString chosen = hourglen::CommandLine::languageOption(arguments);
+    if (chosen.isEmpty()) {
+        hourglen::UserSettingsStore store;
+        chosen = hourglen::LanguageSetting::load(store);
+    }
+    hourglen::Languages::use(hourglen::Languages::choose(chosen, QLocale::system().uiLanguages()));
 }
 
 } // namespace
@@ -29,6 +42,7 @@ int main(int argc, char* argv[]) {
         hourglen::Console::useParentConsole();
         QCoreApplication app(argc, argv);
         name();
+        showLanguage(arguments);
         return hourglen::runFromTerminal(
             arguments, hourglen::projectsFolderFor(QCoreApplication::applicationDirPath()));
     }
@@ -48,6 +62,7 @@ int main(int argc, char* argv[]) {
         qunsetenv("QT_XCB_NO_MITSHM");
     }
     name();
+    showLanguage(arguments);
     QGuiApplication::setDesktopFileName(QStringLiteral(HOURGLEN_APP_ID));
     // The window only hides on close; the program ends through its own exit.
     QApplication::setQuitOnLastWindowClosed(false);

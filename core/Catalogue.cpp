@@ -25,9 +25,12 @@ Catalogue::Listing Catalogue::listFolder(FileSystem& fileSystem, const std::stri
     return listing;
 }
 
-std::string Catalogue::leftOutWarning(std::size_t leftOut, const std::string& dir) {
-    return "Only the first " + std::to_string(mostProjects) + " projects could be loaded; " +
-           std::to_string(leftOut) + " more project files in " + dir + " were left out.";
+Text Catalogue::leftOutWarning(std::size_t leftOut, const std::string& dir) {
+    return Text::counted(words("Catalogue", "Only the first %1 projects could be loaded; 1 more "
+                                            "project file in %2 was left out."),
+                         countedWords("Catalogue", "Only the first %1 projects could be loaded; %n "
+                                                   "more project files in %2 were left out."),
+                         static_cast<std::int64_t>(leftOut), {mostProjects, dir});
 }
 
 Catalogue::Catalogue(FileSystem& fileSystem, std::string dir)
@@ -81,24 +84,29 @@ std::optional<ProjectId> Catalogue::findTitle(std::string_view title) const {
 }
 
 Status Catalogue::create(const std::string& name, ProjectId& made) {
-    if (const std::string problem = projectNameProblem(name); !problem.empty()) {
-        return Status::failure("Project " + name + " cannot be created: " + problem);
+    if (const std::optional<Text> problem = projectNameProblem(name)) {
+        return Status::failure(
+            Text(words("Catalogue", "Project %1 cannot be created: %2"), {name, *problem}));
     }
     if (fileExists(fileSystem_, dir_ + projectFileNameFor(name))) {
-        return Status::failure("Project " + name + " already exists.");
+        return Status::failure(Text(words("Catalogue", "Project %1 already exists."), {name}));
     }
     if (projects_.size() >= mostProjects) {
-        return Status::failure("Project " + name + " cannot be created: the list already holds " +
-                               std::to_string(mostProjects) + " projects, the most it can hold.");
+        return Status::failure(Text(words("Catalogue", "Project %1 cannot be created: the list "
+                                                       "already holds %2 projects, the most it "
+                                                       "can hold."),
+                                    {name, mostProjects}));
     }
     if (!fileSystem_.directoryExists(dir_)) {
         if (const Status folder = fileSystem_.createDirectory(dir_); !folder.ok()) {
-            return Status::failure("Project " + name + " could not be created: " + folder.reason());
+            return Status::failure(Text(words("Catalogue", "Project %1 could not be created: %2"),
+                                        {name, folder.text()}));
         }
     }
     Project project(fileSystem_);
     if (const Status created = project.create(dir_, name); !created.ok()) {
-        return Status::failure("Project " + name + " could not be created: " + created.reason());
+        return Status::failure(Text(words("Catalogue", "Project %1 could not be created: %2"),
+                                    {name, created.text()}));
     }
     projects_.push_back(std::move(project));
     made = nextId();
@@ -114,8 +122,8 @@ Status Catalogue::remove(ProjectId id) {
     Project& project = projects_[*index];
     if (const Status removed = project.remove();
         !removed.ok() && fileExists(fileSystem_, project.fileName())) {
-        return Status::failure("Project " + project.title() +
-                               " could not be deleted: " + removed.reason());
+        return Status::failure(Text(words("Catalogue", "Project %1 could not be deleted: %2"),
+                                    {project.title(), removed.text()}));
     }
     projects_.erase(projects_.begin() + static_cast<std::ptrdiff_t>(*index));
     ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(*index));
@@ -131,8 +139,9 @@ Status Catalogue::moveToTrash(ProjectId id, Trash& trash, bool& kept) {
     Project& project = projects_[*index];
     if (const Status moved = trash.moveToTrash(project.fileName(), kept);
         !moved.ok() && fileExists(fileSystem_, project.fileName())) {
-        return Status::failure("Project " + project.title() +
-                               " could not be moved to the trash: " + moved.reason());
+        return Status::failure(
+            Text(words("Catalogue", "Project %1 could not be moved to the trash: %2"),
+                 {project.title(), moved.text()}));
     }
     projects_.erase(projects_.begin() + static_cast<std::ptrdiff_t>(*index));
     ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(*index));
@@ -154,28 +163,31 @@ bool sameFile(FileSystem& fileSystem, const std::string& a, const std::string& b
 Status Catalogue::rename(ProjectId id, const std::string& title) {
     Project* project = find(id);
     if (project == nullptr) {
-        return Status::failure("The project to rename is no longer in the list.");
+        return Status::failure(
+            Text(words("Catalogue", "The project to rename is no longer in the list.")));
     }
     const std::string old = project->title();
     if (title == old) {
         return Status::success();
     }
-    const std::string refused = "Project " + old + " cannot be renamed to " + title + ": ";
     if (title.empty()) {
-        return Status::failure(refused + "a project needs a name.");
+        return Status::failure(
+            Text(words("Catalogue", "Project %1 cannot be renamed to %2: a project needs a name."),
+                 {old, title}));
     }
-    if (const std::string problem = projectNameProblem(title); !problem.empty()) {
-        return Status::failure(refused + problem);
+    if (const std::optional<Text> problem = projectNameProblem(title)) {
+        return Status::failure(Text(words("Catalogue", "Project %1 cannot be renamed to %2: %3"),
+                                    {old, title, *problem}));
     }
     const std::optional<ProjectId> holder = findTitle(title);
     const std::string path = dir_ + projectFileNameFor(title);
     if ((holder && *holder != id) ||
         (fileExists(fileSystem_, path) && !sameFile(fileSystem_, project->fileName(), path))) {
-        return Status::failure("Project " + title + " already exists.");
+        return Status::failure(Text(words("Catalogue", "Project %1 already exists."), {title}));
     }
     if (const Status renamed = project->rename(dir_, title); !renamed.ok()) {
-        return Status::failure("Project " + old + " could not be renamed to " + title + ": " +
-                               renamed.reason());
+        return Status::failure(Text(words("Catalogue", "Project %1 could not be renamed to %2: %3"),
+                                    {old, title, renamed.text()}));
     }
     return Status::success();
 }

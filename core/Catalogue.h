@@ -37,7 +37,7 @@ public:
     static Listing listFolder(FileSystem& fileSystem, const std::string& dir,
                               std::size_t room = mostProjects);
     // What every reader says of the project files left out.
-    static std::string leftOutWarning(std::size_t leftOut, const std::string& dir);
+    static Text leftOutWarning(std::size_t leftOut, const std::string& dir);
 
     // `dir` ends with the path separator.
     Catalogue(FileSystem& fileSystem, std::string dir);

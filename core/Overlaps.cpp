@@ -61,14 +61,16 @@ std::vector<Overlap> findOverlaps(FileSystem& fileSystem, const std::vector<Over
     return found;
 }
 
-std::string overlapWarning(const Overlap& overlap) {
+Text overlapWarning(const Overlap& overlap) {
     if (overlap.running()) {
-        return "The record overlaps the period of project " + overlap.title +
-               " being timed since " + startText(overlap.period) + ".";
+        return Text(words("Overlaps", "The record overlaps the period of project %1 being timed "
+                                      "since %2."),
+                    {overlap.title, startText(overlap.period)});
     }
-    return "The record overlaps the record of " + startText(overlap.period) + ", " +
-           std::to_string(overlap.period.minutes) + " minutes, on line " +
-           std::to_string(overlap.line) + " of project " + overlap.title + ".";
+    //: %1 is when the other record began, %2 its minutes, %3 its line, %4 its project.
+    return Text(words("Overlaps", "The record overlaps the record of %1, %2 minutes, on line %3 "
+                                  "of project %4."),
+                {startText(overlap.period), overlap.period.minutes, overlap.line, overlap.title});
 }
 
 } // namespace hourglen

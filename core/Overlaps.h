@@ -61,6 +61,6 @@ std::vector<Overlap> findOverlaps(FileSystem& fileSystem, const std::vector<Over
                                   const TimedPeriod& period);
 
 // What the user is told of one overlap, as a sentence.
-std::string overlapWarning(const Overlap& overlap);
+Text overlapWarning(const Overlap& overlap);
 
 } // namespace hourglen

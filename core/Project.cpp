@@ -82,12 +82,6 @@ std::string tailAfter(std::string_view before, std::string_view added) {
     return joined.size() > probeBytes ? joined.substr(joined.size() - probeBytes) : joined;
 }
 
-// "Line 4", or "Line 4 and 2 more lines".
-std::string linesNamed(std::size_t first, std::size_t count) {
-    const std::string line = "Line " + std::to_string(first);
-    return count == 1 ? line : line + " and " + std::to_string(count - 1) + " more lines";
-}
-
 } // namespace
 
 Project::Project(FileSystem& fileSystem) : fileSystem_(&fileSystem) {}
@@ -109,7 +103,8 @@ Status Project::minutesSince(Moment from, std::int32_t& sum) const {
         return read;
     }
     if (overflow) {
-        return Status::failure("The time recorded in " + fileName_ + " is too large to add up.");
+        return Status::failure(
+            Text(words("Project", "The time recorded in %1 is too large to add up."), {fileName_}));
     }
     // Lines that hold no record are passed over, as at start-up, which has
     // already warned about them.
@@ -173,13 +168,16 @@ Status Project::indexRecords(SinceIndex& index, std::size_t& badLines) const {
 Status Project::addTime(std::int32_t mins) {
     const std::int64_t total = static_cast<std::int64_t>(totalMinutes_) + mins;
     if (!fitsInt32(total)) {
-        return Status::failure("The total time of project " + title_ +
-                               " cannot grow any further; the period was not recorded.");
+        return Status::failure(Text(words("Project", "The total time of project %1 cannot grow "
+                                                     "any further; the period was not recorded."),
+                                    {title_}));
     }
     std::string record;
     if (!RecordWriter::append(record, lastActive_, mins)) {
-        return Status::failure("The period of project " + title_ +
-                               " began on a date that cannot be recorded.");
+        return Status::failure(
+            Text(words("Project", "The period of project %1 began on a date that cannot be "
+                                  "recorded."),
+                 {title_}));
     }
 
     // The file decides, not the two moments alone: they are also equal after a
@@ -252,7 +250,8 @@ Status Project::create(const std::string& projectsDir, const std::string& title)
     // of that name is there too, and the new file must not take its place.
     std::string nothing;
     if (fileExists(*fileSystem_, fileName_) || fileSystem_->readTail(fileName_, 0, nothing).ok()) {
-        return Status::failure("A project file " + fileName_ + " already exists.");
+        return Status::failure(
+            Text(words("Project", "A project file %1 already exists."), {fileName_}));
     }
     title_ = title;
     // The new file takes the name only while nothing else holds it, so that
@@ -423,19 +422,12 @@ bool tallyInRegions(const FileSystem::OpenFile& file, std::size_t regions, LoadT
 
 Status Project::load(const std::string& projectsDir, const std::string& projFile) {
     fileName_ = projectsDir + projFile;
-    // The detail is appended rather than prefixed with its space: GCC 12 warns
-    // of an overlap in the insert at the front that it cannot have
-    // (-Wrestrict, a known false alarm).
-    const auto fail = [&](const std::string& detail) {
-        std::string message = "Could not open project " + fileName_ + ". Project format invalid.";
-        if (!detail.empty()) {
-            message += ' ';
-            message += detail;
-        }
-        return Status::failure(message);
+    const auto invalid = [&] {
+        return Status::failure(Text(
+            words("Project", "Could not open project %1. Project format invalid."), {fileName_}));
     };
     if (projFile.size() < projectFileEnding.size()) {
-        return fail("");
+        return invalid();
     }
     title_ = projectTitleOf(projFile);
 
@@ -459,23 +451,55 @@ Status Project::load(const std::string& projectsDir, const std::string& projFile
         totalMinutes_ = static_cast<std::int32_t>(tally.total);
     }
     if (!read.ok()) {
-        return fail(read.reason() + ".");
+        return Status::failure(
+            Text(words("Project", "Could not open project %1. Project format invalid. %2."),
+                 {fileName_, read.text()}));
     }
     if (tally.overflow) {
-        return fail("The total time leaves the range that can be counted.");
+        return Status::failure(
+            Text(words("Project", "Could not open project %1. Project format invalid. The total "
+                                  "time leaves the range that can be counted."),
+                 {fileName_}));
     }
+    if (tally.records == 0 && tally.badLines == 0) {
+        return Status::failure(
+            Text(words("Project", "Could not open project %1. Project format invalid. It holds no "
+                                  "record."),
+                 {fileName_}));
+    }
+    const auto firstBad = static_cast<std::int64_t>(tally.firstBadLine);
+    const auto moreBad = static_cast<std::int64_t>(tally.badLines) - 1;
     if (tally.records == 0) {
-        return fail(tally.badLines == 0 ? std::string("It holds no record.")
-                                        : linesNamed(tally.firstBadLine, tally.badLines) +
-                                              " could not be read; it holds no record.");
+        return Status::failure(
+            tally.badLines == 1
+                ? Text(words("Project", "Could not open project %1. Project format invalid. Line "
+                                        "%2 could not be read; it holds no record."),
+                       {fileName_, firstBad})
+                : Text::counted(words("Project", "Could not open project %1. Project format "
+                                                 "invalid. Line %2 and 1 more line could not be "
+                                                 "read; it holds no record."),
+                                countedWords("Project", "Could not open project %1. Project "
+                                                        "format invalid. Line %2 and %n more "
+                                                        "lines could not be read; it holds no "
+                                                        "record."),
+                                moreBad, {fileName_, firstBad}));
     }
     if (tally.badLines > 0) {
         // The project is listed with what the file's records hold: the
         // warning names what was left out, not a failure to open.
-        return Status::failure(linesNamed(tally.firstBadLine, tally.badLines) +
-                               " of project file " + fileName_ + " could not be read and " +
-                               (tally.badLines == 1 ? "is" : "are") +
-                               " left out; the other records of the project are counted.");
+        return Status::failure(
+            tally.badLines == 1
+                ? Text(words("Project", "Line %1 of project file %2 could not be read and is left "
+                                        "out; the other records of the project are counted."),
+                       {firstBad, fileName_})
+                : Text::counted(words("Project", "Line %1 and 1 more line of project file %2 "
+                                                 "could not be read and are left out; the other "
+                                                 "records of the project are counted."),
+                                countedWords("Project", "Line %1 and %n more lines of project file "
+                                                        "%2 could not be read and are left out; "
+                                                        "the other records of the project are "
+                                                        "counted."),
+                                moreBad, {firstBad, fileName_}));
     }
     return Status::success();
 }

@@ -89,21 +89,23 @@ std::string projectFileNameFor(std::string_view title) {
     return std::string(title) + std::string(projectFileEnding);
 }
 
-std::string projectNameProblem(std::string_view name) {
+std::optional<Text> projectNameProblem(std::string_view name) {
     static constexpr std::string_view forbidden = "\\/:*?\"<>|";
     for (const char c : name) {
         if (forbidden.find(c) != std::string_view::npos) {
             // Quoted, so that a colon or a slash reads as the character meant.
-            return std::string("a file name cannot hold the character \"") + c + "\".";
+            return Text(words("ProjectName", "a file name cannot hold the character \"%1\"."),
+                        {std::string(1, c)});
         }
     }
     if (holdsControlCharacter(name)) {
-        return "a file name cannot hold control characters.";
+        return Text(words("ProjectName", "a file name cannot hold control characters."));
     }
     if (isDeviceName(name)) {
-        return "Windows keeps the name " + std::string(deviceBase(name)) + " for a device.";
+        return Text(words("ProjectName", "Windows keeps the name %1 for a device."),
+                    {std::string(deviceBase(name))});
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace hourglen

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Text.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +24,10 @@ std::string projectTitleOf(std::string_view fileName);
 std::string projectFileNameFor(std::string_view title);
 
 // Why `name` cannot be a new project's name, in words that follow "cannot
-// be created: ", or empty when it can. The file must be possible on every
+// be created: ", or none when it can. The file must be possible on every
 // platform the projects folder may be carried to: no character that a file
 // name cannot hold, no control character, and no name that Windows keeps
 // for a device.
-std::string projectNameProblem(std::string_view name);
+std::optional<Text> projectNameProblem(std::string_view name);
 
 } // namespace hourglen

@@ -72,11 +72,6 @@ void spliceInPlace(std::string& content, std::size_t offset, std::size_t length,
     content.swap(grown);
 }
 
-std::string rangeText() {
-    return std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
-           std::to_string(std::numeric_limits<std::int32_t>::max());
-}
-
 } // namespace
 
 RecordEditor::RecordEditor(FileSystem& fileSystem) : fileSystem_(&fileSystem) {}
@@ -481,24 +476,24 @@ void RecordEditor::forgetUndo() {
 Status RecordEditor::recordLine(Moment start, std::int64_t minutes, std::string& line,
                                 Record& record) const {
     if (!fitsInt32(minutes)) {
-        return Status::failure("A record's length must lie between " +
-                               std::to_string(std::numeric_limits<std::int32_t>::min()) + " and " +
-                               std::to_string(std::numeric_limits<std::int32_t>::max()) +
-                               " minutes.");
+        return Status::failure(Text(
+            words("RecordEditor", "A record's length must lie between %1 and %2 minutes."),
+            {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}));
     }
     line.clear();
     if (!RecordWriter::append(line, start, static_cast<std::int32_t>(minutes)) ||
         !readsAsRecord(line, record)) {
-        return Status::failure("A record's start must lie in the years " +
-                               std::to_string(firstYear) + " to " + std::to_string(lastYear) +
-                               ", the years that a project file can hold.");
+        return Status::failure(Text(words("RecordEditor", "A record's start must lie in the years "
+                                                          "%1 to %2, the years that a project "
+                                                          "file can hold."),
+                                    {firstYear, lastYear}));
     }
     return Status::success();
 }
 
 Status RecordEditor::changeRecord(std::size_t index, Moment start, std::int64_t minutes) {
     if (index >= lines_.count || damaged(index)) {
-        return Status::failure("There is no such record.");
+        return Status::failure(Text(words("RecordEditor", "There is no such record.")));
     }
     std::string line;
     Record record;
@@ -510,13 +505,15 @@ Status RecordEditor::changeRecord(std::size_t index, Moment start, std::int64_t 
 
 Status RecordEditor::mendLine(std::size_t index, std::string_view text) {
     if (index >= lines_.count || !damaged(index)) {
-        return Status::failure("There is no such damaged line.");
+        return Status::failure(Text(words("RecordEditor", "There is no such damaged line.")));
     }
     Record record;
     if (text.find_first_of("\r\n") != std::string_view::npos || !readsAsRecord(text, record)) {
-        return Status::failure("The text is still no record. A record reads "
-                               "#yyyy-mm-dd hh:mm:ss#,minutes, for instance "
-                               "#2008-08-13 10:15:00#,25.");
+        //: The record's form stays as it is: it is what the project file holds.
+        return Status::failure(
+            Text(words("RecordEditor", "The text is still no record. A record "
+                                       "reads #yyyy-mm-dd hh:mm:ss#,minutes, "
+                                       "for instance #2008-08-13 10:15:00#,25.")));
     }
     // Written the way the program writes every record.
     std::string line;
@@ -530,7 +527,7 @@ Status RecordEditor::removeLines(std::vector<std::size_t> indexes) {
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
     if (indexes.empty() || indexes.back() >= lines_.count) {
-        return Status::failure("There is no such record.");
+        return Status::failure(Text(words("RecordEditor", "There is no such record.")));
     }
     std::size_t recordsLeft = recordCount_ + (creationLine_ ? 1 : 0);
     for (const std::size_t index : indexes) {
@@ -581,7 +578,7 @@ Status RecordEditor::addRecord(Moment start, std::int64_t minutes) {
 
 Status RecordEditor::undo() {
     if (undo_.empty()) {
-        return Status::failure("There is nothing to undo.");
+        return Status::failure(Text(words("RecordEditor", "There is nothing to undo.")));
     }
     const Status done = commit(undo_.back(), std::nullopt, std::nullopt, true);
     if (done.ok()) {
@@ -625,14 +622,18 @@ Status RecordEditor::commit(Edit edit, std::optional<std::size_t> written,
     if (!undoing && straying > straying_) {
         apply(content_, inverse);
         if (outOfRange(total) > 0) {
-            return Status::failure("The project's total would leave the range of " + rangeText() +
-                                   " minutes that it can hold.");
+            return Status::failure(Text(words("RecordEditor", "The project's total would leave "
+                                                              "the range of %1 to %2 minutes that "
+                                                              "it can hold."),
+                                        {std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max()}));
         }
-        return Status::failure("On the way through the records, in the order of the file, the "
-                               "project's total would leave the range of " +
-                               rangeText() +
-                               " minutes that it can hold, and the project could not be counted "
-                               "at its next start.");
+        return Status::failure(Text(
+            words("RecordEditor", "On the way through the records, in the order of the file, the "
+                                  "project's total would leave the range of %1 to %2 minutes that "
+                                  "it can hold, and the project could not be counted at its next "
+                                  "start."),
+            {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}));
     }
     // Something else may have written the file since it was read: the Stop of
     // a running period appends to it. Writing over that would lose a record,
@@ -653,16 +654,18 @@ Status RecordEditor::commit(Edit edit, std::optional<std::size_t> written,
     });
     if (!looked.ok()) {
         apply(content_, inverse);
-        return Status::failure(looked.reason() + " Nothing was changed.");
+        return Status::failure(
+            Text(words("RecordEditor", "%1 Nothing was changed."), {looked.text()}));
     }
     if (changedMeanwhile) {
         forgetUndo();
         lastWritten_.reset();
         vouched_.reset();
         adopt(std::move(disk));
-        return Status::failure("The file " + fileName_ +
-                               " was changed meanwhile; the list now shows what it holds. Nothing "
-                               "else was changed.");
+        return Status::failure(Text(words("RecordEditor", "The file %1 was changed meanwhile; the "
+                                                          "list now shows what it holds. Nothing "
+                                                          "else was changed."),
+                                    {fileName_}));
     }
     if (!saved.ok()) {
         // Tell the truth about what the file now holds, as far as it can be read.
@@ -670,20 +673,26 @@ Status RecordEditor::commit(Edit edit, std::optional<std::size_t> written,
         lastWritten_.reset();
         std::string after;
         if (!fileSystem_->readFile(fileName_, after).ok()) {
-            return Status::failure("The change could not be saved: " + saved.reason() +
-                                   " The file could not be read back.");
+            return Status::failure(Text(words("RecordEditor", "The change could not be saved: %1 "
+                                                              "The file could not be read back."),
+                                        {saved.text()}));
         }
         if (after == content_) {
-            return Status::failure("The change could not be saved: " + saved.reason() +
-                                   " The file is as it was.");
+            return Status::failure(Text(words("RecordEditor", "The change could not be saved: %1 "
+                                                              "The file is as it was."),
+                                        {saved.text()}));
         }
         forgetUndo();
         vouched_.reset();
         const bool holdsChange = holdsEdited(after, content_, edit);
         adopt(std::move(after));
-        return Status::failure("The change could not be saved: " + saved.reason() +
-                               (holdsChange ? " The file holds the change all the same."
-                                            : " The list now shows what the file holds."));
+        return Status::failure(
+            holdsChange ? Text(words("RecordEditor", "The change could not be saved: %1 The file "
+                                                     "holds the change all the same."),
+                               {saved.text()})
+                        : Text(words("RecordEditor", "The change could not be saved: %1 The list "
+                                                     "now shows what the file holds."),
+                               {saved.text()}));
     }
     // Written just now: a later write may keep its stamp.
     vouched_.reset();

@@ -150,15 +150,22 @@ void DayTotals::addBadLines(std::size_t count, std::size_t first) {
     badLines_ += count;
 }
 
-std::string DayTotals::badLinesNote(const std::string& fileName) const {
+Text DayTotals::badLinesNote(const std::string& fileName) const {
     if (badLines_ == 0) {
-        return {};
+        return Text::asIs("");
     }
-    const std::string more =
-        badLines_ == 1 ? "" : " and " + std::to_string(badLines_ - 1) + " more lines";
-    return "In " + fileName + ", line " + std::to_string(firstBadLine_) + more +
-           " could not be read and " + (badLines_ == 1 ? "is" : "are") +
-           " not counted; the other records are.";
+    const auto first = static_cast<std::int64_t>(firstBadLine_);
+    if (badLines_ == 1) {
+        return Text(words("Report", "In %1, line %2 could not be read and is not counted; the "
+                                    "other records are."),
+                    {fileName, first});
+    }
+    return Text::counted(words("Report", "In %1, line %2 and 1 more line could not be read and "
+                                         "are not counted; the other records are."),
+                         countedWords("Report", "In %1, line %2 and %n more lines could not be "
+                                                "read and are not counted; the other records "
+                                                "are."),
+                         static_cast<std::int64_t>(badLines_) - 1, {fileName, first});
 }
 
 const std::vector<DayTotals::Day>& DayTotals::days() const {

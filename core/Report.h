@@ -59,7 +59,7 @@ public:
     std::size_t firstBadLine() const { return firstBadLine_; }
     // What a report says of those lines of `fileName`, empty when there are
     // none.
-    std::string badLinesNote(const std::string& fileName) const;
+    Text badLinesNote(const std::string& fileName) const;
 
     // Days in order, each once.
     const std::vector<Day>& days() const;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "report/ReportChartView.h"
 
+#include "language/Wording.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QResizeEvent>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -35,6 +38,12 @@ ReportChartView::ReportChartView(QWidget* parent) : QChartView(parent) {
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->setAnimationOptions(QChart::NoAnimation);
+    // The axis's hours in the language's digits and decimal point, without
+    // the group separators that its plain figures never had.
+    QLocale figures;
+    figures.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart()->setLocale(figures);
+    chart()->setLocalizeNumbers(true);
     dark_ = paletteIsDark(palette());
 }
 
@@ -75,7 +84,7 @@ void ReportChartView::fitLabels() {
     // The value axis, its title and the chart's margins take about this much
     // of the width; each period has the rest shared out, and each name the
     // room of the bars up to the next, less a gap.
-    const int besideBars = metrics.horizontalAdvance(QStringLiteral("0000 Hours")) + 40;
+    const int besideBars = metrics.horizontalAdvance(QStringLiteral("0000 ") + tr("Hours")) + 40;
     const int room = static_cast<int>((width() - besideBars) * barsPerName_ / categories_.size());
     const int angle = widest + metrics.averageCharWidth() > room ? -90 : 0;
     if (periods_->labelsAngle() != angle) {
@@ -144,7 +153,11 @@ void ReportChartView::rebuild() {
         // What the named projects leave of each period's total.
         const std::vector<std::size_t> shown(order.begin(),
                                              order.begin() + static_cast<std::ptrdiff_t>(named));
-        addSet(QStringLiteral("%1 other projects").arg(order.size() - named),
+        //: The chart's one colour for the projects past those with colours of their own.
+        addSet(countedText("hourglen::ReportChartView",
+                           QT_TRANSLATE_NOOP("hourglen::ReportChartView", "1 other project"),
+                           QT_TRANSLATE_N_NOOP("hourglen::ReportChartView", "%n other projects"),
+                           static_cast<std::int64_t>(order.size() - named)),
                dark_ ? QColor(0x8C8C8C) : QColor(0x6E6E6E), [this, &shown](std::size_t period) {
                    std::int64_t rest = report_->periodTotal(period);
                    for (const std::size_t project : shown) {
@@ -189,7 +202,8 @@ void ReportChartView::rebuild() {
     series->attachAxis(periods);
 
     auto* values = new QValueAxis;
-    values->setTitleText(QStringLiteral("Hours"));
+    //: The title of the chart's axis of hours.
+    values->setTitleText(tr("Hours"));
     values->setTitleBrush(palette().color(QPalette::Text));
     values->setLabelsColor(palette().color(QPalette::Text));
     values->setRange(low, high > low ? high : low + 1);

@@ -2,6 +2,7 @@
 #include "report/ReportTableModel.h"
 
 #include "core/Moment.h"
+#include "language/Wording.h"
 
 #include <QDate>
 #include <QFont>
@@ -44,7 +45,7 @@ void ReportTableModel::setLocale(const QLocale& locale) {
 
 QString ReportTableModel::figureText(std::int64_t minutes) const {
     if (unit_ == FigureUnit::Minutes) {
-        return QString::fromStdString(formatMinutes(minutes));
+        return minutesText(minutes);
     }
     // The exported file always has a "." point; on screen the user's own.
     QString text = QString::fromStdString(formatDecimalHours(minutes));
@@ -63,14 +64,18 @@ QString ReportTableModel::periodLabel(std::size_t period) const {
     }
     switch (report_->grouping()) {
     case Grouping::Day:
-        return locale_.toString(first, QStringLiteral("ddd ")) + shortDate(first);
+        //: A day of the report: %1 is the weekday's short name, %2 the date.
+        return tr("%1 %2", "weekday and date")
+            .arg(locale_.toString(first, QStringLiteral("ddd")), shortDate(first));
     case Grouping::Week:
         return shortDate(first) + QStringLiteral(" – ") + shortDate(last);
     case Grouping::Month:
         // A month cut by the range names the days it holds.
         if (first.day() == 1 && last.day() == last.daysInMonth()) {
-            return locale_.standaloneMonthName(first.month()) + QLatin1Char(' ') +
-                   QString::number(first.year());
+            //: A whole month of the report: %1 is the month's name as it stands alone,
+            //: %2 the year.
+            return tr("%1 %2", "month and year")
+                .arg(locale_.standaloneMonthName(first.month()), QString::number(first.year()));
         }
         return shortDate(first) + QStringLiteral(" – ") + shortDate(last);
     }
@@ -102,7 +107,8 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (column == 0) {
-            return totalRow ? QStringLiteral("Total") : periodLabel(row);
+            //: The row of the report's totals.
+            return totalRow ? tr("Total") : periodLabel(row);
         }
         if (totalRow) {
             return figureText(totalColumn ? report_->total() : report_->projectTotal(column - 1));
@@ -129,10 +135,11 @@ QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (section == 0) {
-        return QStringLiteral("Period");
+        return tr("Period");
     }
     if (section == columnCount() - 1) {
-        return QStringLiteral("Total");
+        //: The column of the report's totals.
+        return tr("Total");
     }
     return titles_.value(section - 1);
 }

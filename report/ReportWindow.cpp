@@ -3,6 +3,7 @@
 
 #include "core/Moment.h"
 #include "core/ReportCsv.h"
+#include "language/Wording.h"
 #include "report/ReportChartView.h"
 #include "report/ReportTableModel.h"
 #include "shell/KeyboardPaths.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -34,7 +36,6 @@
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace hourglen {
@@ -53,7 +54,7 @@ QString defaultPicker(QWidget* parent, const QString& caption, const QString& su
 Status saveWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return Status::failure(file.errorString().toStdString());
+        return Status::failure(Text::asIs(file.errorString().toStdString()));
     }
     return Status::success();
 }
@@ -64,31 +65,28 @@ QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
-// The advances of the few characters that figures are written with, taken
-// once; a text's width is their sum, plus a pixel per character for the
-// kerning that the sum leaves out.
+// The advances of the few characters that figures are written with, each
+// taken once when first met; a text's width is their sum, plus a pixel per
+// character for the kerning that the sum leaves out.
 class CharWidths {
 public:
-    explicit CharWidths(const QFontMetrics& metrics) {
-        for (char c = ' '; c <= '~'; ++c) {
-            widths_[static_cast<unsigned char>(c)] = metrics.horizontalAdvance(QLatin1Char(c));
-        }
-        fallback_ = metrics.maxWidth();
-    }
+    explicit CharWidths(const QFontMetrics& metrics) : metrics_(metrics) {}
 
     int width(const QString& text) const {
         int sum = 0;
         for (const QChar c : text) {
-            sum += (c.unicode() < widths_.size() && widths_[c.unicode()] > 0 ? widths_[c.unicode()]
-                                                                             : fallback_) +
-                   1;
+            auto known = widths_.constFind(c.unicode());
+            if (known == widths_.constEnd()) {
+                known = widths_.insert(c.unicode(), metrics_.horizontalAdvance(c));
+            }
+            sum += *known + 1;
         }
         return sum;
     }
 
 private:
-    std::array<int, 128> widths_{};
-    int fallback_ = 0;
+    QFontMetrics metrics_;
+    mutable QHash<char16_t, int> widths_;
 };
 
 } // namespace
@@ -100,7 +98,7 @@ ReportWindow::ReportWindow(std::vector<ReportProject> projects, FileSystem& file
       projectsDir_(std::move(projectsDir)), activeProject_(std::move(activeProject)),
       locale_(locale), picker_(&defaultPicker) {
     setObjectName(objectNames::reportWindow);
-    setWindowTitle(QStringLiteral("Report - Hourglen"));
+    setWindowTitle(tr("Report - Hourglen"));
     for (ReportProject& project : projects) {
         sources_.push_back({std::move(project), std::nullopt, {}});
     }
@@ -114,17 +112,18 @@ ReportWindow::~ReportWindow() = default;
 void ReportWindow::buildControls() {
     rangeChoice_ = new QComboBox(this);
     rangeChoice_->setObjectName(objectNames::reportRange);
-    rangeChoice_->addItems({QStringLiteral("This week"), QStringLiteral("Last week"),
-                            QStringLiteral("This month"), QStringLiteral("Last month"),
-                            QStringLiteral("This year"), QStringLiteral("All"),
-                            QStringLiteral("Chosen dates")});
-    rangeChoice_->setAccessibleName(QStringLiteral("Range"));
+    //: The report's ranges of days.
+    rangeChoice_->addItems({tr("This week"), tr("Last week"), tr("This month"), tr("Last month"),
+                            tr("This year"), tr("All"), tr("Chosen dates")});
+    rangeChoice_->setAccessibleName(tr("Range"));
     fromDate_ = new QDateEdit(this);
     fromDate_->setObjectName(objectNames::reportFrom);
-    fromDate_->setAccessibleName(QStringLiteral("From"));
+    //: The name a screen reader gives the range's first day.
+    fromDate_->setAccessibleName(tr("From"));
     toDate_ = new QDateEdit(this);
     toDate_->setObjectName(objectNames::reportTo);
-    toDate_->setAccessibleName(QStringLiteral("To"));
+    //: The name a screen reader gives the range's last day.
+    toDate_->setAccessibleName(tr("To"));
     for (QDateEdit* edit : {fromDate_, toDate_}) {
         edit->setCalendarPopup(true);
         edit->setLocale(locale_);
@@ -135,17 +134,17 @@ void ReportWindow::buildControls() {
     }
     groupingChoice_ = new QComboBox(this);
     groupingChoice_->setObjectName(objectNames::reportGrouping);
-    groupingChoice_->setAccessibleName(QStringLiteral("Group by"));
-    groupingChoice_->addItems(
-        {QStringLiteral("Day"), QStringLiteral("Week"), QStringLiteral("Month")});
+    groupingChoice_->setAccessibleName(tr("Group by"));
+    //: The report's groupings: a row for each day, week or month.
+    groupingChoice_->addItems({tr("Day"), tr("Week"), tr("Month")});
     groupingChoice_->setCurrentIndex(2);
-    decimalHours_ = new QCheckBox(QStringLiteral("&Decimal hours"), this);
-    decimalHours_->setAccessibleName(withoutMnemonic(decimalHours_->text()));
+    decimalHours_ = new QCheckBox(tr("&Decimal hours"), this);
+    decimalHours_->setAccessibleName(spokenCaption(decimalHours_->text()));
     decimalHours_->setObjectName(objectNames::decimalHours);
 
     projectChoice_ = new QListWidget(this);
     projectChoice_->setObjectName(objectNames::reportProjects);
-    projectChoice_->setAccessibleName(QStringLiteral("Projects"));
+    projectChoice_->setAccessibleName(tr("Projects"));
     // One line each: a thousand projects need no measuring one by one.
     projectChoice_->setUniformItemSizes(true);
     for (const Source& source : sources_) {
@@ -158,7 +157,7 @@ void ReportWindow::buildControls() {
     model_->setLocale(locale_);
     table_ = new QTableView(this);
     table_->setObjectName(objectNames::reportTable);
-    table_->setAccessibleName(QStringLiteral("Report"));
+    table_->setAccessibleName(tr("Report"));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -168,7 +167,7 @@ void ReportWindow::buildControls() {
 
     chart_ = new ReportChartView(this);
     chart_->setObjectName(objectNames::reportChart);
-    chart_->setAccessibleName(QStringLiteral("Chart"));
+    chart_->setAccessibleName(tr("Chart"));
     // The chart takes no keys: Tab passes it on its way from the table to
     // the exports.
     chart_->setFocusPolicy(Qt::NoFocus);
@@ -186,27 +185,24 @@ void ReportWindow::buildControls() {
     footer_->setTextFormat(Qt::PlainText);
     footer_->setWordWrap(true);
 
-    exportCsvButton_ =
-        PlainButton::create(QStringLiteral("Export &CSV…"), objectNames::exportCsvButton, this);
-    exportPngButton_ =
-        PlainButton::create(QStringLiteral("Export &PNG…"), objectNames::exportPngButton, this);
-    refreshButton_ =
-        PlainButton::create(QStringLiteral("R&efresh"), objectNames::refreshButton, this);
-    closeButton_ = PlainButton::create(QStringLiteral("C&lose"), objectNames::closeButton, this);
+    exportCsvButton_ = PlainButton::create(tr("Export &CSV…"), objectNames::exportCsvButton, this);
+    exportPngButton_ = PlainButton::create(tr("Export &PNG…"), objectNames::exportPngButton, this);
+    refreshButton_ = PlainButton::create(tr("R&efresh"), objectNames::refreshButton, this);
+    closeButton_ = PlainButton::create(tr("C&lose"), objectNames::closeButton, this);
     for (QPushButton* button : {exportCsvButton_, exportPngButton_, refreshButton_, closeButton_}) {
-        button->setAccessibleName(withoutMnemonic(button->text()));
+        button->setAccessibleName(spokenCaption(button->text()));
     }
     keyboardPaths::closeByKeys(this);
 
     auto* choices = new QHBoxLayout;
-    choices->addWidget(caption(QStringLiteral("&Range:"), rangeChoice_, this));
+    choices->addWidget(caption(tr("&Range:"), rangeChoice_, this));
     choices->addWidget(rangeChoice_);
-    choices->addWidget(caption(QStringLiteral("&From:"), fromDate_, this));
+    choices->addWidget(caption(tr("&From:"), fromDate_, this));
     choices->addWidget(fromDate_);
-    choices->addWidget(caption(QStringLiteral("&To:"), toDate_, this));
+    choices->addWidget(caption(tr("&To:"), toDate_, this));
     choices->addWidget(toDate_);
     choices->addSpacing(12);
-    choices->addWidget(caption(QStringLiteral("&Group by:"), groupingChoice_, this));
+    choices->addWidget(caption(tr("&Group by:"), groupingChoice_, this));
     choices->addWidget(groupingChoice_);
     choices->addSpacing(12);
     choices->addWidget(decimalHours_);
@@ -251,12 +247,13 @@ void ReportWindow::buildControls() {
     });
     connect(projectChoice_, &QListWidget::itemChanged, this, &ReportWindow::projectToggled);
     connect(exportCsvButton_, &QPushButton::clicked, this, [this] {
-        askAndExport(QStringLiteral("Export CSV"), QStringLiteral("Hourglen report.csv"),
-                     QStringLiteral("CSV files (*.csv)"), &ReportWindow::exportCsv);
+        //: The file dialog's title, the file's suggested name and the kind of file it shows.
+        askAndExport(tr("Export CSV"), tr("Hourglen report") + QStringLiteral(".csv"),
+                     tr("CSV files") + QStringLiteral(" (*.csv)"), &ReportWindow::exportCsv);
     });
     connect(exportPngButton_, &QPushButton::clicked, this, [this] {
-        askAndExport(QStringLiteral("Export PNG"), QStringLiteral("Hourglen report.png"),
-                     QStringLiteral("PNG images (*.png)"), &ReportWindow::exportPng);
+        askAndExport(tr("Export PNG"), tr("Hourglen report") + QStringLiteral(".png"),
+                     tr("PNG images") + QStringLiteral(" (*.png)"), &ReportWindow::exportPng);
     });
     connect(refreshButton_, &QPushButton::clicked, this, &ReportWindow::refresh);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
@@ -368,7 +365,7 @@ void ReportWindow::ensureRead(std::size_t project) {
     if (read.ok()) {
         source.totals = std::move(totals);
     } else {
-        source.problem = QString::fromStdString(read.reason());
+        source.problem = worded(read);
     }
 }
 
@@ -389,7 +386,7 @@ void ReportWindow::readChosen() {
         if (read[i].ok()) {
             source.totals = std::move(totals[i]);
         } else {
-            source.problem = QString::fromStdString(read[i].reason());
+            source.problem = worded(read[i]);
         }
     }
 }
@@ -426,8 +423,8 @@ void ReportWindow::recompute() {
     fitColumns();
 
     if (report_->periodCount() > ReportChartView::maxPeriods) {
-        chartNote_->setText(QStringLiteral("Too many periods to draw. Choose a longer grouping "
-                                           "or a shorter range."));
+        chartNote_->setText(
+            tr("Too many periods to draw. Choose a longer grouping or a shorter range."));
         chart_->setReport(nullptr, {}, {});
         chartArea_->setCurrentWidget(chartNote_);
     } else {
@@ -447,12 +444,17 @@ QStringList ReportWindow::chartCategories() const {
     }
     const bool oneYear =
         dateOfDay(report_->range().first).year() == dateOfDay(report_->range().last).year();
-    const QString dayFormat = oneYear ? QStringLiteral("d MMM") : QStringLiteral("d MMM yy");
+    // Formats of the language's own: the order of day, month and year differs.
+    //: The date under a bar of the chart, as a QDate format: a day of this year.
+    const QString dayFormat = oneYear ? tr("d MMM", "date format")
+                                      //: The same for a day of a range of years.
+                                      : tr("d MMM yy", "date format");
+    //: The month under a bar of the chart, as a QDate format.
+    const QString monthFormat = tr("MMM yyyy", "date format");
     for (std::size_t i = 0; i < report_->periodCount(); ++i) {
         const QDate first = dateOfDay(report_->period(i).first);
-        categories << (report_->grouping() == Grouping::Month
-                           ? locale_.toString(first, QStringLiteral("MMM yyyy"))
-                           : locale_.toString(first, dayFormat));
+        categories << locale_.toString(first, report_->grouping() == Grouping::Month ? monthFormat
+                                                                                     : dayFormat);
     }
     return categories;
 }
@@ -509,7 +511,7 @@ void ReportWindow::fitColumns() {
     };
 
     const QFontMetrics labelMetrics(table_->font());
-    int labels = bold.width(QStringLiteral("Total"));
+    int labels = bold.width(model_->index(model_->rowCount() - 1, 0).data().toString());
     // Names of one grouping differ little in width; centuries of days are
     // judged by their first and last thousand.
     const std::size_t periods = report_->periodCount();
@@ -533,13 +535,14 @@ void ReportWindow::fitColumns() {
 
 void ReportWindow::updateFooter() {
     QStringList notes;
-    notes << QStringLiteral("Each period counts in the day it began; one that runs past "
-                            "midnight is not split. Read from the project files at %1.")
+    //: %1 is the time of day the files were read.
+    notes << tr("Each period counts in the day it began; one that runs past midnight is not "
+                "split. Read from the project files at %1.")
                  .arg(readAt_);
     const QString active = activeProject_ ? activeProject_() : QString();
     if (!active.isEmpty()) {
-        notes << QStringLiteral("%1 is being timed: its running period is not in the files "
-                                "yet and is not counted.")
+        notes << tr("%1 is being timed: its running period is not in the files yet and is not "
+                    "counted.")
                      .arg(active);
     }
     for (const Source& source : sources_) {
@@ -547,9 +550,10 @@ void ReportWindow::updateFooter() {
             continue;
         }
         if (!source.problem.isEmpty()) {
-            notes << QStringLiteral("Not counted: %1").arg(source.problem);
+            //: %1 says which file could not be read, and why.
+            notes << tr("Not counted: %1").arg(source.problem);
         } else if (source.totals && source.totals->badLines() > 0) {
-            notes << QString::fromStdString(source.totals->badLinesNote(source.project.fileName));
+            notes << worded(source.totals->badLinesNote(source.project.fileName));
         }
     }
     footer_->setText(notes.join(QLatin1Char('\n')));
@@ -569,15 +573,15 @@ QString ReportWindow::placeProblem(const QString& path) const {
     const QString folder = QFileInfo(path).absoluteDir().canonicalPath();
     const QString projects = QDir(QString::fromStdString(projectsDir_)).canonicalPath();
     if (!folder.isEmpty() && folder == projects) {
-        return QStringLiteral("A report is not saved in the projects folder, where it would be "
-                              "taken for a project. Choose another folder.");
+        return tr("A report is not saved in the projects folder, where it would be taken for a "
+                  "project. Choose another folder.");
     }
     return {};
 }
 
 Status ReportWindow::exportCsv(const QString& path) {
     if (const QString problem = placeProblem(path); !problem.isEmpty()) {
-        return Status::failure(problem.toStdString());
+        return Status::failure(Text::asIs(problem.toStdString()));
     }
     std::vector<std::string> titles;
     for (const Source& source : sources_) {
@@ -590,17 +594,19 @@ Status ReportWindow::exportCsv(const QString& path) {
 }
 
 QString ReportWindow::chartTitle() const {
-    static const QString groupings[] = {QStringLiteral("day"), QStringLiteral("week"),
-                                        QStringLiteral("month")};
-    return QStringLiteral("Hourglen report, %1 to %2, hours by %3")
+    // A whole sentence for each grouping, as languages word each differently.
+    //: The title above an exported chart: %1 is the range's first day, %2 its last.
+    static const char* const titles[] = {QT_TR_NOOP("Hourglen report, %1 to %2, hours by day"),
+                                         QT_TR_NOOP("Hourglen report, %1 to %2, hours by week"),
+                                         QT_TR_NOOP("Hourglen report, %1 to %2, hours by month")};
+    return tr(titles[static_cast<int>(grouping())])
         .arg(locale_.toString(fromDate_->date(), QLocale::ShortFormat),
-             locale_.toString(toDate_->date(), QLocale::ShortFormat),
-             groupings[static_cast<int>(grouping())]);
+             locale_.toString(toDate_->date(), QLocale::ShortFormat));
 }
 
 Status ReportWindow::exportPng(const QString& path) {
     if (const QString problem = placeProblem(path); !problem.isEmpty()) {
-        return Status::failure(problem.toStdString());
+        return Status::failure(Text::asIs(problem.toStdString()));
     }
     // The chart under a line that says what it shows, so that the picture
     // reads on its own.
@@ -627,7 +633,8 @@ Status ReportWindow::exportPng(const QString& path) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) {
-        return Status::failure("The chart could not be turned into a picture.");
+        return Status::failure(
+            Text::asIs(tr("The chart could not be turned into a picture.").toStdString()));
     }
     return saveWhole(path, bytes);
 }
@@ -644,11 +651,11 @@ void ReportWindow::askAndExport(const QString& caption, const QString& name, con
     }
     const Status written = (this->*write)(path);
     if (!written.ok()) {
-        QMessageBox box(
-            QMessageBox::Warning, programName,
-            QStringLiteral("The report was not saved to %1.\n\n%2")
-                .arg(QDir::toNativeSeparators(path), QString::fromStdString(written.reason())),
-            QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, programName,
+                        //: %1 is the file, %2 why it could not be saved.
+                        tr("The report was not saved to %1.\n\n%2")
+                            .arg(QDir::toNativeSeparators(path), worded(written)),
+                        QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }

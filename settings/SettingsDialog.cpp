@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "SettingsDialog.h"
 
+#include "LanguageSetting.h"
 #include "MinutesText.h"
+#include "language/Languages.h"
+#include "language/Wording.h"
 #include "shell/DesignSize.h"
 #include "shell/ImageList.h"
+#include "shell/Mnemonic.h"
 #include "shell/ObjectNames.h"
 #include "shell/PlainButton.h"
 #include "shell/WindowIcons.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +57,11 @@ constexpr int noIdleToButtons = 7;
 constexpr int buttonGap = 7;
 constexpr int frameToNotices = 4;
 constexpr int noticesIndent = 8;
+constexpr int noticesToLanguage = 4;
+constexpr int languageIndent = 8;
+constexpr int captionToChoice = 6;
+constexpr int languageToNote = 2;
+constexpr QSize languageNoteSize{225, 34};
 
 } // namespace
 
@@ -61,19 +71,20 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       settings_(settings), store_(store) {
-    setWindowTitle(QStringLiteral("Hourglen Settings"));
+    setWindowTitle(tr("Hourglen Settings"));
 
-    auto* frame = new QGroupBox(QStringLiteral("Settings"), this);
+    auto* frame = new QGroupBox(tr("Settings"), this);
     frame->setObjectName(objectNames::idleFrame);
     DesignSize::keep(frame, idleFrameSize);
 
-    idlePauseCheck_ = new QCheckBox(QStringLiteral("&Pause active project when idle"), frame);
+    idlePauseCheck_ = new QCheckBox(tr("&Pause active project when idle"), frame);
     idlePauseCheck_->setObjectName(objectNames::idlePauseCheck);
+    idlePauseCheck_->setAccessibleName(spokenCaption(idlePauseCheck_->text()));
     DesignSize::keep(idlePauseCheck_, checkSize);
 
-    idleExplanation_ = new QLabel(QStringLiteral("Register as idle when there has been no "
-                                                 "keyboard or mouse activity for this time:"),
-                                  frame);
+    idleExplanation_ = new QLabel(
+        tr("Register as idle when there has been no keyboard or mouse activity for this time:"),
+        frame);
     idleExplanation_->setObjectName(objectNames::idleExplanation);
     idleExplanation_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DesignSize::wrap(idleExplanation_, explanationSize);
@@ -88,7 +99,8 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
                              textMargins.left() + textMargins.right() + 8));
     idleMinutes_->setMinimumHeight(minutesBoxHeight);
 
-    idleMinutesUnit_ = new QLabel(QStringLiteral("&minutes"), frame);
+    //: The unit of the idle time, shown after its field.
+    idleMinutesUnit_ = new QLabel(tr("&minutes"), frame);
     idleMinutesUnit_->setObjectName(objectNames::idleMinutesUnit);
     DesignSize::keep(idleMinutesUnit_, unitSize);
     idleMinutesUnit_->setBuddy(idleMinutes_);
@@ -124,9 +136,8 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     dialog->addWidget(frame);
 
     if (!idleAvailable) {
-        auto* noIdle = new QLabel(QStringLiteral("Idle detection is not available on this "
-                                                 "desktop, so the active project is never "
-                                                 "paused by itself."),
+        auto* noIdle = new QLabel(tr("Idle detection is not available on this desktop, so the "
+                                     "active project is never paused by itself."),
                                   this);
         noIdle->setObjectName(objectNames::noIdleSource);
         noIdle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -137,19 +148,47 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
     }
 
     // Below the frame, whose controls keep their places.
-    idleNotices_ =
-        new QCheckBox(QStringLiteral("&Notify when an idle pause begins and ends"), this);
+    idleNotices_ = new QCheckBox(tr("&Notify when an idle pause begins and ends"), this);
     idleNotices_->setObjectName(objectNames::idleNoticesCheck);
+    idleNotices_->setAccessibleName(spokenCaption(idleNotices_->text()));
     auto* notices = new QHBoxLayout;
     notices->setContentsMargins(noticesIndent, 0, 0, 0);
     notices->addWidget(idleNotices_);
     dialog->addSpacing(idleAvailable ? frameToNotices : 0);
     dialog->addLayout(notices);
+    dialog->addSpacing(noticesToLanguage);
+
+    // The language the program is shown in, from its next start.
+    languageChoice_ = new QComboBox(this);
+    languageChoice_->setObjectName(objectNames::languageChoice);
+    //: The choice of language that follows the system's own.
+    languageChoice_->addItem(tr("System"), QString());
+    for (const Language& language : Languages::available()) {
+        languageChoice_->addItem(language.ownName, language.code);
+    }
+    auto* languageCaption = new QLabel(tr("&Language:"), this);
+    languageCaption->setBuddy(languageChoice_);
+    languageNote_ =
+        new QLabel(tr("Hourglen shows the language chosen when it starts again."), this);
+    languageNote_->setObjectName(objectNames::languageNote);
+    languageNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Margins of its own, so that it takes no room while it is hidden.
+    languageNote_->setContentsMargins(languageIndent, languageToNote, 0, 0);
+    DesignSize::wrap(languageNote_, languageNoteSize);
+    languageNote_->setVisible(false);
+    auto* language = new QHBoxLayout;
+    language->setSpacing(0);
+    language->setContentsMargins(languageIndent, 0, 0, 0);
+    language->addWidget(languageCaption);
+    language->addSpacing(captionToChoice);
+    language->addWidget(languageChoice_);
+    language->addStretch();
+    dialog->addLayout(language);
+    dialog->addWidget(languageNote_);
     dialog->addSpacing(frameToButtons);
 
-    QPushButton* ok = PlainButton::create(QStringLiteral("&OK"), objectNames::okButton, this);
-    QPushButton* cancel =
-        PlainButton::create(QStringLiteral("&Cancel"), objectNames::cancelButton, this);
+    QPushButton* ok = PlainButton::create(tr("&OK"), objectNames::okButton, this);
+    QPushButton* cancel = PlainButton::create(tr("&Cancel"), objectNames::cancelButton, this);
     // Enter stores the settings, from any control; Escape closes as Cancel.
     ok->setDefault(true);
     DesignSize::keep(ok, buttonSize);
@@ -164,10 +203,14 @@ SettingsDialog::SettingsDialog(TimingSettings& settings, SettingsStore& store, b
 
     setTabOrder(idlePauseCheck_, idleMinutes_);
     setTabOrder(idleMinutes_, idleNotices_);
-    setTabOrder(idleNotices_, ok);
+    setTabOrder(idleNotices_, languageChoice_);
+    setTabOrder(languageChoice_, ok);
     setTabOrder(ok, cancel);
 
     connect(idlePauseCheck_, &QCheckBox::toggled, this, &SettingsDialog::applyEnabling);
+    connect(languageChoice_, &QComboBox::currentIndexChanged, this, [this] {
+        languageNote_->setVisible(languageChoice_->currentData().toString() != storedLanguage_);
+    });
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::storeAndClose);
     connect(cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
 }
@@ -187,6 +230,10 @@ void SettingsDialog::load() {
     idlePauseCheck_->setChecked(settings_.enableTimeout);
     idleMinutes_->setText(MinutesText::fromTimeout(settings_.timeoutMs));
     idleNotices_->setChecked(settings_.idleNotices);
+    storedLanguage_ = LanguageSetting::load(store_);
+    const int stored = languageChoice_->findData(storedLanguage_);
+    languageChoice_->setCurrentIndex(stored >= 0 ? stored : 0);
+    languageNote_->setVisible(false);
     applyEnabling();
     idlePauseCheck_->setFocus();
 }
@@ -205,19 +252,28 @@ void SettingsDialog::storeAndClose() {
     if (minutes < 0) {
         // A negative timeout would pause the timing for good.
         QMessageBox::warning(this, QStringLiteral("Hourglen"),
-                             QStringLiteral("The idle time cannot be less than 0 minutes."));
+                             tr("The idle time cannot be less than 0 minutes."));
         idleMinutes_->setFocus();
         return;
     }
     settings_.enableTimeout = idlePauseCheck_->isChecked();
     settings_.timeoutMs = MinutesText::toTimeout(minutes);
     settings_.idleNotices = idleNotices_->isChecked();
-    const Status saved = settings_.saveSettings(store_);
+    Status saved = settings_.saveSettings(store_);
+    // Only a change of language is stored: it takes effect at the next start.
+    if (const QString language = languageChoice_->currentData().toString();
+        language != storedLanguage_) {
+        if (Status languageSaved = LanguageSetting::save(store_, language);
+            saved.ok() && !languageSaved.ok()) {
+            saved = std::move(languageSaved);
+        }
+    }
     if (!saved.ok()) {
         // The values already apply to the running timing; only keeping them failed.
-        QMessageBox::warning(this, QStringLiteral("Hourglen"),
-                             QString::fromStdString(saved.reason()) +
-                                 QStringLiteral(" The new settings apply until Hourglen ends."));
+        //: %1 says why the settings could not be stored.
+        QMessageBox::warning(
+            this, QStringLiteral("Hourglen"),
+            tr("%1 The new settings apply until Hourglen ends.").arg(worded(saved)));
     }
     accept();
 }

@@ -7,13 +7,15 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
 namespace hourglen {
 
-// The modal dialog for the idle-pause switch and the idle timeout in minutes.
-// Each opening reloads the values from the store; OK stores them.
+// The modal dialog for the idle-pause switch and the idle timeout in minutes,
+// and the language the program is shown in. Each opening reloads the values
+// from the store; OK stores them.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +38,10 @@ private:
     QLineEdit* idleMinutes_;
     QLabel* idleMinutesUnit_;
     QCheckBox* idleNotices_;
+    QComboBox* languageChoice_;
+    QLabel* languageNote_;
+    // The language the store held at opening: empty follows the system.
+    QString storedLanguage_;
 };
 
 } // namespace hourglen

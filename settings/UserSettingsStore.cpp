@@ -3,6 +3,7 @@
 
 #include "platform/SettingsLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,8 +21,9 @@ QString shownPath(const QSettings& settings) {
     return QDir::toNativeSeparators(settings.fileName());
 }
 
+// Words made in the user's language already.
 Status failure(const QString& reason) {
-    return Status::failure(reason.toStdString());
+    return Status::failure(Text::asIs(reason.toStdString()));
 }
 
 } // namespace
@@ -41,8 +43,9 @@ QString UserSettingsStore::whyNotOpened() const {
     if (!file.exists() || file.isFile()) {
         return {};
     }
-    return QStringLiteral("The settings file %1 is no ordinary file, so it was not read; the "
-                          "default settings hold.")
+    return QCoreApplication::translate("UserSettingsStore",
+                                       "The settings file %1 is no ordinary file, so it was not "
+                                       "read; the default settings hold.")
         .arg(path_);
 }
 
@@ -60,9 +63,10 @@ QString UserSettingsStore::read(const QString& section, const QString& key) {
 
 Status UserSettingsStore::write(const QString& section, const QString& key, const QString& text) {
     if (!whyNotOpened().isEmpty()) {
-        return failure(
-            QStringLiteral("The settings could not be saved in %1: it is no ordinary file.")
-                .arg(path_));
+        return failure(QCoreApplication::translate(
+                           "UserSettingsStore", "The settings could not be saved in %1: it is no "
+                                                "ordinary file.")
+                           .arg(path_));
     }
     QSettings settings(path_, format_);
     settings.setValue(keyPath(section, key), text);
@@ -72,15 +76,19 @@ Status UserSettingsStore::write(const QString& section, const QString& key, cons
         return Status::success();
     case QSettings::AccessError:
         return failure(
-            QStringLiteral("The settings could not be saved in %1: it cannot be written.")
+            QCoreApplication::translate("UserSettingsStore",
+                                        "The settings could not be saved in %1: it cannot be "
+                                        "written.")
                 .arg(shownPath(settings)));
     case QSettings::FormatError:
-        return failure(QStringLiteral("The settings could not be saved in %1: its content is not "
-                                      "in the expected form.")
+        return failure(QCoreApplication::translate("UserSettingsStore",
+                                                   "The settings could not be saved in %1: its "
+                                                   "content is not in the expected form.")
                            .arg(shownPath(settings)));
     }
     return failure(
-        QStringLiteral("The settings could not be saved in %1.").arg(shownPath(settings)));
+        QCoreApplication::translate("UserSettingsStore", "The settings could not be saved in %1.")
+            .arg(shownPath(settings)));
 }
 
 } // namespace hourglen

@@ -56,7 +56,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("About Hourglen"));
+    setWindowTitle(tr("About Hourglen"));
 
     title_ = new QLabel(designTitle, this);
     title_->setObjectName(objectNames::aboutTitle);
@@ -65,26 +65,23 @@ AboutDialog::AboutDialog(QWidget* parent)
     DesignSize::keep(title_, titleSize);
 
     auto* description = new QLabel(
-        QStringLiteral("Hourglen is an application for measuring time spent on various projects "
-                       "or tasks. It helps if the task you are working on is performed on the "
-                       "same computer that Hourglen is running on but it could be used to time "
-                       "non computer-based tasks."),
+        tr("Hourglen is an application for measuring time spent on various projects or tasks. It "
+           "helps if the task you are working on is performed on the same computer that Hourglen "
+           "is running on but it could be used to time non computer-based tasks."),
         this);
     description->setObjectName(objectNames::aboutDescription);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DesignSize::wrap(description, descriptionSize);
 
-    auto* author = new QLabel(QStringLiteral("Hourglen was written by the Hourglen developers, "
-                                             "2026.\nFor support visit my website."),
-                              this);
+    auto* author = new QLabel(
+        tr("Hourglen was written by the Hourglen developers, 2026.\nFor support visit my website."),
+        this);
     author->setObjectName(objectNames::aboutAuthor);
     author->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DesignSize::keep(author, authorSize);
 
-    QPushButton* website =
-        PlainButton::create(QStringLiteral("&Website"), objectNames::websiteButton, this);
-    QPushButton* close =
-        PlainButton::create(QStringLiteral("&Close"), objectNames::closeButton, this);
+    QPushButton* website = PlainButton::create(tr("&Website"), objectNames::websiteButton, this);
+    QPushButton* close = PlainButton::create(tr("&Close"), objectNames::closeButton, this);
     // Enter closes the dialog, as Escape does.
     close->setDefault(true);
     DesignSize::keep(website, buttonSize);

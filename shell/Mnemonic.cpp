@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Mnemonic.h"
 
+#include <QRegularExpression>
+
 namespace hourglen {
 
 QString withoutMnemonic(const QString& caption) {
@@ -16,6 +18,11 @@ QString withoutMnemonic(const QString& caption) {
         text += caption[i];
     }
     return text;
+}
+
+QString spokenCaption(const QString& caption) {
+    static const QRegularExpression bracketedKey(QStringLiteral("\\s*[(（]&[^&][)）]"));
+    return withoutMnemonic(QString(caption).remove(bracketedKey));
 }
 
 } // namespace hourglen

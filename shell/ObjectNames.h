@@ -43,6 +43,9 @@ inline constexpr const char* idleMinutes = "idleMinutes";
 inline constexpr const char* idleMinutesUnit = "idleMinutesUnit";
 inline constexpr const char* idleNoticesCheck = "idleNoticesCheck";
 inline constexpr const char* noIdleSource = "noIdleSource";
+inline constexpr const char* languageChoice = "languageChoice";
+// Shown once another language is chosen: it takes effect at the next start.
+inline constexpr const char* languageNote = "languageNote";
 inline constexpr const char* okButton = "okButton";
 inline constexpr const char* cancelButton = "cancelButton";
 

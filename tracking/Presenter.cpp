@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Presenter.h"
 
+#include "language/Wording.h"
+
 #include <utility>
 
 namespace hourglen {
@@ -13,9 +15,14 @@ QString text(const std::string& utf8) {
 
 // "Alpha", or "Alpha and 2 more".
 QString firstAndMore(const std::vector<std::string>& titles) {
-    return titles.size() == 1 ? text(titles.front())
-                              : QStringLiteral("%1 and %2 more")
-                                    .arg(text(titles.front()), QString::number(titles.size() - 1));
+    if (titles.size() == 1) {
+        return text(titles.front());
+    }
+    //: Projects named in a note beside the total: the first project's title,
+    //: and how many more there are.
+    return countedTranslation("Presenter", QT_TRANSLATE_N_NOOP("Presenter", "%1 and %n more"),
+                              static_cast<std::int64_t>(titles.size() - 1))
+        .arg(text(titles.front()));
 }
 
 } // namespace
@@ -29,7 +36,7 @@ QString Presenter::date(Moment m) const {
 ProjectRow Presenter::row(ProjectId id, const Project& project) const {
     return {id,
             text(project.title()),
-            text(formatMinutes(project.totalMinutes())),
+            minutesText(project.totalMinutes()),
             date(project.dateStarted()),
             date(project.lastActive()),
             project.totalMinutes(),
@@ -42,8 +49,8 @@ QString Presenter::clock(std::int32_t seconds) const {
 }
 
 QString Presenter::activeClockCaption(bool timing) {
-    return timing ? QStringLiteral("Time spent on currently active project:")
-                  : QStringLiteral("Time spent on last active project:");
+    return timing ? tr("Time spent on currently active project:")
+                  : tr("Time spent on last active project:");
 }
 
 QStringList Presenter::activeClockCaptions() {
@@ -52,10 +59,10 @@ QStringList Presenter::activeClockCaptions() {
 
 QString Presenter::trayTip(const Project* timed, bool paused) {
     if (timed == nullptr) {
-        return QStringLiteral("No project active");
+        return tr("No project active");
     }
-    return QStringLiteral("Project ") + text(timed->title()) +
-           (paused ? QStringLiteral(" currently paused") : QStringLiteral(" currently active"));
+    return (paused ? tr("Project %1 currently paused") : tr("Project %1 currently active"))
+        .arg(text(timed->title()));
 }
 
 QString Presenter::timeOfDay(Moment m) const {
@@ -69,9 +76,10 @@ QString Presenter::timeOfDay(Moment m) const {
 QString Presenter::pauseNote(TimingSession::Pause pause, Moment since) const {
     switch (pause) {
     case TimingSession::Pause::ByHand:
-        return QStringLiteral("Paused by hand");
+        return tr("Paused by hand");
     case TimingSession::Pause::ByIdle:
-        return QStringLiteral("Paused: no input since %1").arg(timeOfDay(since));
+        //: %1 is the time of day the last input came.
+        return tr("Paused: no input since %1").arg(timeOfDay(since));
     case TimingSession::Pause::None:
         break;
     }
@@ -79,73 +87,91 @@ QString Presenter::pauseNote(TimingSession::Pause pause, Moment since) const {
 }
 
 QString Presenter::idlePauseBegan(const Project& project, Moment since) const {
-    return QStringLiteral("Project %1 paused: no input since %2. The idle time is not counted.")
+    //: A desktop notification: %1 is the project, %2 the time of day the last input came.
+    return tr("Project %1 paused: no input since %2. The idle time is not counted.")
         .arg(text(project.title()), timeOfDay(since));
 }
 
 QString Presenter::idleLeftOut(std::int64_t ms, Moment from, Moment to) const {
     const std::int64_t minutes = (ms + 30000) / 60000;
-    const QString amount = ms < 60000     ? QStringLiteral("less than a minute was")
-                           : minutes == 1 ? QStringLiteral("1 minute was")
-                                          : QStringLiteral("%1 minutes were").arg(minutes);
-    return QStringLiteral("No input from %1 to %2: %3 left out of this period.")
-        .arg(timeOfDay(from), timeOfDay(to), amount);
+    //: %1 and %2 are the times of day the idle time began and ended.
+    return ms < 60000
+               ? tr("No input from %1 to %2: less than a minute was left out of this period.")
+                     .arg(timeOfDay(from), timeOfDay(to))
+               : countedText("Presenter",
+                             QT_TRANSLATE_NOOP("Presenter",
+                                               "No input from %1 to %2: 1 minute was left out of "
+                                               "this period."),
+                             QT_TRANSLATE_N_NOOP("Presenter",
+                                                 "No input from %1 to %2: %n minutes were left "
+                                                 "out of this period."),
+                             minutes)
+                     .arg(timeOfDay(from), timeOfDay(to));
 }
 
 QString Presenter::totalCaption(const SelectionTotals::Figure& figure) {
     QStringList notes;
     if (!figure.unreadable.empty()) {
-        notes << firstAndMore(figure.unreadable) + QStringLiteral(" could not be read");
+        //: %1 names one project, or one and how many more.
+        notes << tr("%1 could not be read").arg(firstAndMore(figure.unreadable));
     }
     // The figure counts the other records of such a file; the lines left out
     // are named, as the files now read.
     if (figure.damaged.size() == 1) {
+        const QString title = text(figure.damaged[0]);
         notes << (figure.damagedLines == 1
-                      ? QStringLiteral("1 line of %1 holds no record").arg(text(figure.damaged[0]))
-                      : QStringLiteral("%1 lines of %2 hold no record")
-                            .arg(QString::number(figure.damagedLines), text(figure.damaged[0])));
+                      ? tr("1 line of %1 holds no record").arg(title)
+                      : countedTranslation(
+                            "Presenter",
+                            QT_TRANSLATE_N_NOOP("Presenter", "%n lines of %1 hold no record"),
+                            static_cast<std::int64_t>(figure.damagedLines))
+                            .arg(title));
     } else if (figure.damaged.size() > 1) {
-        notes << QStringLiteral("lines of %1 hold no record").arg(firstAndMore(figure.damaged));
+        //: %1 names one project and how many more.
+        notes << tr("lines of %1 hold no record").arg(firstAndMore(figure.damaged));
     }
-    QString caption = text(formatMinutes(figure.minutes));
-    if (!notes.isEmpty()) {
-        caption += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral("; ")));
+    const QString caption = minutesText(figure.minutes);
+    if (notes.isEmpty()) {
+        return caption;
     }
-    return caption;
+    //: Between two notes beside the total.
+    const QString separator = tr("; ");
+    //: The total (%1) and the notes about what it could not count (%2).
+    return tr("%1 (%2)").arg(caption, notes.join(separator));
 }
 
 QString Presenter::totalBeingRead() {
-    return QStringLiteral("Reading files…");
+    //: Beside the total while the files it counts are being read.
+    return tr("Reading files…");
 }
 
 QString Presenter::newProjectPrompt() {
-    return QStringLiteral("Enter the name of the project:");
+    return tr("Enter the name of the project:");
 }
 
 QString Presenter::activeProjectNotDeleted() {
-    return QStringLiteral(
-        "The currently selected project is active. Stop the project before deleting it.");
+    return tr("The currently selected project is active. Stop the project before deleting it.");
 }
 
 QString Presenter::deleteQuestion(const Project& project) {
-    return QStringLiteral("Are you sure you want to delete the project ") + text(project.title()) +
-           QStringLiteral("? All time information for this project will be lost.");
+    return tr("Are you sure you want to delete the project %1? All time information for this "
+              "project will be lost.")
+        .arg(text(project.title()));
 }
 
 QString Presenter::trashQuestion(const Project& project) {
-    return QStringLiteral("Move the project ") + text(project.title()) +
-           QStringLiteral(" to the trash? Its file, with all its time information, can be "
-                          "restored from the desktop's trash.");
+    return tr("Move the project %1 to the trash? Its file, with all its time information, can "
+              "be restored from the desktop's trash.")
+        .arg(text(project.title()));
 }
 
 QString Presenter::deletedWithoutCopy(const std::string& title) {
-    return QStringLiteral("Project %1 was deleted: the desktop kept no copy of its file in the "
-                          "trash.")
+    return tr("Project %1 was deleted: the desktop kept no copy of its file in the trash.")
         .arg(text(title));
 }
 
 QString Presenter::renamePrompt() {
-    return QStringLiteral("Enter the new name of the project:");
+    return tr("Enter the new name of the project:");
 }
 
 QString Presenter::overlapWarning(const std::vector<Overlap>& overlaps) {
@@ -153,37 +179,42 @@ QString Presenter::overlapWarning(const std::vector<Overlap>& overlaps) {
     constexpr std::size_t named = 5;
     QStringList lines;
     for (std::size_t i = 0; i < overlaps.size() && i < named; ++i) {
-        lines << text(hourglen::overlapWarning(overlaps[i]));
+        lines << worded(hourglen::overlapWarning(overlaps[i]));
     }
     if (overlaps.size() > named) {
-        lines << QStringLiteral("It overlaps %1 more records.").arg(overlaps.size() - named);
+        lines << countedText("Presenter",
+                             QT_TRANSLATE_NOOP("Presenter", "It overlaps 1 more record."),
+                             QT_TRANSLATE_N_NOOP("Presenter", "It overlaps %n more records."),
+                             static_cast<std::int64_t>(overlaps.size() - named));
     }
     if (!lines.isEmpty()) {
-        lines << QStringLiteral("Every total would count the shared time twice.");
+        lines << tr("Every total would count the shared time twice.");
     }
     return lines.join(QLatin1Char('\n'));
 }
 
 QString Presenter::period(const Project& project, std::int32_t minutes) const {
-    return QStringLiteral("Period started %1, %2.")
-        .arg(date(project.lastActive()), text(formatMinutes(minutes)));
+    //: %1 is the date and time the period began, %2 its length ("2 hrs 5 mins").
+    return tr("Period started %1, %2.").arg(date(project.lastActive()), minutesText(minutes));
 }
 
 QString Presenter::recordRetryQuestion(const Project& project, const QString& reason,
                                        const QString& period) {
-    return QStringLiteral("The time of project %1 could not be recorded: %2\n\n%3\n\n"
-                          "Try again? If you give up, this period's time is not recorded.")
+    //: %1 is the project, %2 why the record could not be written, %3 the period.
+    return tr("The time of project %1 could not be recorded: %2\n\n%3\n\n"
+              "Try again? If you give up, this period's time is not recorded.")
         .arg(text(project.title()), reason, period);
 }
 
 QString Presenter::recordNotWritten(const Project& project, const QString& reason,
                                     const QString& period) {
-    return QStringLiteral("The time of project %1 could not be recorded: %2 %3")
+    //: %1 is the project, %2 why the record could not be written, %3 the period.
+    return tr("The time of project %1 could not be recorded: %2 %3")
         .arg(text(project.title()), reason, period);
 }
 
 QString Presenter::recordWrittenAfterAll(const Project& project, const QString& period) {
-    return QStringLiteral("The time of project %1 was recorded after all. %2")
+    return tr("The time of project %1 was recorded after all. %2")
         .arg(text(project.title()), period);
 }
 

@@ -9,6 +9,7 @@
 #include "core/Project.h"
 #include "core/ProjectId.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace hourglen {
 // of the catalogue and the timing. It keeps nothing but the user's regional
 // separators.
 class Presenter {
+    Q_DECLARE_TR_FUNCTIONS(Presenter)
+
 public:
     explicit Presenter(Separators separators = {});
 

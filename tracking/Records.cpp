@@ -2,6 +2,7 @@
 #include "Records.h"
 
 #include "core/Rounding.h"
+#include "language/Wording.h"
 
 #include <cstdio>
 #include <optional>
@@ -34,7 +35,7 @@ void PeriodRecorder::record(Project& project, const std::string& projectsDir, st
     Status written = write();
     bool toldStandardError = false;
     while (!written.ok()) {
-        const QString reason = QString::fromStdString(written.reason());
+        const QString reason = worded(written);
         if (ending && !toldStandardError) {
             tellStandardError(Presenter::recordNotWritten(project, reason, period));
             toldStandardError = true;

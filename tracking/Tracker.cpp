@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Tracker.h"
 
+#include "language/Wording.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -96,7 +98,7 @@ void Tracker::loadProjects() {
             entries.clear();
         }
         if (!loaded.statuses[i].ok()) {
-            view_.warn(text(loaded.statuses[i].reason()));
+            view_.warn(worded(loaded.statuses[i]));
         }
         rows.push_back(presenter_.row(id, project));
         entries.push_back({id, text(project.title())});
@@ -109,7 +111,7 @@ void Tracker::loadProjects() {
         showCommands();
     }
     if (loaded.leftOut > 0) {
-        view_.warn(text(Catalogue::leftOutWarning(loaded.leftOut, catalogue_.dir())));
+        view_.warn(worded(Catalogue::leftOutWarning(loaded.leftOut, catalogue_.dir())));
     }
 }
 
@@ -120,7 +122,7 @@ void Tracker::newProject() {
     }
     ProjectId id;
     if (const Status made = createProject(name.toStdString(), id); !made.ok()) {
-        view_.warn(text(made.reason()));
+        view_.warn(worded(made));
     }
 }
 
@@ -172,7 +174,7 @@ void Tracker::deleteProject() {
     const Status removed =
         toTrash ? catalogue_.moveToTrash(*chosen, *trash_, kept) : catalogue_.remove(*chosen);
     if (!removed.ok()) {
-        view_.warn(text(removed.reason()));
+        view_.warn(worded(removed));
         return;
     }
     totals_->forget(fileName);
@@ -200,14 +202,15 @@ void Tracker::renameProject() {
         return;
     }
     if (const Status renamed = renameProject(*chosen, name.toStdString()); !renamed.ok()) {
-        view_.warn(text(renamed.reason()));
+        view_.warn(worded(renamed));
     }
 }
 
 Status Tracker::renameProject(ProjectId id, const std::string& title) {
     const Project* project = catalogue_.find(id);
     if (project == nullptr) {
-        return Status::failure("The project to rename is no longer in the list.");
+        return Status::failure(
+            Text(words("Catalogue", "The project to rename is no longer in the list.")));
     }
     const std::string oldFile = project->fileName();
     if (Status renamed = catalogue_.rename(id, title); !renamed.ok()) {

@@ -93,7 +93,7 @@ struct TrayIcon::State {
     bool stale = false;
     QAction* activeEntry = nullptr;
     std::vector<QMenu*> groups;
-    QString tip = QStringLiteral("No project active");
+    QString tip;
 
     std::size_t entryCount() const { return ids.size(); }
     qsizetype titleStart(std::size_t entry) const { return entry == 0 ? 0 : titleEnds[entry - 1]; }
@@ -118,20 +118,20 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     d_->statusNotifier = statusNotifierHost();
     d_->icon = new QSystemTrayIcon(this);
 
-    QAction* open = d_->menu.addAction(QStringLiteral("Open Hourglen"));
+    QAction* open = d_->menu.addAction(tr("Open Hourglen"));
     QFont bold = open->font();
     bold.setBold(true);
     open->setFont(bold);
     d_->menu.setDefaultAction(open);
     connect(open, &QAction::triggered, this, &TrayIcon::openRequested);
 
-    QAction* settings = d_->menu.addAction(QStringLiteral("Settings"));
+    QAction* settings = d_->menu.addAction(tr("Settings"));
     connect(settings, &QAction::triggered, this, &TrayIcon::settingsRequested);
 
     d_->settingsDash = d_->menu.addSeparator();
-    d_->pause = new QAction(QStringLiteral("Pause"), &d_->menu);
+    d_->pause = new QAction(tr("Pause"), &d_->menu);
     connect(d_->pause, &QAction::triggered, this, &TrayIcon::pauseRequested);
-    d_->stop = new QAction(QStringLiteral("Stop Timing"), &d_->menu);
+    d_->stop = new QAction(tr("Stop Timing"), &d_->menu);
     connect(d_->stop, &QAction::triggered, this, &TrayIcon::stopRequested);
     d_->timingDash = new QAction(&d_->menu);
     d_->timingDash->setSeparator(true);
@@ -139,7 +139,7 @@ TrayIcon::TrayIcon(const ImageList& images, QObject* parent)
     d_->dash = d_->menu.addSeparator();
     d_->dash->setVisible(false);
 
-    QAction* exit = d_->menu.addAction(QStringLiteral("Exit"));
+    QAction* exit = d_->menu.addAction(tr("Exit"));
     connect(exit, &QAction::triggered, this, &TrayIcon::exitRequested);
 
     connect(&d_->menu, &QMenu::aboutToShow, this, &TrayIcon::buildProjectActions);
@@ -292,7 +292,7 @@ void TrayIcon::addTrayIcon() {
     if (d_->statusNotifier) {
         buildProjectActions();
     }
-    d_->tip = QStringLiteral("No project active");
+    d_->tip = tr("No project active");
     d_->icon->setIcon(d_->images.picture(pictureOf(TrayState::Idle)));
     d_->icon->setToolTip(d_->tip);
     d_->icon->show();
@@ -423,8 +423,7 @@ void TrayIcon::showTray(const TrayShown& shown) {
     d_->tip = shown.tip.left(tipLength);
     d_->icon->setIcon(d_->images.picture(pictureOf(shown.state)));
     d_->icon->setToolTip(d_->tip);
-    d_->pause->setText(shown.state == TrayState::Paused ? QStringLiteral("Resume")
-                                                        : QStringLiteral("Pause"));
+    d_->pause->setText(shown.state == TrayState::Paused ? tr("Resume") : tr("Pause"));
     const bool timing = shown.state != TrayState::Idle;
     if (timing == d_->timingShown) {
         return;

@@ -3,6 +3,7 @@
 
 #include "DesktopEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -45,7 +46,8 @@ Autostart::Change Autostart::enable(const QString& programPath) {
     const QString path = entryPath();
     QSaveFile file(path);
     if (!QDir().mkpath(autostartFolder()) || !file.open(QIODevice::WriteOnly)) {
-        return {path, QStringLiteral("%1 could not be written: %2").arg(path, file.errorString())};
+        return {path, QCoreApplication::translate("Autostart", "%1 could not be written: %2")
+                          .arg(path, file.errorString())};
     }
     const QString entry =
         QStringLiteral("[Desktop Entry]\nType=Application\nName=Hourglen\n"
@@ -54,7 +56,8 @@ Autostart::Change Autostart::enable(const QString& programPath) {
             .arg(desktopExecArgument(programPath));
     file.write(entry.toUtf8());
     if (!file.commit()) {
-        return {path, QStringLiteral("%1 could not be written: %2").arg(path, file.errorString())};
+        return {path, QCoreApplication::translate("Autostart", "%1 could not be written: %2")
+                          .arg(path, file.errorString())};
     }
     return {path, {}};
 }
@@ -62,7 +65,8 @@ Autostart::Change Autostart::enable(const QString& programPath) {
 Autostart::Change Autostart::disable() {
     const QString path = entryPath();
     if (QFile::exists(path) && !QFile::remove(path)) {
-        return {path, QStringLiteral("%1 could not be removed.").arg(path)};
+        return {path,
+                QCoreApplication::translate("Autostart", "%1 could not be removed.").arg(path)};
     }
     return {path, {}};
 }

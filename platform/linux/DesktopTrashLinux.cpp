@@ -83,13 +83,15 @@ Status DesktopTrash::moveToTrash(const std::string& path, bool& kept) {
     // Where it finds no trash folder, QFile::moveToTrash takes the current
     // folder for one: the file would go there instead of the trash.
     if (!takes(path)) {
-        return Status::failure("the desktop has no trash for it.");
+        return Status::failure(Text(words("Trash", "the desktop has no trash for it.")));
     }
     QFile file(QString::fromStdString(path));
     if (!file.moveToTrash()) {
-        return Status::failure(file.errorString().isEmpty()
-                                   ? std::string("the desktop's trash did not take the file.")
-                                   : file.errorString().toStdString());
+        // Qt's own words, in the user's language where Qt has it.
+        return Status::failure(
+            file.errorString().isEmpty()
+                ? Text(words("Trash", "the desktop's trash did not take the file."))
+                : Text::asIs(file.errorString().toStdString()));
     }
     return Status::success();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/LocalFileSystem.h"
+#include "platform/posix/ErrorText.h"
 #include "platform/posix/NameOrder.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace hourglen {
@@ -21,19 +21,20 @@ namespace {
 // Not an errno: the path names something other than an ordinary file.
 constexpr int notOrdinary = -1;
 
-std::string describe(int error) {
+Text describe(int error) {
     if (error == notOrdinary) {
-        return "it is not an ordinary file";
+        return Text(words("FileSystem", "it is not an ordinary file"));
     }
     // What O_NOFOLLOW gives for a link.
     if (error == ELOOP) {
-        return "it is a symbolic link, and links are not followed";
+        return Text(words("FileSystem", "it is a symbolic link, and links are not followed"));
     }
-    return std::generic_category().message(error);
+    return errorText(error);
 }
 
-Status failure(const std::string& what, const std::string& path, int error) {
-    return Status::failure(what + " " + path + ": " + describe(error));
+// What failed, with the path and the reason: "Could not read %1: %2".
+Status failure(Pattern what, const std::string& path, int error) {
+    return Status::failure(Text(what, {path, describe(error)}));
 }
 
 // Closes the descriptor when the scope ends, for the early returns.
@@ -167,20 +168,20 @@ Status LocalFileSystem::readFile(const std::string& path, std::string& content) 
 Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
     Descriptor fd(openRetrying(path.c_str(), O_RDONLY));
     if (!fd.valid()) {
-        return failure("Could not read", path, errno);
+        return failure(words("FileSystem", "Could not read %1: %2"), path, errno);
     }
     if (const int error = checkOrdinary(fd.get()); error != 0) {
-        return failure("Could not read", path, error);
+        return failure(words("FileSystem", "Could not read %1: %2"), path, error);
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        return failure("Could not read", path, errno);
+        return failure(words("FileSystem", "Could not read %1: %2"), path, errno);
     }
     const auto size = static_cast<std::size_t>(info.st_size);
     const std::size_t start = size > count ? size - count : 0;
     const int error = readFrom(fd.get(), static_cast<off_t>(start), size - start, tail);
     if (error != 0) {
-        return failure("Could not read", path, error);
+        return failure(words("FileSystem", "Could not read %1: %2"), path, error);
     }
     if (tail.size() > count) {
         tail.erase(0, tail.size() - count);
@@ -207,7 +208,7 @@ public:
                 if (errno == EINTR) {
                     continue;
                 }
-                return failure("Could not read", path_, errno);
+                return failure(words("FileSystem", "Could not read %1: %2"), path_, errno);
             }
             if (got == 0 || !sink(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
                 return Status::success();
@@ -227,14 +228,14 @@ private:
 Status LocalFileSystem::readOpen(const std::string& path, const OpenFileWork& work) {
     Descriptor fd(openRetrying(path.c_str(), O_RDONLY));
     if (!fd.valid()) {
-        return failure("Could not read", path, errno);
+        return failure(words("FileSystem", "Could not read %1: %2"), path, errno);
     }
     if (const int error = checkOrdinary(fd.get()); error != 0) {
-        return failure("Could not read", path, error);
+        return failure(words("FileSystem", "Could not read %1: %2"), path, error);
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        return failure("Could not read", path, errno);
+        return failure(words("FileSystem", "Could not read %1: %2"), path, errno);
     }
     return work(OpenPosixFile(fd.get(), static_cast<std::uint64_t>(info.st_size), path));
 }
@@ -366,13 +367,13 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
     }
     Descriptor fd(raw);
     if (!fd.valid()) {
-        return failure("Could not write", path, error);
+        return failure(words("FileSystem", "Could not write %1: %2"), path, error);
     }
     off_t before = 0;
     if (mode == WriteMode::Append) {
         struct stat info {};
         if (::fstat(fd.get(), &info) != 0) {
-            return failure("Could not write", path, errno);
+            return failure(words("FileSystem", "Could not write %1: %2"), path, errno);
         }
         before = info.st_size;
     }
@@ -380,7 +381,6 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
     // bytes that the file must not keep: an append is taken back to the size
     // it found, and a file that this call created is removed again.
     const auto undo = [&](int cause) {
-        std::string reason = "Could not write " + path + ": " + describe(cause);
         bool undone = true;
         if (created) {
             undone = ::unlink(path.c_str()) == 0;
@@ -388,9 +388,12 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
             undone = ::ftruncate(fd.get(), before) == 0 && ::fsync(fd.get()) == 0;
         }
         if (!undone) {
-            reason += " (the part that was written could not be taken back out)";
+            return Status::failure(Text(words("FileSystem", "Could not write %1: %2 (the part that "
+                                                            "was written could not be taken back "
+                                                            "out)"),
+                                        {path, describe(cause)}));
         }
-        return Status::failure(reason);
+        return failure(words("FileSystem", "Could not write %1: %2"), path, cause);
     };
     if (error = writeAll(fd.get(), bytes); error != 0) {
         return undo(error);
@@ -419,17 +422,18 @@ Status LocalFileSystem::replaceFile(const std::string& from, const std::string& 
         int error = 0;
         locked.reset(lockExisting(to, error));
         if (!locked.valid() && error != 0) {
-            return failure("Could not save", to, error);
+            return failure(words("FileSystem", "Could not save %1: %2"), to, error);
         }
         if (!stillWanted()) {
-            return Status::failure("Could not save " + to + ": it was changed meanwhile");
+            return Status::failure(
+                Text(words("FileSystem", "Could not save %1: it was changed meanwhile"), {to}));
         }
     }
     if (::rename(from.c_str(), to.c_str()) != 0) {
-        return failure("Could not save", to, errno);
+        return failure(words("FileSystem", "Could not save %1: %2"), to, errno);
     }
     if (const int error = syncDirectory(parentDirectory(to)); error != 0) {
-        return failure("Could not save", to, error);
+        return failure(words("FileSystem", "Could not save %1: %2"), to, error);
     }
     return Status::success();
 }
@@ -438,7 +442,7 @@ Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
     // Of the name itself: a link is not followed here either.
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
-        return failure("Could not look at", path, errno);
+        return failure(words("FileSystem", "Could not look at %1: %2"), path, errno);
     }
     stamp.volume = static_cast<std::uint64_t>(info.st_dev);
     stamp.file = static_cast<std::uint64_t>(info.st_ino);
@@ -457,23 +461,23 @@ Status LocalFileSystem::moveFileNoReplace(const std::string& from, const std::st
         // A file system without hard links: look, then rename.
         struct stat info {};
         if (::lstat(to.c_str(), &info) == 0) {
-            return failure("Could not save", to, EEXIST);
+            return failure(words("FileSystem", "Could not save %1: %2"), to, EEXIST);
         }
         if (::rename(from.c_str(), to.c_str()) != 0) {
-            return failure("Could not save", to, errno);
+            return failure(words("FileSystem", "Could not save %1: %2"), to, errno);
         }
     } else {
-        return failure("Could not save", to, errno);
+        return failure(words("FileSystem", "Could not save %1: %2"), to, errno);
     }
     if (const int error = syncDirectory(parentDirectory(to)); error != 0) {
-        return failure("Could not save", to, error);
+        return failure(words("FileSystem", "Could not save %1: %2"), to, error);
     }
     return Status::success();
 }
 
 Status LocalFileSystem::removeFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0) {
-        return failure("Could not delete", path, errno);
+        return failure(words("FileSystem", "Could not delete %1: %2"), path, errno);
     }
     return Status::success();
 }
@@ -486,7 +490,7 @@ Status LocalFileSystem::createDirectory(const std::string& path) {
         if (error == EEXIST && directoryExists(path)) {
             return Status::success();
         }
-        return failure("Could not create the folder", path, error);
+        return failure(words("FileSystem", "Could not create the folder %1: %2"), path, error);
     }
     return Status::success();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -18,14 +19,15 @@ const wchar_t* const runKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Ru
 const wchar_t* const valueName = L"Hourglen";
 
 QString place() {
-    return QStringLiteral(
-        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run, value Hourglen");
+    //: Where the entry lies: %1 is the registry key, %2 the name of its value.
+    return QCoreApplication::translate("Autostart", "%1, value %2")
+        .arg(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+             QStringLiteral("Hourglen"));
 }
 
+// `what` says what failed of the entry (%1) and why (%2).
 Autostart::Change failed(const QString& what, LSTATUS error) {
-    return {
-        place(),
-        QStringLiteral("%1 %2: %3").arg(what, place(), qt_error_string(static_cast<int>(error)))};
+    return {place(), what.arg(place(), qt_error_string(static_cast<int>(error)))};
 }
 
 } // namespace
@@ -35,7 +37,7 @@ Autostart::Change Autostart::enable(const QString& programPath) {
     LSTATUS result = ::RegCreateKeyExW(HKEY_CURRENT_USER, runKey, 0, nullptr, 0, KEY_SET_VALUE,
                                        nullptr, &key, nullptr);
     if (result != ERROR_SUCCESS) {
-        return failed(QStringLiteral("Could not open"), result);
+        return failed(QCoreApplication::translate("Autostart", "Could not open %1: %2"), result);
     }
     // The path quoted, as a command line whose program may hold spaces.
     const QString command =
@@ -46,7 +48,7 @@ Autostart::Change Autostart::enable(const QString& programPath) {
                          static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
     ::RegCloseKey(key);
     if (result != ERROR_SUCCESS) {
-        return failed(QStringLiteral("Could not write"), result);
+        return failed(QCoreApplication::translate("Autostart", "Could not write %1: %2"), result);
     }
     return {place(), {}};
 }
@@ -58,12 +60,12 @@ Autostart::Change Autostart::disable() {
         return {place(), {}};
     }
     if (result != ERROR_SUCCESS) {
-        return failed(QStringLiteral("Could not open"), result);
+        return failed(QCoreApplication::translate("Autostart", "Could not open %1: %2"), result);
     }
     result = ::RegDeleteValueW(key, valueName);
     ::RegCloseKey(key);
     if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND) {
-        return failed(QStringLiteral("Could not remove"), result);
+        return failed(QCoreApplication::translate("Autostart", "Could not remove %1: %2"), result);
     }
     return {place(), {}};
 }

@@ -48,7 +48,7 @@ Status DesktopTrash::moveToTrash(const std::string& path, bool& kept) {
     kept = true;
     const QString absolute = QFileInfo(file).absoluteFilePath();
     if (!QFileInfo::exists(absolute)) {
-        return Status::failure("the recycle bin did not take the file.");
+        return Status::failure(Text(words("Trash", "the recycle bin did not take the file.")));
     }
     // A shell without the file operation object that Qt asks for (Wine has
     // none) still does the older call. Whether the file reached the bin, and
@@ -70,7 +70,7 @@ Status DesktopTrash::moveToTrash(const std::string& path, bool& kept) {
     operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
     if (::SHFileOperationW(&operation) != 0 || operation.fAnyOperationsAborted ||
         QFileInfo::exists(absolute)) {
-        return Status::failure("the recycle bin did not take the file.");
+        return Status::failure(Text(words("Trash", "the recycle bin did not take the file.")));
     }
     kept = before >= 0 && itemsInBin() > before;
     return Status::success();

@@ -41,12 +41,14 @@ std::string describe(DWORD error) {
     return narrow(text);
 }
 
-Status failure(const std::string& what, const std::string& path, const std::string& reason) {
-    return Status::failure(what + " " + path + ": " + reason);
+// What failed, with the path and the reason: "Could not read %1: %2".
+Status failure(Pattern what, const std::string& path, Text reason) {
+    return Status::failure(Text(what, {path, std::move(reason)}));
 }
 
-Status failure(const std::string& what, const std::string& path, DWORD error) {
-    return failure(what, path, describe(error));
+// The system words its errors in the user's own language already.
+Status failure(Pattern what, const std::string& path, DWORD error) {
+    return failure(what, path, Text::asIs(describe(error)));
 }
 
 // Closes the handle when the scope ends, for the early returns.
@@ -77,7 +79,7 @@ private:
 // What a path that reaches a device (a console, a port, a pipe) reports: such
 // a handle is closed unread and unwritten, since a read from a port can wait
 // for ever.
-const char* const notAFile = "It is a device, not a file";
+const Pattern notAFile = words("FileSystem", "It is a device, not a file");
 
 bool isDiskFile(HANDLE file) {
     return ::GetFileType(file) == FILE_TYPE_DISK;
@@ -85,7 +87,7 @@ bool isDiskFile(HANDLE file) {
 
 // What a link (a symbolic link, a junction or another reparse point) reports:
 // it is opened as itself and never followed.
-const char* const aLink = "It is a link, and links are not followed";
+const Pattern aLink = words("FileSystem", "It is a link, and links are not followed");
 
 bool isLink(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info;
@@ -101,12 +103,15 @@ HANDLE openForReading(const std::string& path) {
                          nullptr);
 }
 
-// Empty when the open handle is an ordinary file, else why not.
-const char* whyNoFile(HANDLE file) {
+// None when the open handle is an ordinary file, else why not.
+std::optional<Text> whyNoFile(HANDLE file) {
     if (!isDiskFile(file)) {
-        return notAFile;
+        return Text(notAFile);
     }
-    return isLink(file) ? aLink : nullptr;
+    if (isLink(file)) {
+        return Text(aLink);
+    }
+    return std::nullopt;
 }
 
 // Reads from `offset` to the end of the file; returns 0 or the error.
@@ -264,20 +269,20 @@ Status LocalFileSystem::readFile(const std::string& path, std::string& content) 
 Status LocalFileSystem::readTail(const std::string& path, std::size_t count, std::string& tail) {
     Handle file(openForReading(path));
     if (!file.valid()) {
-        return failure("Could not read", path, ::GetLastError());
+        return failure(words("FileSystem", "Could not read %1: %2"), path, ::GetLastError());
     }
-    if (const char* why = whyNoFile(file.get())) {
-        return failure("Could not read", path, why);
+    if (std::optional<Text> why = whyNoFile(file.get())) {
+        return failure(words("FileSystem", "Could not read %1: %2"), path, std::move(*why));
     }
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(file.get(), &size)) {
-        return failure("Could not read", path, ::GetLastError());
+        return failure(words("FileSystem", "Could not read %1: %2"), path, ::GetLastError());
     }
     const auto total = static_cast<std::uint64_t>(size.QuadPart);
     const std::uint64_t start = total <= count ? 0 : total - count;
     const DWORD error = readFrom(file.get(), start, static_cast<std::size_t>(total - start), tail);
     if (error != 0) {
-        return failure("Could not read", path, error);
+        return failure(words("FileSystem", "Could not read %1: %2"), path, error);
     }
     if (tail.size() > count) {
         tail.erase(0, tail.size() - count);
@@ -308,7 +313,7 @@ public:
                 if (error == ERROR_HANDLE_EOF) {
                     return Status::success();
                 }
-                return failure("Could not read", path_, error);
+                return failure(words("FileSystem", "Could not read %1: %2"), path_, error);
             }
             if (got == 0 || !sink(std::string_view(buffer.data(), got))) {
                 return Status::success();
@@ -328,14 +333,14 @@ private:
 Status LocalFileSystem::readOpen(const std::string& path, const OpenFileWork& work) {
     Handle file(openForReading(path));
     if (!file.valid()) {
-        return failure("Could not read", path, ::GetLastError());
+        return failure(words("FileSystem", "Could not read %1: %2"), path, ::GetLastError());
     }
-    if (const char* why = whyNoFile(file.get())) {
-        return failure("Could not read", path, why);
+    if (std::optional<Text> why = whyNoFile(file.get())) {
+        return failure(words("FileSystem", "Could not read %1: %2"), path, std::move(*why));
     }
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(file.get(), &size)) {
-        return failure("Could not read", path, ::GetLastError());
+        return failure(words("FileSystem", "Could not read %1: %2"), path, ::GetLastError());
     }
     return work(OpenWindowsFile(file.get(), static_cast<std::uint64_t>(size.QuadPart), path));
 }
@@ -359,20 +364,19 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
                               disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                               nullptr));
     if (!file.valid()) {
-        return failure("Could not write", path, ::GetLastError());
+        return failure(words("FileSystem", "Could not write %1: %2"), path, ::GetLastError());
     }
     const bool created = append && ::GetLastError() != ERROR_ALREADY_EXISTS;
-    if (const char* why = whyNoFile(file.get())) {
-        return failure("Could not write", path, why);
+    if (std::optional<Text> why = whyNoFile(file.get())) {
+        return failure(words("FileSystem", "Could not write %1: %2"), path, std::move(*why));
     }
     LARGE_INTEGER before{};
     if (append && !::GetFileSizeEx(file.get(), &before)) {
-        return failure("Could not write", path, ::GetLastError());
+        return failure(words("FileSystem", "Could not write %1: %2"), path, ::GetLastError());
     }
     // Bytes of a failed append must not stay: the file is cut back to the
     // size it had, and one that this call made is removed again.
     const auto undo = [&](DWORD cause) {
-        std::string reason = failure("Could not write", path, cause).reason();
         if (append) {
             bool undone = true;
             if (created) {
@@ -383,10 +387,12 @@ Status LocalFileSystem::writeFile(const std::string& path, std::string_view byte
                          ::SetEndOfFile(file.get()) && ::FlushFileBuffers(file.get());
             }
             if (!undone) {
-                reason += " (the part that was written could not be taken back out)";
+                return failure(words("FileSystem", "Could not write %1: %2 (the part that was "
+                                                   "written could not be taken back out)"),
+                               path, cause);
             }
         }
-        return Status::failure(reason);
+        return failure(words("FileSystem", "Could not write %1: %2"), path, cause);
     };
     if (const DWORD error = writeAll(file.get(), bytes, append); error != 0) {
         return undo(error);
@@ -407,10 +413,11 @@ Status LocalFileSystem::replaceFile(const std::string& from, const std::string& 
     if (stillWanted) {
         lock.emplace(to);
         if (const DWORD error = lock->error(); error != 0) {
-            return failure("Could not save", to, error);
+            return failure(words("FileSystem", "Could not save %1: %2"), to, error);
         }
         if (!stillWanted()) {
-            return failure("Could not save", to, "It was changed meanwhile");
+            return Status::failure(
+                Text(words("FileSystem", "Could not save %1: it was changed meanwhile"), {to}));
         }
     }
     const std::wstring source = extendedPath(from);
@@ -433,7 +440,7 @@ Status LocalFileSystem::replaceFile(const std::string& from, const std::string& 
             break;
         }
     }
-    return failure("Could not save", to, error);
+    return failure(words("FileSystem", "Could not save %1: %2"), to, error);
 }
 
 Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
@@ -443,11 +450,11 @@ Status LocalFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.valid()) {
-        return failure("Could not look at", path, ::GetLastError());
+        return failure(words("FileSystem", "Could not look at %1: %2"), path, ::GetLastError());
     }
     BY_HANDLE_FILE_INFORMATION info;
     if (!::GetFileInformationByHandle(file.get(), &info)) {
-        return failure("Could not look at", path, ::GetLastError());
+        return failure(words("FileSystem", "Could not look at %1: %2"), path, ::GetLastError());
     }
     const auto join = [](DWORD high, DWORD low) {
         return (static_cast<std::uint64_t>(high) << 32) | low;
@@ -468,14 +475,14 @@ Status LocalFileSystem::moveFileNoReplace(const std::string& from, const std::st
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
     if (!::MoveFileExW(extendedPath(from).c_str(), extendedPath(to).c_str(),
                        MOVEFILE_WRITE_THROUGH)) {
-        return failure("Could not save", to, ::GetLastError());
+        return failure(words("FileSystem", "Could not save %1: %2"), to, ::GetLastError());
     }
     return Status::success();
 }
 
 Status LocalFileSystem::removeFile(const std::string& path) {
     if (!::DeleteFileW(extendedPath(path).c_str())) {
-        return failure("Could not delete", path, ::GetLastError());
+        return failure(words("FileSystem", "Could not delete %1: %2"), path, ::GetLastError());
     }
     return Status::success();
 }
@@ -486,7 +493,7 @@ Status LocalFileSystem::createDirectory(const std::string& path) {
         if (error == ERROR_ALREADY_EXISTS && directoryExists(path)) {
             return Status::success();
         }
-        return failure("Could not create the folder", path, error);
+        return failure(words("FileSystem", "Could not create the folder %1: %2"), path, error);
     }
     return Status::success();
 }

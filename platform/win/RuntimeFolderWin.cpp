@@ -24,8 +24,9 @@ Status privateRuntimeFolder(std::string& folder) {
         ::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &path);
     if (FAILED(got) || path == nullptr) {
         ::CoTaskMemFree(path);
-        return Status::failure("Hourglen found no folder of your own for its lock (error " +
-                               std::to_string(static_cast<unsigned long>(got)) + ").");
+        return Status::failure(Text(words("RuntimeFolder", "Hourglen found no folder of your own "
+                                                           "for its lock (error %1)."),
+                                    {static_cast<unsigned long>(got)}));
     }
     folder = narrow(path);
     ::CoTaskMemFree(path);

@@ -47,8 +47,9 @@ TEST(FolderReadersTest, TheReadersAgreeAroundTheMostProjects) {
         const int counted = std::min(count, most);
         const qint64 minutes = 5 * static_cast<qint64>(counted);
         const QString leftOut =
-            count > most ? QString::fromStdString(Catalogue::leftOutWarning(count - most, dir))
-                         : QString();
+            count > most
+                ? QString::fromStdString(Catalogue::leftOutWarning(count - most, dir).english())
+                : QString();
         const ExitCode exit = count > most ? ExitCode::Refused : ExitCode::Done;
 
         // The window.

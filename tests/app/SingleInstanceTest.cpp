@@ -118,7 +118,7 @@ TEST_F(SingleInstanceTest, AHugeCountOrLengthIsRefusedAtOnce) {
         const std::optional<CommandReply> reply = client.reply();
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->exitCode, ExitCode::Usage);
-        EXPECT_EQ(reply->err, QStringLiteral("hourglen: the command line is too long.\n"));
+        EXPECT_EQ(reply->err, QStringLiteral("the command line is too long.\n"));
     }
     const std::optional<CommandReply> reply =
         command({QStringLiteral("hourglen"), QStringLiteral("list")});

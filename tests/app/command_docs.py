@@ -151,8 +151,10 @@ class BashTest(unittest.TestCase):
         self.assertEqual(run(["bash", "-n", self.script]).returncode, 0)
         cases = [
             (["hourglen", "st"], ["start", "status", "stop"]),
-            (["hourglen", "--"], ["--help", "--version", "--json", "--hidden", "--autostart"]),
+            (["hourglen", "--"], ["--help", "--version", "--json", "--hidden", "--language",
+                                  "--autostart"]),
             (["hourglen", "--autostart", ""], ["on", "off"]),
+            (["hourglen", "--language", "p"], ["pl", "pt_BR"]),
             (["hourglen", "report", "--by", "w"], ["week"]),
             (["hourglen", "report", "--format", ""], ["text", "csv", "json"]),
             (["hourglen", "add", "--"], ["--at", "--minutes", "--json", "--help"]),

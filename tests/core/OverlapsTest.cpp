@@ -72,7 +72,7 @@ TEST(FindOverlaps, NamesEachRecordThatSharesTimeWithItsProjectAndLine) {
         at(23, 9, 30, 70));
     std::vector<std::string> told;
     for (const Overlap& overlap : found) {
-        told.push_back(overlapWarning(overlap));
+        told.push_back(overlapWarning(overlap).english());
     }
     // Alpha's line 4 is the record looked at itself.
     EXPECT_EQ(told, (std::vector<std::string>{
@@ -80,7 +80,7 @@ TEST(FindOverlaps, NamesEachRecordThatSharesTimeWithItsProjectAndLine) {
                         "line 2 of project Alpha.",
                         "The record overlaps the record of 2027-10-23 10:00, 60 minutes, on "
                         "line 1 of project Beta."}));
-    EXPECT_EQ(overlapWarning({"Beta", at(23, 9, 0, 5), 0}),
+    EXPECT_EQ(overlapWarning({"Beta", at(23, 9, 0, 5), 0}).english(),
               "The record overlaps the period of project Beta being timed since 2027-10-23 "
               "09:00.");
 }

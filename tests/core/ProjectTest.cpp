@@ -81,13 +81,14 @@ protected:
 
 // The warning for a project whose other records are read and counted.
 std::string leftOut(const std::string& fileName, std::size_t line, std::size_t more) {
-    return more == 0 ? "Line " + std::to_string(line) + " of project file " + fileName +
-                           " could not be read and is left out; the other records of the "
-                           "project are counted."
-                     : "Line " + std::to_string(line) + " and " + std::to_string(more) +
-                           " more lines of project file " + fileName +
-                           " could not be read and are left out; the other records of the "
-                           "project are counted.";
+    return more == 0
+               ? "Line " + std::to_string(line) + " of project file " + fileName +
+                     " could not be read and is left out; the other records of the "
+                     "project are counted."
+               : "Line " + std::to_string(line) + " and " + std::to_string(more) +
+                     (more == 1 ? " more line" : " more lines") + " of project file " + fileName +
+                     " could not be read and are left out; the other records of the "
+                     "project are counted.";
 }
 
 std::string invalid(const std::string& fileName) {

@@ -24,7 +24,7 @@ public:
 
     Status readFrom(std::uint64_t offset, const FileSystem::ChunkSink& sink) const override {
         if (offset >= failFrom_) {
-            return Status::failure("read at " + std::to_string(offset));
+            return Status::failure(Text::asIs("read at " + std::to_string(offset)));
         }
         for (std::size_t at = offset; at < text_.size(); at += pieceBytes_) {
             if (!sink(std::string_view(text_).substr(at, pieceBytes_))) {

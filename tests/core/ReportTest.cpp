@@ -353,14 +353,14 @@ TEST(ReportDays, LinesThatHoldNoRecordAreCountedAndPassedOver) {
     EXPECT_EQ(totals.days(), expected);
     EXPECT_EQ(totals.badLines(), 2U);
     EXPECT_EQ(totals.firstBadLine(), 2U);
-    EXPECT_EQ(totals.badLinesNote("dir/A.csv"),
-              "In dir/A.csv, line 2 and 1 more lines could not be read and are not counted; the "
+    EXPECT_EQ(totals.badLinesNote("dir/A.csv").english(),
+              "In dir/A.csv, line 2 and 1 more line could not be read and are not counted; the "
               "other records are.");
     DayTotals one;
     one.addRecords("#2026-12-01 10:00:00#,5\r\n#2026-12-0\r\n");
-    EXPECT_EQ(one.badLinesNote("B.csv"),
+    EXPECT_EQ(one.badLinesNote("B.csv").english(),
               "In B.csv, line 2 could not be read and is not counted; the other records are.");
-    EXPECT_EQ(DayTotals().badLinesNote("C.csv"), "");
+    EXPECT_EQ(DayTotals().badLinesNote("C.csv").english(), "");
 }
 
 TEST(ReportDays, ManyFilesReadAtOnceGiveWhatEachGivesAlone) {

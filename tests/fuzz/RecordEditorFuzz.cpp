@@ -40,13 +40,13 @@ public:
     Status readFile(const std::string& path, std::string& content) override {
         const auto found = files.find(path);
         if (found == files.end()) {
-            return Status::failure("no file " + path);
+            return Status::failure(Text::asIs("no file " + path));
         }
         content = found->second;
         return Status::success();
     }
     Status readOpen(const std::string&, const OpenFileWork&) override {
-        return Status::failure("not used");
+        return Status::failure(Text::asIs("not used"));
     }
     Status readTail(const std::string& path, std::size_t count, std::string& tail) override {
         std::string content;
@@ -58,7 +58,7 @@ public:
     }
     Status writeFile(const std::string& path, std::string_view bytes, WriteMode mode) override {
         if (mode == WriteMode::CreateNew && files.count(path) != 0) {
-            return Status::failure("exists");
+            return Status::failure(Text::asIs("exists"));
         }
         if (mode == WriteMode::Append) {
             files[path].append(bytes);
@@ -68,19 +68,19 @@ public:
         return Status::success();
     }
     Status stampFile(const std::string&, FileStamp&) override {
-        return Status::failure("not used");
+        return Status::failure(Text::asIs("not used"));
     }
     Status replaceFile(const std::string& from, const std::string& to,
                        const Condition& stillWanted) override {
         if (stillWanted && !stillWanted()) {
-            return Status::failure("changed meanwhile");
+            return Status::failure(Text::asIs("changed meanwhile"));
         }
         files[to] = files[from];
         files.erase(from);
         return Status::success();
     }
     Status moveFileNoReplace(const std::string&, const std::string&) override {
-        return Status::failure("not used");
+        return Status::failure(Text::asIs("not used"));
     }
     Status removeFile(const std::string& path) override {
         files.erase(path);

@@ -26,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,27 @@ TEST_F(ReportWindowTest, OpensWithinTheScreenAndWideEnoughForItsTable) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(window->width(), room.width());
     EXPECT_LE(window->height(), room.height());
+}
+
+// In a language whose figures are written in letters other than ASCII,
+// each column is as wide as its widest figure, and not many times wider.
+TEST_F(ReportWindowTest, ColumnsFitFiguresInAnyScript) {
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(QStringLiteral(":/i18n/hourglen_ru")));
+    QCoreApplication::installTranslator(&russian);
+    open({project("Alpha"), project("Beta")}, QLocale(QLocale::Russian, QLocale::Russia));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const auto* table = child<QTableView>(objectNames::reportTable);
+    QFont bold = table->font();
+    bold.setBold(true);
+    const QString total =
+        table->model()->index(table->model()->rowCount() - 1, 1).data().toString();
+    EXPECT_TRUE(total.contains(QStringLiteral("минут"))) << total.toStdString();
+    const int widest = QFontMetrics(bold).horizontalAdvance(total);
+    EXPECT_GE(table->horizontalHeader()->sectionSize(1), widest);
+    EXPECT_LE(table->horizontalHeader()->sectionSize(1), widest + widest / 2);
+    QCoreApplication::removeTranslator(&russian);
 }
 
 TEST_F(ReportWindowTest, GroupingRangeAndUnitWorkOnWhatWasRead) {

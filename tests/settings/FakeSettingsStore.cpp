@@ -9,7 +9,7 @@ QString FakeSettingsStore::read(const QString& section, const QString& key) {
 
 Status FakeSettingsStore::write(const QString& section, const QString& key, const QString& text) {
     if (failWrites) {
-        return Status::failure("The settings file cannot be written.");
+        return Status::failure(Text::asIs("The settings file cannot be written."));
     }
     const QString path = section + QLatin1Char('/') + key;
     values[path] = text;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +49,8 @@ protected:
     QLabel* unit() const { return control<QLabel>(objectNames::idleMinutesUnit); }
     QPushButton* ok() const { return control<QPushButton>(objectNames::okButton); }
     QPushButton* cancel() const { return control<QPushButton>(objectNames::cancelButton); }
+    QComboBox* language() const { return control<QComboBox>(objectNames::languageChoice); }
+    QLabel* languageNote() const { return control<QLabel>(objectNames::languageNote); }
     QCheckBox* notices() const { return control<QCheckBox>(objectNames::idleNoticesCheck); }
 
     void put(const char* enable, const char* timeout) {
@@ -114,15 +117,21 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirTwipsInTheClassicFont) {
     };
     EXPECT_EQ(TextFit::misplaced(dialog.get(), places), QStringList());
     // The notices' switch stands below the frame, as its check box stands
-    // in it; the buttons, and the dialog's end, come one such row lower.
-    const int row = notices()->height() + 4;
+    // in it, and the language's row below that; the buttons keep their
+    // columns, their size and their distance from what is above them, and
+    // the dialog keeps its width and grows by the two rows.
     EXPECT_EQ(notices()->geometry().topLeft(), twips(240, 1815 + 60, 0, 0).topLeft());
-    const TextFit::Places below = {
-        {objectNames::okButton, twips(720, 1920, 1335, 375).translated(0, row)},
-        {objectNames::cancelButton, twips(2160, 1920, 1335, 375).translated(0, row)},
+    const QWidget* language = control<QWidget>(objectNames::languageChoice);
+    EXPECT_GT(language->geometry().top(), notices()->geometry().bottom());
+    const int buttonsTop = language->geometry().bottom() + 1 + twips(0, 0, 0, 105).height();
+    const int drop = buttonsTop - twips(0, 1920, 0, 0).top();
+    EXPECT_GT(drop, notices()->height());
+    const TextFit::Places buttons = {
+        {objectNames::okButton, twips(720, 1920, 1335, 375).translated(0, drop)},
+        {objectNames::cancelButton, twips(2160, 1920, 1335, 375).translated(0, drop)},
     };
-    EXPECT_EQ(TextFit::misplaced(dialog.get(), below), QStringList());
-    EXPECT_EQ(dialog->size(), twips(0, 0, 3615, 2415).size() + QSize(0, row));
+    EXPECT_EQ(TextFit::misplaced(dialog.get(), buttons), QStringList());
+    EXPECT_EQ(dialog->size(), twips(0, 0, 3615, 2415).size() + QSize(0, drop));
     EXPECT_EQ(TextFit::faults(dialog.get()), QStringList());
 }
 
@@ -153,14 +162,14 @@ TEST_F(SettingsDialogTest, EnterPressesOk) {
     }
 }
 
-TEST_F(SettingsDialogTest, TabGoesBoxMinutesOkCancel) {
+TEST_F(SettingsDialogTest, TabGoesBoxMinutesNoticesLanguageOkCancel) {
     put("True", "300000");
     open();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(QApplication::focusWidget(), box());
     for (QWidget* next :
-         std::initializer_list<QWidget*>{minutes(), notices(), ok(), cancel(), box()}) {
+         std::initializer_list<QWidget*>{minutes(), notices(), language(), ok(), cancel(), box()}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -314,6 +323,43 @@ TEST_F(SettingsDialogTest, CancelAndTheCloseBoxWriteNothing) {
     open();
     EXPECT_TRUE(box()->isChecked());
     EXPECT_EQ(minutes()->text(), QStringLiteral("10"));
+}
+
+// "System", then every language by its own name; only a change is stored,
+// beside the timing settings, and the dialog says it waits for the next start.
+TEST_F(SettingsDialogTest, TheLanguageIsStoredOnlyWhenChanged) {
+    const QString key = QStringLiteral("Interface/Language");
+    store_.values[key] = QStringLiteral("de");
+    open();
+    EXPECT_EQ(language()->itemText(0), QStringLiteral("System"));
+    EXPECT_EQ(language()->itemText(1), QStringLiteral("English"));
+    EXPECT_EQ(language()->currentText(), QStringLiteral("Deutsch"));
+    EXPECT_GE(language()->findText(QStringLiteral("日本語")), 0);
+    EXPECT_FALSE(languageNote()->isVisibleTo(dialog.get()));
+    ok()->click();
+    EXPECT_FALSE(store_.writes.join(QLatin1Char(' ')).contains(key));
+
+    open();
+    language()->setCurrentIndex(language()->findData(QStringLiteral("fr")));
+    EXPECT_TRUE(languageNote()->isVisibleTo(dialog.get()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(TextFit::faults(dialog.get()), QStringList());
+    cancel()->click();
+    EXPECT_EQ(store_.values[key], QStringLiteral("de"));
+
+    open();
+    language()->setCurrentIndex(language()->findData(QStringLiteral("fr")));
+    ok()->click();
+    EXPECT_EQ(store_.writes.last(), key + QStringLiteral("=fr"));
+
+    open();
+    EXPECT_EQ(language()->currentText(), QStringLiteral("Français"));
+    language()->setCurrentIndex(0);
+    ok()->click();
+    EXPECT_EQ(store_.writes.last(), key + QLatin1Char('='));
+    open();
+    EXPECT_EQ(language()->currentIndex(), 0);
+    EXPECT_FALSE(languageNote()->isVisibleTo(dialog.get()));
 }
 
 TEST_F(SettingsDialogTest, EachShowingReloadsTheStore) {

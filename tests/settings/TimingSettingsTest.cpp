@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "settings/TimingSettings.h"
+#include "language/Wording.h"
 #include "settings/UserSettingsStore.h"
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTranslator>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -190,6 +193,28 @@ TEST_F(SettingsTest, AStoreThatIsNoOrdinaryFileIsNotOpened) {
     settings.loadSettings(folderStore);
     EXPECT_EQ(settings.timeoutMs, 60000);
     EXPECT_TRUE(folderStore.problem().isEmpty());
+}
+
+// The store's warnings are shown as they stand, so they are made in the
+// user's language.
+TEST_F(SettingsTest, TheStoresWarningsComeInTheUsersLanguage) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/hourglen_de")));
+    QCoreApplication::installTranslator(&german);
+    std::filesystem::create_directory(nativePath(temp_.path() + "Hourglen.ini"));
+    UserSettingsStore folderStore(iniPath());
+    TimingSettings settings;
+    settings.loadSettings(folderStore);
+    const Status saved = settings.saveSettings(folderStore);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(folderStore.problem(),
+              QStringLiteral("Die Einstellungsdatei %1 ist keine gewöhnliche Datei und wurde daher "
+                             "nicht gelesen; es gelten die Standardeinstellungen.")
+                  .arg(iniPath()));
+    EXPECT_EQ(worded(saved),
+              QStringLiteral("Die Einstellungen konnten nicht in %1 gespeichert werden: Es ist "
+                             "keine gewöhnliche Datei.")
+                  .arg(iniPath()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/ImageList.h"
 #include "shell/ListStyle.h"
+#include "shell/Mnemonic.h"
 #include "shell/WindowIcons.h"
 
 #include <QApplication>
@@ -125,6 +126,33 @@ TEST(WindowIconsTest, TheTopOwnerGetsTheIconAsWellAsTheWindow) {
     QDialog alone;
     WindowIcons::setIcon(&alone, icon);
     EXPECT_EQ(alone.windowIcon().cacheKey(), icon.cacheKey());
+}
+
+struct CaptionCase {
+    const char* caption;
+    const char* drawn;
+    const char* spoken;
+};
+
+// What Qt draws of a caption, and what a screen reader names: a key marked
+// in brackets after the words, as Chinese and Japanese mark it, is drawn but
+// not spoken; an ampersand doubled is one ampersand, and marks no key.
+TEST(MnemonicTest, ACaptionIsDrawnAndSpokenWithoutItsMarks) {
+    const CaptionCase cases[] = {
+        {"Set &Active", "Set Active", "Set Active"},
+        {"Since start of rec&ords", "Since start of records", "Since start of records"},
+        {"Beta && Co", "Beta & Co", "Beta & Co"},
+        {"保存(&S)", "保存(S)", "保存"},
+        {"記録(&R)…", "記録(R)…", "記録…"},
+        {"指定した日付から(&I)：", "指定した日付から(I)：", "指定した日付から："},
+        {"Open (&&) here", "Open (&) here", "Open (&) here"},
+        {"Trailing &", "Trailing ", "Trailing "},
+    };
+    for (const CaptionCase& c : cases) {
+        const QString caption = QString::fromUtf8(c.caption);
+        EXPECT_EQ(withoutMnemonic(caption).toStdString(), c.drawn) << c.caption;
+        EXPECT_EQ(spokenCaption(caption).toStdString(), c.spoken) << c.caption;
+    }
 }
 
 TEST(ListStyleTest, FullRowSelectKeepsTheOtherSettings) {

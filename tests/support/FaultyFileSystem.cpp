@@ -23,7 +23,7 @@ void FaultyFileSystem::failCallAfterEffect(Primitive primitive, int nth, std::st
 
 Status FaultyFileSystem::afterEffect(const std::optional<PlannedFailure>& failure, Status done) {
     if (failure && done.ok()) {
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return done;
 }
@@ -110,7 +110,7 @@ bool FaultyFileSystem::step() {
 }
 
 Status FaultyFileSystem::crashFailure() {
-    return Status::failure(crashReason);
+    return Status::failure(Text::asIs(crashReason));
 }
 
 Status FaultyFileSystem::readFile(const std::string& path, std::string& content) {
@@ -119,7 +119,7 @@ Status FaultyFileSystem::readFile(const std::string& path, std::string& content)
         return crashFailure();
     }
     if (failure) {
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return inner_->readFile(path, content);
 }
@@ -130,7 +130,7 @@ Status FaultyFileSystem::readOpen(const std::string& path, const OpenFileWork& w
         return crashFailure();
     }
     if (failure) {
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return inner_->readOpen(path, work);
 }
@@ -141,7 +141,7 @@ Status FaultyFileSystem::readTail(const std::string& path, std::size_t count, st
         return crashFailure();
     }
     if (failure) {
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return inner_->readTail(path, count, tail);
 }
@@ -172,7 +172,7 @@ Status FaultyFileSystem::writeFile(const std::string& path, std::string_view byt
             // A part of the bytes reaches the disk; the planned failure is the one told.
             ignoreFailure(inner_->writeFile(path, bytes.substr(0, partial), mode));
         }
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return inner_->writeFile(path, bytes, mode);
 }
@@ -184,7 +184,7 @@ Status FaultyFileSystem::replaceFile(const std::string& from, const std::string&
         return crashFailure();
     }
     if (failure && !failure->afterEffect) {
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return afterEffect(failure, inner_->replaceFile(from, to, stillWanted));
 }
@@ -195,7 +195,7 @@ Status FaultyFileSystem::moveFileNoReplace(const std::string& from, const std::s
         return crashFailure();
     }
     if (failure && !failure->afterEffect) {
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return afterEffect(failure, inner_->moveFileNoReplace(from, to));
 }
@@ -203,7 +203,7 @@ Status FaultyFileSystem::moveFileNoReplace(const std::string& from, const std::s
 Status FaultyFileSystem::stampFile(const std::string& path, FileStamp& stamp) {
     const std::optional<PlannedFailure> failure = countCall(Primitive::StampFile);
     if (failure) {
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return inner_->stampFile(path, stamp);
 }
@@ -214,7 +214,7 @@ Status FaultyFileSystem::removeFile(const std::string& path) {
         return crashFailure();
     }
     if (failure) {
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return inner_->removeFile(path);
 }
@@ -225,7 +225,7 @@ Status FaultyFileSystem::createDirectory(const std::string& path) {
         return crashFailure();
     }
     if (failure) {
-        return Status::failure(failure->reason);
+        return Status::failure(Text::asIs(failure->reason));
     }
     return inner_->createDirectory(path);
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTreeView>
 #include <QWidget>
 
@@ -28,8 +30,11 @@ QString nameOf(const QWidget* w) {
 }
 
 // The width a text takes when laid out, in whole pixels as a cell or a label
-// has them.
-int advance(const QFont& font, const QString& text) {
+// has them. Direction marks show nothing, though a font's metrics may give
+// them a fraction of a pixel.
+int advance(const QFont& font, QString text) {
+    text.remove(QChar(0x200E));
+    text.remove(QChar(0x200F));
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
@@ -124,6 +129,21 @@ void checkList(const QTreeView* list, const QList<int>& elidedColumns, QStringLi
     }
 }
 
+// A table's column titles, each whole in its section.
+void checkTableHeader(const QTableView* table, QStringList& found) {
+    const QHeaderView* header = table->horizontalHeader();
+    if (header->isHidden() || table->model() == nullptr) {
+        return;
+    }
+    for (int c = 0; c < header->count(); ++c) {
+        if (!header->isSectionHidden(c) && header->sectionSize(c) < header->sectionSizeHint(c)) {
+            found << QStringLiteral("%1: header \"%2\" cut")
+                         .arg(nameOf(table),
+                              table->model()->headerData(c, Qt::Horizontal).toString());
+        }
+    }
+}
+
 bool isControl(const QWidget* w, const QWidget* window) {
     const QWidget* parent = w->parentWidget();
     return !w->isWindow() && w->isVisibleTo(window) &&
@@ -157,6 +177,13 @@ QStringList TextFit::faults(const QWidget* window, const QList<int>& elidedColum
             }
         } else if (const auto* list = qobject_cast<const QTreeView*>(w)) {
             checkList(list, elidedColumns, found);
+        } else if (const auto* table = qobject_cast<const QTableView*>(w)) {
+            checkTableHeader(table, found);
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            if (combo->width() < combo->sizeHint().width()) {
+                found
+                    << QStringLiteral("%1: choice \"%2\" cut").arg(nameOf(w), combo->currentText());
+            }
         }
         if (isControl(w, window)) {
             controls << w;

@@ -14,8 +14,8 @@ namespace hourglen {
 
 // What a window's layout does wrong with its texts, measured with each
 // widget's own font against the room it has: every label, button, option,
-// check box, frame title, header section and list cell whose text does not
-// show whole; every control that reaches outside its window; and every two
+// check box, frame title, header section, choice and list cell whose text
+// does not show whole; every control that reaches outside its window; and every two
 // controls side by side that cover each other. Each finding is one readable
 // line naming the controls; an empty list means the layout holds.
 class TextFit {

@@ -30,6 +30,13 @@ def program_files():
     return sorted(found)
 
 
+def shipped_languages():
+    """The codes of the translations the sources hold."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+    return sorted(name[len("hourglen_"):-len(".ts")] for name in os.listdir(folder)
+                  if name.startswith("hourglen_") and name.endswith(".ts"))
+
+
 class InstallerSession(WineSession):
     def windows_path(self, unix):
         return self.wine_run("winepath", "-w", unix).stdout.decode().strip()
@@ -84,6 +91,14 @@ class InstallerTest(unittest.TestCase):
         s.screenshot(s.main, os.path.join(SHOTS, "wine-installed.png"))
         version = s.command("--version").text
         self.assertIn(f"Projects folder: {location}\\projects", version)
+        # Qt's own words in each language the program speaks, from the
+        # translations folder beside it: its command-line parser's error in
+        # German.
+        for code in shipped_languages():
+            self.assertIn(f"translations/qtbase_{code}.qm", program_files())
+        refused = s.command("--language", "de", "--no-such-option")
+        self.assertIn("Unbekannte Option 'no-such-option'.",
+                      refused.stderr.decode("utf-8", errors="replace"))
         os.makedirs(s.projects_dir, exist_ok=True)
         with open(os.path.join(s.projects_dir, "Kept.csv"), "wb") as f:
             f.write(RECORD)
