@@ -41,7 +41,7 @@ bool usable(const QString& trash) {
 }
 
 // The trash folder that QFile::moveToTrash would put `file` in, by the
-// freedesktop trash specification: on a device other than the home folder's,
+// freedesktop rules for trash folders: on a device other than the home folder's,
 // the device's own ($topdir/.Trash/$uid in an administrator's sticky .Trash,
 // else $topdir/.Trash-$uid); else, or where neither can be used, the home
 // trash $XDG_DATA_HOME/Trash. Empty when there is none.
